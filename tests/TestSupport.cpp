@@ -1,4 +1,5 @@
 #include "TestSupport.h"
+#include "app/Installation.h"
 
 CTestMessages::CTestMessages() { SetMessages(this); }
 CTestMessages::~CTestMessages() { SetMessages(nullptr); }
@@ -32,4 +33,15 @@ QString CTestMessages::OpenFileName(QWidget*, const QString&, const QString&, co
 QString CTestMessages::SaveFileName(QWidget*, const QString&, const QString&, const QString&)
 {
     return fileNames.isEmpty() ? QString() : fileNames.takeFirst();
+}
+
+CTestProgramDir::CTestProgramDir()
+{
+    CInstallation::MakeProgramDir(m_dir.path(), QStringLiteral(VIDOVUZEV_DB_PASSWORD),
+                                  QStringLiteral(VIDOVUZEV_EXPORT_PASSWORD));
+}
+
+QString CTestProgramDir::Path() const
+{
+    return m_dir.path() + QLatin1Char('/');
 }

@@ -27,3 +27,17 @@ public:
 private:
     int NextAnswer();
 };
+
+// A program directory in a temporary folder, made by the installation code:
+// daten/tovik.mdb, neu.mdb, export.mdb, vidovuzev.ini, listen, bilder.
+class CTestProgramDir
+{
+public:
+    CTestProgramDir();
+    QString Path() const; // ends with "/"
+    QString File(const QString& relative) const { return Path() + relative; }
+    bool IsValid() const { return m_dir.isValid(); }
+
+private:
+    QTemporaryDir m_dir;
+};

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+// A date as "%d.%m.%Y"; a null date gives an empty text.
+QString FormatDate(const QDate& date);
+
+// A typed date as "%d.%m.%Y", or an empty text when it is no date of 1970 to 3000.
+// Two-digit years above 50 mean 19xx, others 20xx; a day past the month's end rolls over.
+QString NormalizeDate(const QString& typed);
+
+// SQL conditions selecting the breeding year y: births from November of y - 1 to
+// October of y (calendar years up to 2005), matings from October to October.
+QString BirthYearFilter(int year);
+QString MatingYearFilter(int year);

@@ -1,0 +1,89 @@
+#include "app/NumText.h"
+
+
+namespace {
+
+// Skips white space and reads an optional sign and digits, like atoi.
+int LeadingInt(const char* s)
+{
+    while (*s == ' ' || *s == '\t' || *s == '\n' || *s == '\r' || *s == '\f' || *s == '\v')
+        ++s;
+    bool negative = false;
+    if (*s == '+' || *s == '-')
+        negative = (*s++ == '-');
+    long long value = 0;
+    while (*s >= '0' && *s <= '9') {
+        value = value * 10 + (*s++ - '0');
+        if (value > 2147483648LL)
+            value = 2147483648LL; // saturate instead of overflowing
+    }
+    if (negative)
+        value = -value;
+    if (value > 2147483647LL)
+        value = 2147483647LL;
+    return static_cast<int>(value);
+}
+
+// Reads the longest leading decimal number, always with '.' as the separator.
+double LeadingDouble(const char* s)
+{
+    while (*s == ' ' || *s == '\t' || *s == '\n' || *s == '\r' || *s == '\f' || *s == '\v')
+        ++s;
+    const char* start = s;
+    if (*s == '+' || *s == '-')
+        ++s;
+    bool digits = false;
+    while (*s >= '0' && *s <= '9') {
+        ++s;
+        digits = true;
+    }
+    if (*s == '.') {
+        ++s;
+        while (*s >= '0' && *s <= '9') {
+            ++s;
+            digits = true;
+        }
+    }
+    if (!digits)
+        return 0.0;
+    if ((*s == 'e' || *s == 'E')) {
+        const char* e = s + 1;
+        if (*e == '+' || *e == '-')
+            ++e;
+        if (*e >= '0' && *e <= '9') {
+            s = e;
+            while (*s >= '0' && *s <= '9')
+                ++s;
+        }
+    }
+    const QByteArray number(start, static_cast<int>(s - start));
+    bool ok = false;
+    const double value = QString::fromLatin1(number).toDouble(&ok); // C locale
+    return ok ? value : 0.0;
+}
+
+} // namespace
+
+int ToIntLeading(const QString& text)
+{
+    return LeadingInt(text.toLatin1().constData());
+}
+
+double ToDoubleLeading(const QString& text)
+{
+    return LeadingDouble(text.toLatin1().constData());
+}
+
+QString FormatFixed2(double value)
+{
+    return QString::number(value, 'f', 2);
+}
+
+double ToAmount(const QString& text)
+{
+    QString s = text;
+    const int comma = s.indexOf(QLatin1Char(','));
+    if (comma >= 0)
+        s[comma] = QLatin1Char('.');
+    return ToDoubleLeading(s);
+}

@@ -1,0 +1,274 @@
+#include "app/VidovuzevDoc.h"
+#include "app/DateRules.h"
+#include "app/NumText.h"
+#include "app/ProgramSettings.h"
+#include "db/SchemaUpgrade.h"
+
+#include <QComboBox>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QTreeWidget>
+
+CVidovuzevDoc::CVidovuzevDoc(const QString& progDir)
+{
+    m_strVersion = QStringLiteral("5.7");
+    m_strProgDir = QDir(progDir.isEmpty() ? QDir::currentPath() : progDir).absolutePath();
+    if (!m_strProgDir.endsWith(QLatin1Char('/')))
+        m_strProgDir += QLatin1Char('/');
+    m_strConnect = QStringLiteral(";PWD=") + CProgramSettings::DatabasePassword(m_strProgDir);
+    m_nUser = 0;
+    m_strDbPath = m_strProgDir + QStringLiteral("daten/tovik.mdb");
+    OpenDatabase();
+
+    // Picture names are matched without regard to case, so an existing "Bilder" serves too.
+    QDir dir(m_strProgDir);
+    if (!dir.exists(QStringLiteral("bilder")) && !dir.exists(QStringLiteral("Bilder")))
+        dir.mkdir(QStringLiteral("bilder"));
+}
+
+CVidovuzevDoc::~CVidovuzevDoc()
+{
+    m_db.Close();
+}
+
+void CVidovuzevDoc::OpenDatabase()
+{
+    m_db.Close();
+    m_db.Open(m_strDbPath, m_strConnect);
+    UpgradeSchema();
+}
+
+void CVidovuzevDoc::UpgradeSchema()
+{
+    CSchemaUpgrade::Run(m_db);
+}
+
+void CVidovuzevDoc::CompactAndReopen()
+{
+    const QString alt = m_strProgDir + QStringLiteral("daten/alt.mdb");
+    const QString temp = m_strDbPath + QStringLiteral(".kompakt");
+    QFile::remove(temp);
+    m_db.CompactInto(temp); // throws with the database still open and untouched
+    m_db.Close();
+
+    QString failure;
+    if (QFile::exists(alt) && !QFile::remove(alt)) {
+        failure = QStringLiteral("Die Datei \"%1\" kann nicht gelöscht werden.").arg(alt);
+    } else if (!QFile::rename(m_strDbPath, alt)) {
+        failure = QStringLiteral("Die Datenbank kann nicht in \"%1\" umbenannt werden.").arg(alt);
+    } else if (!QFile::rename(temp, m_strDbPath)) {
+        failure = QStringLiteral("Die komprimierte Datenbank kann nicht an ihren Platz gelegt werden.");
+        QFile::rename(alt, m_strDbPath); // the original goes back where it was
+    }
+    if (!failure.isEmpty())
+        QFile::remove(temp);
+    m_db.Open(m_strDbPath, m_strConnect);
+    if (!failure.isEmpty())
+        throw CDbError(failure);
+}
+
+void CVidovuzevDoc::Discard(const CDbError& error, const QString& sql)
+{
+    m_strLastError = error.Text();
+    qWarning().noquote() << "SQL:" << error.Text() << "in" << sql;
+}
+
+QString CVidovuzevDoc::QueryScalar(CDatabase& db, const QString& sql, const QVariantList& params)
+{
+    m_strLastError.clear();
+    try {
+        const CDbRows rows = db.Query(sql, params);
+        if (rows.IsEmpty() || rows.rows[0].isEmpty())
+            return QStringLiteral("-1");
+        return VariantToString(rows.rows[0][0]);
+    } catch (const CDbError& e) {
+        Discard(e, sql);
+        return QStringLiteral("-1");
+    }
+}
+
+bool CVidovuzevDoc::ExecuteSql(CDatabase& db, const QString& sql, const QVariantList& params)
+{
+    m_strLastError.clear();
+    try {
+        db.Execute(sql, params);
+        return true;
+    } catch (const CDbError& e) {
+        Discard(e, sql);
+        return false;
+    }
+}
+
+bool CVidovuzevDoc::QueryTable(CDatabase& db, const QString& sql, const QVariantList& params)
+{
+    m_strLastError.clear();
+    CDbRows rows;
+    try {
+        rows = db.Query(sql, params);
+    } catch (const CDbError& e) {
+        Discard(e, sql);
+        return false;
+    }
+    if (rows.IsEmpty())
+        return false;
+    const int columnCount = rows.columns.size();
+    QVector<QStringList> result(columnCount);
+    for (QStringList& column : result)
+        column.reserve(rows.rows.size());
+    for (const QVariantList& row : rows.rows) {
+        for (int c = 0; c < columnCount; ++c)
+            result[c] << VariantToString(row[c]);
+    }
+    m_pResult = std::move(result);
+    return true;
+}
+
+void CVidovuzevDoc::QueryColumn(CDatabase& db, QStringList& out, const QString& sql, const QVariantList& params)
+{
+    out.clear();
+    if (QueryTable(db, sql, params))
+        out = m_pResult[0];
+}
+
+void CVidovuzevDoc::FillComboBox(CDatabase& db, QComboBox* pBox, const QString& sql, const QVariantList& params)
+{
+    pBox->clear();
+    QStringList entries;
+    QueryColumn(db, entries, sql, params);
+    pBox->addItems(entries);
+}
+
+int CVidovuzevDoc::FindAnimalId(const QString& rechts, const QString& links, const QString& rasse)
+{
+    // Several rows with the same ears and breed: the oldest row counts.
+    return ToIntLeading(QueryScalar(
+        m_db, QStringLiteral("SELECT id FROM Vidovuzev WHERE rechts=? AND links=? AND rasse=? ORDER BY id LIMIT 1"),
+        {rechts, links, rasse}));
+}
+
+int CVidovuzevDoc::MaxAnimalId()
+{
+    const int highest = ToIntLeading(QueryScalar(m_db, QStringLiteral("SELECT max(id) FROM Vidovuzev")));
+    return highest < 2 ? 1 : highest;
+}
+
+TIERDATEN CVidovuzevDoc::GetAnimal(int id)
+{
+    TIERDATEN animal;
+    if (!QueryTable(m_db,
+                    QString::fromUtf8("SELECT rechts, links, rasse, farbe, züchter, geburt, wurf, kurzbemerk, "
+                                      "stammfarbe, vaterid, mutterid FROM Vidovuzev WHERE id=?"),
+                    {id}))
+        return animal;
+    animal.rechts = m_pResult[0][0];
+    animal.links = m_pResult[1][0];
+    animal.rasse = m_pResult[2][0];
+    animal.farbe = m_pResult[3][0];
+    animal.züchter = m_pResult[4][0];
+    animal.geburt = m_pResult[5][0];
+    animal.wurf = m_pResult[6][0];
+    animal.kurzbemerk = m_pResult[7][0];
+    animal.stammfarbe = m_pResult[8][0];
+    animal.vaterid = m_pResult[9][0].isEmpty() ? -1 : ToIntLeading(m_pResult[9][0]);
+    animal.mutterid = m_pResult[10][0].isEmpty() ? -1 : ToIntLeading(m_pResult[10][0]);
+    return animal;
+}
+
+QString CVidovuzevDoc::VariantToString(const QVariant& value)
+{
+    if (value.isNull())
+        return {};
+    switch (value.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::UChar:
+    case QMetaType::Char:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+        return QString::number(value.toLongLong());
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return FormatFixed2(value.toDouble());
+    case QMetaType::QDate:
+        return FormatDate(value.toDate());
+    case QMetaType::QString:
+        return value.toString();
+    case QMetaType::Bool:
+        return value.toBool() ? QStringLiteral("1") : QStringLiteral("0");
+    default:
+        return {};
+    }
+}
+
+QVariant CVidovuzevDoc::DateParam(const QString& text)
+{
+    const QDate date = QDate::fromString(text.trimmed(), QStringLiteral("d.M.yyyy"));
+    return date.isValid() ? QVariant(date) : QVariant();
+}
+
+void CVidovuzevDoc::DeleteAllColumns(QTreeWidget* pList)
+{
+    pList->clear();
+    pList->setColumnCount(0);
+}
+
+QString CVidovuzevDoc::JoinInList(const QStringList& entries)
+{
+    if (entries.isEmpty())
+        return {};
+    return QLatin1Char('(') + entries.join(QLatin1Char(',')) + QLatin1Char(')');
+}
+
+void CVidovuzevDoc::SplitTwo(const QString& text, QString& first, QString& second)
+{
+    const int p = text.indexOf(QStringLiteral("  "));
+    if (p < 0) {
+        first.clear();
+        second = text.mid(1);
+        return;
+    }
+    first = text.left(p);
+    second = text.mid(p + 2);
+}
+
+void CVidovuzevDoc::SplitThree(const QString& text, QString& first, QString& second, QString& third)
+{
+    const int p1 = text.indexOf(QStringLiteral("  "));
+    const int p2 = text.indexOf(QStringLiteral("  "), p1 + 1);
+    if (p1 < 0 || p2 < 0) {
+        // Fewer than two separators: what stands before the first is all there is.
+        first = p1 < 0 ? text : text.left(p1);
+        second = p1 < 0 ? QString() : text.mid(p1 + 2);
+        third.clear();
+        return;
+    }
+    first = text.left(p1);
+    second = text.mid(p1 + 2, p2 - p1 - 2);
+    third = text.mid(p2 + 2);
+}
+
+namespace {
+QString TrimRight(const QString& text)
+{
+    int end = text.size();
+    while (end > 0 && text[end - 1].isSpace())
+        --end;
+    return text.left(end);
+}
+}
+
+void CVidovuzevDoc::SplitTwoLines(const QString& text, QString& first, QString& rest)
+{
+    // Qt's editors end lines with "\n"; older texts carry "\r\n". Both split alike.
+    const int lf = text.indexOf(QLatin1Char('\n'));
+    if (lf < 0) {
+        first = TrimRight(text);
+        rest.clear();
+        return;
+    }
+    const int end = (lf > 0 && text[lf - 1] == QLatin1Char('\r')) ? lf - 1 : lf;
+    first = TrimRight(text.left(end));
+    rest = end <= 0 ? QString() : TrimRight(text.mid(lf + 1));
+}
