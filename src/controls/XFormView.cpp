@@ -1,0 +1,23 @@
+#include "controls/XFormView.h"
+#include "controls/NextField.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+
+CXFormView::CXFormView(CVidovuzevDoc* pDoc, QWidget* parent) : QWidget(parent), m_pDoc(pDoc)
+{
+}
+
+void CXFormView::RefreshView()
+{
+}
+
+void CXFormView::keyPressEvent(QKeyEvent* event)
+{
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        MoveToNextField(QApplication::focusWidget(), this);
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
