@@ -1,0 +1,463 @@
+#include "TestSupport.h"
+
+#include "controls/ClrButton.h"
+#include "controls/HyperLink.h"
+#include "controls/PreisEdit.h"
+#include "controls/QuickEdit.h"
+#include "controls/QuickList.h"
+#include "controls/XTabCtrl.h"
+
+#include <QDesktopServices>
+#include <QDialog>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTabBar>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <functional>
+
+// Owner of a CQuickList that makes every cell up on request and counts the requests.
+class CListOwner : public QObject
+{
+    Q_OBJECT
+
+public:
+    std::function<QString(int, int)> cell = [](int row, int col) {
+        return QStringLiteral("%1/%2").arg(row).arg(col);
+    };
+    QSet<int> editable;        // columns that allow editing
+    bool refuseNavigation = false;
+    int calls = 0;
+    int minRow = INT_MAX;
+    int maxRow = -1;
+
+    void Attach(CQuickList* pList)
+    {
+        connect(pList, &CQuickList::GetItemData, this, &CListOwner::OnGetItemData);
+        connect(pList, &CQuickList::Navigate, this, [this](QLNAVIGATE* p) {
+            if (refuseNavigation)
+                p->allow = false;
+        });
+    }
+    void ResetCount()
+    {
+        calls = 0;
+        minRow = INT_MAX;
+        maxRow = -1;
+    }
+
+public slots:
+    void OnGetItemData(QLITEMDATA* p)
+    {
+        ++calls;
+        minRow = qMin(minRow, p->item);
+        maxRow = qMax(maxRow, p->item);
+        p->text = cell(p->item, p->subItem);
+        p->toolTip = p->text;
+        p->allowEdit = editable.contains(p->subItem);
+    }
+};
+
+class TestControls : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    void QuickListAsksOnlyForVisibleCells();
+    void QuickListPrefixSearch_data();
+    void QuickListPrefixSearch();
+    void QuickListTypedSearchMovesFocus();
+    void QuickListNavigation();
+    void QuickListSelectionAndClick();
+    void QuickListEditing();
+
+    void PreisEditLeavingField_data();
+    void PreisEditLeavingField();
+
+    void TabCtrlDisabledTab();
+    void TabCtrlSelectFirstTab();
+
+    void HyperLinkOpening();
+
+private:
+    CTestMessages m_messages;
+};
+
+namespace {
+
+// Types text as single key presses, umlauts included.
+void TypeText(QWidget* w, const QString& text)
+{
+    for (const QChar ch : text) {
+        const auto key = Qt::Key(ch.toUpper().unicode());
+        QTest::sendKeyEvent(QTest::Press, w, key, QString(ch), Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Release, w, key, QString(ch), Qt::NoModifier);
+    }
+}
+
+void LeaveField(QWidget* w)
+{
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(w, &out);
+}
+
+struct ListFixture
+{
+    ListFixture(int rows, int cols)
+    {
+        list.resize(400, 300);
+        list.SetFullRowSelect(true);
+        owner.Attach(&list);
+        for (int c = 0; c < cols; ++c)
+            list.InsertColumn(c, QStringLiteral("Spalte %1").arg(c), Qt::AlignLeft, 80);
+        list.SetItemCount(rows);
+    }
+    CListOwner owner;
+    CQuickList list;
+};
+
+QPoint CellCentre(CQuickList& list, int row, int col)
+{
+    QRect rect;
+    list.GetCellRect(row, col, rect);
+    return rect.center();
+}
+
+} // namespace
+
+void TestControls::initTestCase()
+{
+    SetMessages(&m_messages);
+}
+
+void TestControls::QuickListAsksOnlyForVisibleCells()
+{
+    ListFixture f(100000, 3);
+    f.list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.list));
+
+    auto visibleRows = [&] {
+        const int top = f.list.rowAt(0);
+        int bottom = f.list.rowAt(f.list.viewport()->height() - 1);
+        return std::make_pair(top, bottom < 0 ? f.list.GetItemCount() - 1 : bottom);
+    };
+
+    f.owner.ResetCount();
+    f.list.viewport()->grab();
+    auto [top, bottom] = visibleRows();
+    QVERIFY(f.owner.calls > 0);
+    QVERIFY2(f.owner.calls <= (bottom - top + 1) * 3,
+             qPrintable(QString::number(f.owner.calls)));
+    QCOMPARE(f.owner.minRow, top);
+    QCOMPARE(f.owner.maxRow, bottom);
+
+    f.list.SetFocusedItem(60000);
+    f.owner.ResetCount();
+    f.list.viewport()->grab();
+    std::tie(top, bottom) = visibleRows();
+    QVERIFY(top <= 60000 && 60000 <= bottom);
+    QVERIFY(f.owner.calls <= (bottom - top + 1) * 3);
+    QCOMPARE(f.owner.minRow, top);
+    QCOMPARE(f.owner.maxRow, bottom);
+}
+
+void TestControls::QuickListPrefixSearch_data()
+{
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<int>("findColumn");
+    QTest::addColumn<QString>("prefix");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("expected");
+
+    const QStringList eight{"A1", "A2", "B7", "C1", "C2", "C3", "D1", "D2"};
+    QTest::newRow("first match from start") << eight << 1 << "C" << 0 << 3;
+    QTest::newRow("match at start row") << eight << 1 << "C" << 4 << 4;
+    QTest::newRow("wraps past the end") << eight << 1 << "B" << 5 << 2;
+    QTest::newRow("case does not count") << eight << 1 << "b7" << 0 << 2;
+    QTest::newRow("longer prefix narrows") << eight << 1 << "C3" << 0 << 5;
+    QTest::newRow("prefix longer than text") << eight << 1 << "C33" << 0 << -1;
+    QTest::newRow("no match") << eight << 1 << "X" << 3 << -1;
+    QTest::newRow("start beyond the rows") << eight << 1 << "A" << 99 << 0;
+    QTest::newRow("umlaut without case") << QStringList{"Ober", "Übel"} << 1 << "üB" << 0 << 1;
+    QTest::newRow("current column") << eight << -1 << "x" << 3 << 3;
+    QTest::newRow("empty list") << QStringList{} << 1 << "A" << 0 << -1;
+}
+
+void TestControls::QuickListPrefixSearch()
+{
+    QFETCH(QStringList, rows);
+    QFETCH(int, findColumn);
+    QFETCH(QString, prefix);
+    QFETCH(int, start);
+    QFETCH(int, expected);
+
+    ListFixture f(rows.size(), 3);
+    // Column 1 holds the texts; the current column 0 holds something else.
+    f.owner.cell = [rows](int row, int col) { return col == 1 ? rows[row] : QStringLiteral("x"); };
+    f.list.m_nFindColumn = findColumn;
+    f.owner.ResetCount();
+    QCOMPARE(f.list.FindItem(prefix, start), expected);
+    if (rows.isEmpty())
+        QCOMPARE(f.owner.calls, 0);
+}
+
+void TestControls::QuickListTypedSearchMovesFocus()
+{
+    ListFixture f(8, 3);
+    const QStringList rows{"A1", "A2", "B7", "C1", "C2", "C3", "D1", "D2"};
+    f.owner.cell = [rows](int row, int) { return rows[row]; };
+    f.list.m_nFindColumn = 1;
+    f.list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.list));
+
+    QTest::keyClicks(&f.list, "c2");
+    QCOMPARE(f.list.GetFocusedItem(), 4);
+    QTest::qWait(QApplication::keyboardInputInterval() + 50);
+    // A new search starts below the focused row and wraps round.
+    QTest::keyClicks(&f.list, "a");
+    QCOMPARE(f.list.GetFocusedItem(), 0);
+}
+
+void TestControls::QuickListNavigation()
+{
+    ListFixture f(5, 3);
+    f.list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.list));
+    f.list.SetFocusedItem(1);
+
+    QTest::keyClick(&f.list, Qt::Key_Left);
+    QCOMPARE(f.list.GetCurrentColumn(), 0);
+    QTest::keyClick(&f.list, Qt::Key_Right);
+    QTest::keyClick(&f.list, Qt::Key_Right);
+    QTest::keyClick(&f.list, Qt::Key_Right);
+    QCOMPARE(f.list.GetCurrentColumn(), 2);
+    QCOMPARE(f.list.GetFocusedItem(), 1);
+
+    f.owner.refuseNavigation = true;
+    QSignalSpy cellClicks(&f.list, &CQuickList::CellClick);
+    QTest::keyClick(&f.list, Qt::Key_Left);
+    QTest::mouseClick(f.list.viewport(), Qt::LeftButton, {}, CellCentre(f.list, 3, 0));
+    QCOMPARE(f.list.GetCurrentColumn(), 2);
+    QCOMPARE(cellClicks.count(), 1);
+    QCOMPARE(cellClicks.at(0).at(0).toInt(), 3);
+    QCOMPARE(cellClicks.at(0).at(1).toInt(), 0);
+
+    f.owner.refuseNavigation = false;
+    QTest::mouseClick(f.list.viewport(), Qt::LeftButton, {}, CellCentre(f.list, 3, 1));
+    QCOMPARE(f.list.GetCurrentColumn(), 1);
+}
+
+void TestControls::QuickListSelectionAndClick()
+{
+    ListFixture f(5, 3);
+    f.list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.list));
+    QSignalSpy changed(&f.list, &CQuickList::ItemChanged);
+    QSignalSpy clicked(&f.list, &CQuickList::Clicked);
+    QStringList order;
+    connect(&f.list, &CQuickList::ItemChanged, &f.list, [&](int r) { order << QString("sel %1").arg(r); });
+    connect(&f.list, &CQuickList::Clicked, &f.list, [&](int r) { order << QString("click %1").arg(r); });
+
+    QTest::mouseClick(f.list.viewport(), Qt::LeftButton, {}, CellCentre(f.list, 2, 1));
+    QTest::mouseClick(f.list.viewport(), Qt::LeftButton, {}, CellCentre(f.list, 2, 1));
+    QTest::keyClick(&f.list, Qt::Key_Down);
+    QCOMPARE(order, (QStringList{"sel 2", "click 2", "click 2", "sel 3"}));
+
+    // A refill leaves no selection and reports nothing.
+    f.list.SetItemCount(4);
+    QCOMPARE(f.list.GetFocusedItem(), -1);
+    QCOMPARE(changed.count(), 2);
+    QCOMPARE(clicked.count(), 2);
+}
+
+void TestControls::QuickListEditing()
+{
+    QDialog dialog;
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* pList = new CQuickList;
+    auto* pDefault = new QPushButton("OK");
+    pDefault->setDefault(true);
+    layout->addWidget(pList);
+    layout->addWidget(pDefault);
+    CListOwner owner;
+    owner.Attach(pList);
+    owner.editable = {1};
+    for (int c = 0; c < 3; ++c)
+        pList->InsertColumn(c, QString(), Qt::AlignLeft, 80);
+    pList->SetItemCount(5);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    dialog.activateWindow();
+    pList->setFocus();
+    pList->SetFocusedItem(2);
+    QSignalSpy defaultPressed(pDefault, &QPushButton::clicked);
+    QSignalSpy ended(pList, &CQuickList::EndLabelEdit);
+
+    // Column 0 is not editable: Enter does nothing and stays in the list.
+    QTest::keyClick(pList, Qt::Key_Return);
+    QVERIFY(!pList->GetEdit());
+    QCOMPARE(defaultPressed.count(), 0);
+
+    QTest::keyClick(pList, Qt::Key_Right);
+    QTest::keyClick(pList, Qt::Key_Return);
+    QPointer<CQuickEdit> pEdit = pList->GetEdit();
+    QVERIFY(pEdit);
+    QCOMPARE(pEdit->text(), QString("2/1"));
+    QCOMPARE(pEdit->cursorPosition(), 3);
+    QTest::keyClicks(pEdit, "x");
+    QTest::keyClick(pEdit, Qt::Key_Return);
+    QVERIFY(!pList->GetEdit());
+    QCOMPARE(pList->GetLastEndKey(), 13);
+    QCOMPARE(ended.count(), 1);
+    QCOMPARE(ended.at(0), (QVariantList{2, 1, QString("2/1x"), false}));
+    QCOMPARE(defaultPressed.count(), 0);
+    QTRY_VERIFY(!pEdit);
+
+    QVERIFY(pList->EditSubItem(2, 1, "7"));
+    QCOMPARE(pList->GetEdit()->text(), QString("7"));
+    QTest::keyClick(pList->GetEdit(), Qt::Key_Escape);
+    QCOMPARE(pList->GetLastEndKey(), 27);
+    QCOMPARE(ended.count(), 2);
+    QVERIFY(ended.at(1).at(2).toString().isNull());
+    QCOMPARE(ended.at(1).at(3).toBool(), true);
+    QVERIFY(dialog.isVisible());
+
+    // Scrolling ends an edit and keeps its text.
+    pList->SetItemCount(500);
+    QVERIFY(pList->EditSubItem(0, 1));
+    pList->scrollToBottom();
+    QVERIFY(!pList->GetEdit());
+    QCOMPARE(ended.count(), 3);
+    QCOMPARE(ended.at(2).at(2).toString(), QString("0/1"));
+    QCOMPARE(pList->GetLastEndKey(), 0);
+
+    // An owner may refuse the edit.
+    connect(pList, &CQuickList::BeginLabelEdit, pList,
+            [](int, int, QString*, bool* pRefuse) { *pRefuse = true; });
+    QVERIFY(!pList->EditSubItem(499, 1));
+}
+
+void TestControls::PreisEditLeavingField_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("decimal comma") << "12,5" << "12.50";
+    QTest::newRow("whole number") << "7" << "7.00";
+    QTest::newRow("zero") << "0" << "";
+    QTest::newRow("zero with decimals") << "0,00" << "";
+    QTest::newRow("rounded then cut") << "1234,567" << "1234.5";
+    QTest::newRow("cut to six") << "1234567" << "123456";
+    QTest::newRow("five digits") << "12345" << "12345.";
+    QTest::newRow("negative") << "-3" << "-3.00";
+    QTest::newRow("only the first comma") << "12,5,3" << "12.50";
+    QTest::newRow("point kept") << "4.5" << "4.50";
+    QTest::newRow("letters swallowed") << "1a2ä,5" << "12.50";
+    QTest::newRow("letters only") << "abcÄ" << "";
+    QTest::newRow("empty") << "" << "";
+}
+
+void TestControls::PreisEditLeavingField()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+
+    CPreisEdit edit;
+    TypeText(&edit, typed);
+    for (const QChar ch : edit.text())
+        QVERIFY2(!ch.isLetter(), qPrintable(edit.text()));
+    LeaveField(&edit);
+    QCOMPARE(edit.text(), shown);
+}
+
+void TestControls::TabCtrlDisabledTab()
+{
+    CXTabCtrl tab;
+    QWidget pages[3];
+    tab.AddTab(&pages[0], "Grunddaten", 0);
+    tab.AddTab(&pages[1], "Abstammung", 1);
+    tab.AddTab(&pages[2], "Bewertungen", 1);
+    tab.EnableTab(1, false);
+    tab.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&tab));
+    QSignalSpy load(&tab, &CXTabCtrl::LoadAnimal);
+
+    QTest::mouseClick(tab.tabBar(), Qt::LeftButton, {}, tab.tabBar()->tabRect(1).center());
+    QCOMPARE(tab.currentIndex(), 0);
+    QVERIFY(pages[0].isVisible());
+    QVERIFY(!pages[1].isVisible());
+    QCOMPARE(load.count(), 0); // posted, not sent
+    QTRY_COMPARE(load.count(), 1);
+
+    QTest::mouseClick(tab.tabBar(), Qt::LeftButton, {}, tab.tabBar()->tabRect(2).center());
+    QCOMPARE(tab.currentIndex(), 2);
+    QVERIFY(pages[2].isVisible());
+    QTRY_COMPARE(load.count(), 2);
+
+    tab.EnableTab(1, true);
+    QTest::mouseClick(tab.tabBar(), Qt::LeftButton, {}, tab.tabBar()->tabRect(1).center());
+    QCOMPARE(tab.currentIndex(), 1);
+    QTRY_COMPARE(load.count(), 3);
+}
+
+void TestControls::TabCtrlSelectFirstTab()
+{
+    CXTabCtrl tab;
+    QWidget pages[2];
+    tab.AddTab(&pages[0], "Grunddaten");
+    tab.AddTab(&pages[1], "Abstammung");
+    QSignalSpy load(&tab, &CXTabCtrl::LoadAnimal);
+
+    QVERIFY(tab.SelectFirstTab()); // already selected
+    QCOMPARE(tab.currentIndex(), 0);
+
+    tab.setCurrentIndex(1);
+    tab.EnableTab(0, false);
+    QVERIFY(!tab.SelectFirstTab());
+    QCOMPARE(tab.currentIndex(), 1);
+
+    tab.EnableTab(0, true);
+    QVERIFY(tab.SelectFirstTab());
+    QCOMPARE(tab.currentIndex(), 0);
+    QCoreApplication::processEvents();
+    QCOMPARE(load.count(), 1); // only the user's change to tab 1
+}
+
+// Receives the addresses the test scheme opens.
+class CUrlSink : public QObject
+{
+    Q_OBJECT
+
+public:
+    QList<QUrl> opened;
+
+public slots:
+    void Open(const QUrl& url) { opened << url; }
+};
+
+void TestControls::HyperLinkOpening()
+{
+    CUrlSink sink;
+    QDesktopServices::setUrlHandler("vidotest", &sink, "Open");
+    CHyperLink link("Zur Seite", "vidotest://seite");
+    QCOMPARE(link.toolTip(), QString("vidotest://seite"));
+
+    m_messages.shown.clear();
+    QTest::mouseClick(&link, Qt::LeftButton);
+    QCOMPARE(sink.opened, (QList<QUrl>{QUrl("vidotest://seite")}));
+    QVERIFY(link.GetVisited());
+    QVERIFY(m_messages.shown.isEmpty());
+
+    CHyperLink broken("kein Ziel", " ");
+    QVERIFY(!broken.GotoURL(" "));
+    QVERIFY(!broken.GetVisited());
+    QCOMPARE(m_messages.shown.size(), 1);
+    QVERIFY(m_messages.shown.at(0).startsWith("Unable to open hyperlink:\n\n"));
+    QDesktopServices::unsetUrlHandler("vidotest");
+}
+
+QTEST_MAIN(TestControls)
+#include "TestControls.moc"
