@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+class CReportDocument;
+
+// Writes the printed table into a spreadsheet: the column titles, then one
+// row per printed table row.
+class CXlsxRenderer
+{
+public:
+    // False with a German reason when the file cannot be written.
+    static bool Write(const CReportDocument& document, const QString& strFile, QString& error);
+};
