@@ -51,10 +51,13 @@ void CSchemaUpgrade::Run(CDatabase& db)
     Guarded("Vidovuzev.stammfarbe", db, [](CDatabase& d) {
         EnsureColumns(d, QStringLiteral("Vidovuzev"), {QStringLiteral("stammfarbe"), QString::fromUtf8("verkaufzüchter")});
     });
-    Guarded("indexes", db, [](CDatabase& d) {
-        for (const QString& sql : CSchema::IndexSql())
-            d.Execute(sql);
-    });
+    // Indexes keep look-ups off full scans; a file lacking one of the tables skips its index.
+    for (const QString& sql : CSchema::IndexSql()) {
+        try {
+            db.Execute(sql);
+        } catch (const CDbError&) {
+        }
+    }
 }
 
 void CSchemaUpgrade::AngoraOwner(CDatabase& db)

@@ -1,0 +1,327 @@
+// The engine layer, the schema with its upgrade, and compaction.
+#include "TestSupport.h"
+#include "app/VidovuzevDoc.h"
+#include "db/Database.h"
+#include "db/Schema.h"
+#include "db/SchemaUpgrade.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+const QString kConnect = QStringLiteral(";PWD=") + QStringLiteral(VIDOVUZEV_DB_PASSWORD);
+
+int Count(CDatabase& db, const QString& sql, const QVariantList& params = {})
+{
+    return db.Query(sql, params).rows.value(0).value(0).toInt();
+}
+
+// A file with the password check and the given tables, as an older version wrote it.
+void MakeOldFile(const QString& path, const QStringList& statements)
+{
+    CDatabase::Create(path, kConnect);
+    CDatabase db;
+    db.Open(path, kConnect);
+    for (const QString& sql : statements)
+        db.Execute(sql);
+}
+
+QString Numbered(const QString& stem, int count)
+{
+    QStringList parts;
+    for (int i = 1; i <= count; ++i)
+        parts << QStringLiteral("%1%2 TEXT").arg(stem).arg(i);
+    return parts.join(QStringLiteral(", "));
+}
+
+// Angora as older versions had it: the 43 columns without besitzer, plus or minus some.
+QString OldAngora(int fields)
+{
+    QString sql = QStringLiteral("CREATE TABLE Angora (id INTEGER, name TEXT, llbnr TEXT, pruefstelle TEXT, von TEXT, "
+                                 "bis TEXT, ort TEXT, am TEXT, richter TEXT, %1, bewges TEXT, bewbemerk TEXT, "
+                                 "intervall INTEGER, %2, %3, %4, gewicht TEXT, %5, ejwe TEXT, ewrz TEXT, gjwe TEXT, "
+                                 "gwrz TEXT, leistpkt TEXT, gespkt TEXT, notestr TEXT")
+                      .arg(Numbered(QStringLiteral("bew"), 7), Numbered(QStringLiteral("schur"), 4),
+                           Numbered(QStringLiteral("jwe"), 4), Numbered(QStringLiteral("wrz"), 4),
+                           Numbered(QStringLiteral("lp"), 3));
+    for (int extra = 42; extra < fields; ++extra)
+        sql += QStringLiteral(", extra%1 TEXT").arg(extra);
+    if (fields < 42)
+        sql.replace(QStringLiteral(", notestr TEXT"), QString());
+    return sql + QLatin1Char(')');
+}
+
+QString OldVidovuzev(bool withHidden, bool withReason)
+{
+    QString sql = QString::fromUtf8("CREATE TABLE Vidovuzev (id INTEGER PRIMARY KEY, status TEXT, geschlecht BOOLEAN, "
+                                    "rechts TEXT, links TEXT, sortlinks INTEGER, rasse TEXT, farbe TEXT, züchter TEXT, "
+                                    "geburt DATE, wurf TEXT, kurzbemerk TEXT, stallnummer TEXT, vaterid INTEGER, "
+                                    "mutterid INTEGER, notiz TEXT");
+    if (withHidden)
+        sql += QStringLiteral(", ausblenden BOOLEAN");
+    if (withReason)
+        sql += QStringLiteral(", ausblendgrund TEXT");
+    return sql + QLatin1Char(')');
+}
+
+} // namespace
+
+class TestDb : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void RefusesWhatIsNoDatabase_data();
+    void RefusesWhatIsNoDatabase();
+    void DoubleQuotedLiteralsFail();
+    void TemplateGainsLaterTables();
+    void OlderLayouts_data();
+    void OlderLayouts();
+    void RelationsCascade();
+    void CompactionKeepsStateBefore();
+    void FailedCompactionKeepsDatabase();
+    void DocumentCreatesPictureFolder();
+};
+
+void TestDb::RefusesWhatIsNoDatabase_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("missing") << "missing";
+    QTest::newRow("directory") << "directory";
+    QTest::newRow("text file") << "text";
+    QTest::newRow("empty file") << "empty";
+    QTest::newRow("other password") << "password";
+    QTest::newRow("foreign database") << "foreign";
+}
+
+void TestDb::RefusesWhatIsNoDatabase()
+{
+    QFETCH(QString, kind);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("tovik.mdb"));
+    QByteArray before;
+    if (kind == QLatin1String("directory")) {
+        QDir(dir.path()).mkdir(QStringLiteral("tovik.mdb"));
+    } else if (kind == QLatin1String("text") || kind == QLatin1String("empty")) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        before = kind == QLatin1String("text") ? QByteArray("Das ist keine Datenbank.\n") : QByteArray();
+        file.write(before);
+    } else if (kind == QLatin1String("password")) {
+        CDatabase::Create(path, QStringLiteral(";PWD=anders"));
+    } else if (kind == QLatin1String("foreign")) {
+        MakeOldFile(path, {});
+        CDatabase db;
+        db.Open(path, kConnect);
+        db.Execute(QStringLiteral("DROP TABLE vidovuzev_zugang"));
+    }
+    if (kind == QLatin1String("foreign"))
+        before = [&] { QFile f(path); f.open(QIODevice::ReadOnly); return f.readAll(); }();
+
+    CDatabase db;
+    bool refused = false;
+    try {
+        db.Open(path, kConnect);
+    } catch (const CDbError& e) {
+        refused = true;
+        QVERIFY(!e.Text().isEmpty());
+    }
+    QVERIFY(refused);
+    QVERIFY(!db.IsOpen());
+    if (kind == QLatin1String("missing"))
+        QVERIFY(!QFile::exists(path)); // never created
+    if (!before.isNull()) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), before); // nothing written into a file that was refused
+    }
+}
+
+void TestDb::DoubleQuotedLiteralsFail()
+{
+    CTestProgramDir dir;
+    CDatabase db;
+    db.Open(dir.File(QStringLiteral("daten/tovik.mdb")), kConnect);
+    QVERIFY_THROWS_EXCEPTION(CDbError, db.Query(QStringLiteral("SELECT rasse FROM Rassen_Standard WHERE rasse = \"Alaska\"")));
+    QCOMPARE(Count(db, QStringLiteral("SELECT count(*) FROM Rassen_Standard WHERE rasse = 'Alaska'")), 1);
+}
+
+void TestDb::TemplateGainsLaterTables()
+{
+    CTestProgramDir dir;
+    QVERIFY(QFile::copy(dir.File(QStringLiteral("daten/neu.mdb")), dir.File(QStringLiteral("daten/tovik.mdb.neu"))));
+    QVERIFY(QFile::remove(dir.File(QStringLiteral("daten/tovik.mdb"))));
+    QVERIFY(QFile::rename(dir.File(QStringLiteral("daten/tovik.mdb.neu")), dir.File(QStringLiteral("daten/tovik.mdb"))));
+    {
+        CDatabase raw;
+        raw.Open(dir.File(QStringLiteral("daten/tovik.mdb")), kConnect);
+        QVERIFY(!raw.HasTable(QStringLiteral("Bilanz")));
+        QVERIFY(!raw.HasTable(QStringLiteral("Herdbuch")));
+        QCOMPARE(Count(raw, QStringLiteral("SELECT count(*) FROM Einstellungen WHERE id=1")), 1);
+        QCOMPARE(Count(raw, QStringLiteral("SELECT count(*) FROM Impfnamen WHERE id=1")), 1);
+        QVERIFY(Count(raw, QStringLiteral("SELECT count(*) FROM Rassen_Standard")) > 50);
+    }
+
+    QString schemaAfterFirst;
+    {
+        CVidovuzevDoc doc(dir.Path());
+        QVERIFY(doc.m_db.HasTable(QStringLiteral("Bilanz")));
+        QCOMPARE(doc.m_db.Columns(QStringLiteral("Herdbuch")), CSchema::Columns(QStringLiteral("Herdbuch")));
+        QCOMPARE(doc.m_db.Columns(QStringLiteral("Herdbuch")).size(), 34);
+        QCOMPARE(doc.m_db.Columns(QStringLiteral("Vidovuzev")).size(), 20);
+        doc.m_db.Execute(QStringLiteral("INSERT INTO Vidovuzev (id, rechts, links, rasse) VALUES (2, 'T1', '3012', 'Alaska')"));
+        doc.m_db.Execute(QStringLiteral("INSERT INTO Herdbuch (id, datum) VALUES (2, '01.02.2010')"));
+        // The primary index refuses a second row of the same buck.
+        QVERIFY_THROWS_EXCEPTION(CDbError, doc.m_db.Execute(QStringLiteral("INSERT INTO Herdbuch (id) VALUES (2)")));
+        schemaAfterFirst = doc.m_db.Query(QStringLiteral("SELECT group_concat(sql, ';') FROM sqlite_master")).rows[0][0].toString();
+    }
+    CVidovuzevDoc again(dir.Path());
+    QCOMPARE(again.m_db.Query(QStringLiteral("SELECT group_concat(sql, ';') FROM sqlite_master")).rows[0][0].toString(),
+             schemaAfterFirst);
+    QCOMPARE(Count(again.m_db, QStringLiteral("SELECT count(*) FROM Herdbuch")), 1);
+    QCOMPARE(Count(again.m_db, QStringLiteral("SELECT count(*) FROM Vidovuzev")), 1);
+}
+
+void TestDb::OlderLayouts_data()
+{
+    QTest::addColumn<QStringList>("statements");
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<int>("columnsAfter");
+    QTest::addColumn<QString>("checkSql"); // a row written before the upgrade, read after it
+    QTest::addColumn<QString>("expected");
+
+    const QString angoraRow = QStringLiteral("INSERT INTO Angora (id, name, llbnr, notestr) VALUES (7, 'Flocke', 'L1', 'gut')");
+    QTest::newRow("Angora with 42 fields") << QStringList{OldAngora(42), angoraRow} << "Angora" << 43
+        << "SELECT name || '/' || llbnr || '/' || notestr || '/' || ifnull(besitzer, '-') FROM Angora WHERE id=7"
+        << "Flocke/L1/gut/-";
+    QTest::newRow("Angora with 43 fields") << QStringList{OldAngora(43), angoraRow} << "Angora" << 43
+        << "SELECT count(*) FROM pragma_table_info('Angora') WHERE name='besitzer'" << "0";
+    QTest::newRow("Angora with 41 fields")
+        << QStringList{OldAngora(41), QStringLiteral("INSERT INTO Angora (id, name) VALUES (7, 'Flocke')")} << "Angora" << 41
+        << "SELECT name FROM Angora" << "Flocke";
+    const QString animalRow = QString::fromUtf8("INSERT INTO Vidovuzev (id, rechts, links, rasse, züchter, notiz) "
+                                                "VALUES (5, 'T1', '3012', 'Alaska', 'Meier', 'ruhig')");
+    QTest::newRow("Vidovuzev without the four later columns") << QStringList{OldVidovuzev(false, false), animalRow}
+        << "Vidovuzev" << 20
+        << "SELECT rechts || links || notiz || ifnull(stammfarbe, '-') || ifnull(verkaufzüchter, '-') FROM Vidovuzev"
+        << "T13012ruhig--";
+    QTest::newRow("Vidovuzev with ausblenden only") << QStringList{OldVidovuzev(true, false), animalRow}
+        << "Vidovuzev" << 20 << "SELECT group_concat(name, ',') FROM pragma_table_info('Vidovuzev') WHERE cid>=16"
+        << QString::fromUtf8("ausblenden,ausblendgrund,stammfarbe,verkaufzüchter");
+    QTest::newRow("Vidovuzev without ausblenden but with ausblendgrund") << QStringList{OldVidovuzev(false, true), animalRow}
+        << "Vidovuzev" << 20 << "SELECT group_concat(name, ',') FROM pragma_table_info('Vidovuzev') WHERE cid>=16"
+        << QString::fromUtf8("ausblenden,ausblendgrund,stammfarbe,verkaufzüchter");
+    QTest::newRow("Adressen without handy and verein")
+        << QStringList{QString::fromUtf8("CREATE TABLE Adressen (name TEXT PRIMARY KEY, straße TEXT, ort TEXT, telefon TEXT, "
+                                         "fax TEXT, email TEXT, homepage TEXT, notiz TEXT)"),
+                       QStringLiteral("INSERT INTO Adressen (name, ort) VALUES ('Meier', 'Celle')")}
+        << "Adressen" << 10 << "SELECT ort || ifnull(handy, '-') || ifnull(verein, '-') FROM Adressen" << "Celle--";
+    QTest::newRow("Deckliste without bemerkung")
+        << QStringList{QStringLiteral("CREATE TABLE Deckliste (ramid INTEGER, hasid INTEGER, datum DATE, rasse TEXT)"),
+                       QStringLiteral("INSERT INTO Deckliste VALUES (2, 3, '2010-03-01', 'Alaska')")}
+        << "Deckliste" << 5 << "SELECT datum || rasse || ifnull(bemerkung, '-') FROM Deckliste" << "2010-03-01Alaska-";
+}
+
+void TestDb::OlderLayouts()
+{
+    QFETCH(QStringList, statements);
+    QFETCH(QString, table);
+    QFETCH(int, columnsAfter);
+    QFETCH(QString, checkSql);
+    QFETCH(QString, expected);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("alt.mdb"));
+    MakeOldFile(path, statements);
+    CDatabase db;
+    db.Open(path, kConnect);
+    CSchemaUpgrade::Run(db);
+
+    QCOMPARE(db.Columns(table).size(), columnsAfter);
+    QCOMPARE(db.Query(checkSql).rows.value(0).value(0).toString(), expected);
+    // A file without Herdbuch or Bilanz gains both.
+    QVERIFY(db.HasTable(QStringLiteral("Herdbuch")));
+    QVERIFY(db.HasTable(QStringLiteral("Bilanz")));
+    if (QByteArray(QTest::currentDataTag()) == "Angora with 42 fields")
+        QCOMPARE(db.Columns(table).value(2), QStringLiteral("besitzer"));
+
+    // A second run changes nothing.
+    const QString schema = db.Query(QStringLiteral("SELECT group_concat(sql, ';') FROM sqlite_master")).rows[0][0].toString();
+    CSchemaUpgrade::Run(db);
+    QCOMPARE(db.Query(QStringLiteral("SELECT group_concat(sql, ';') FROM sqlite_master")).rows[0][0].toString(), schema);
+}
+
+void TestDb::RelationsCascade()
+{
+    CTestProgramDir dir;
+    CVidovuzevDoc doc(dir.Path());
+    CDatabase& db = doc.m_db;
+    db.Execute(QStringLiteral("INSERT INTO Vidovuzev (id, rechts, links, rasse) VALUES (2, 'T1', '3012', 'Alaska')"));
+    db.Execute(QStringLiteral("INSERT INTO Herdbuch (id, datum) VALUES (2, '01.02.2010')"));
+    db.Execute(QStringLiteral("INSERT INTO Adressen (name) VALUES ('Meier')"));
+    db.Execute(QStringLiteral("INSERT INTO Angora (id, name, besitzer) VALUES (2, 'Flocke', 'Meier')"));
+
+    db.Execute(QStringLiteral("UPDATE Adressen SET name='Meier-Lutz' WHERE name='Meier'"));
+    QCOMPARE(db.Query(QStringLiteral("SELECT besitzer FROM Angora")).rows[0][0].toString(), QStringLiteral("Meier-Lutz"));
+
+    db.Execute(QStringLiteral("DELETE FROM Vidovuzev WHERE id=2"));
+    QCOMPARE(Count(db, QStringLiteral("SELECT count(*) FROM Herdbuch")), 0);
+}
+
+void TestDb::CompactionKeepsStateBefore()
+{
+    CTestProgramDir dir;
+    CVidovuzevDoc doc(dir.Path());
+    const QString alt = dir.File(QStringLiteral("daten/alt.mdb"));
+
+    doc.m_db.Execute(QStringLiteral("INSERT INTO Adressen (name) VALUES ('Erster')"));
+    doc.CompactAndReopen();
+    QVERIFY(doc.m_db.IsOpen());
+    doc.m_db.Execute(QStringLiteral("INSERT INTO Adressen (name) VALUES ('Zweiter')"));
+    doc.CompactAndReopen();
+
+    QCOMPARE(Count(doc.m_db, QStringLiteral("SELECT count(*) FROM Adressen")), 2);
+    CDatabase before;
+    before.Open(alt, doc.m_strConnect); // same password as the database
+    QCOMPARE(Count(before, QStringLiteral("SELECT count(*) FROM Adressen")), 2);
+    before.Close();
+
+    // Compacting twice keeps in alt.mdb the state before the second compaction.
+    doc.m_db.Execute(QStringLiteral("DELETE FROM Adressen WHERE name='Erster'"));
+    doc.CompactAndReopen();
+    before.Open(alt, doc.m_strConnect);
+    QCOMPARE(Count(before, QStringLiteral("SELECT count(*) FROM Adressen")), 1);
+    QCOMPARE(Count(doc.m_db, QStringLiteral("SELECT count(*) FROM Adressen")), 1);
+    QVERIFY(!QFile::exists(doc.m_strDbPath + QStringLiteral(".kompakt")));
+}
+
+void TestDb::FailedCompactionKeepsDatabase()
+{
+    CTestProgramDir dir;
+    CVidovuzevDoc doc(dir.Path());
+    doc.m_db.Execute(QStringLiteral("INSERT INTO Adressen (name) VALUES ('Meier')"));
+    // alt.mdb cannot be replaced: a folder of that name with something in it.
+    QVERIFY(QDir().mkpath(dir.File(QStringLiteral("daten/alt.mdb/inhalt"))));
+
+    QVERIFY_THROWS_EXCEPTION(CDbError, doc.CompactAndReopen());
+    QVERIFY(doc.m_db.IsOpen());
+    QVERIFY(QFile::exists(doc.m_strDbPath));
+    QCOMPARE(Count(doc.m_db, QStringLiteral("SELECT count(*) FROM Adressen")), 1);
+}
+
+void TestDb::DocumentCreatesPictureFolder()
+{
+    CTestProgramDir dir;
+    QDir(dir.Path()).rmdir(QStringLiteral("bilder"));
+    CVidovuzevDoc doc(dir.Path());
+    QVERIFY(QFileInfo(dir.File(QStringLiteral("bilder"))).isDir());
+    QVERIFY(doc.m_strProgDir.endsWith(QLatin1Char('/')));
+    QCOMPARE(doc.m_strDbPath, dir.File(QStringLiteral("daten/tovik.mdb")));
+    QCOMPARE(doc.m_strVersion, QStringLiteral("5.7"));
+}
+
+QTEST_GUILESS_MAIN(TestDb)
+#include "TestDb.moc"
