@@ -1,0 +1,16 @@
+#pragma once
+
+#include "controls/XFormView.h"
+
+#include <QString>
+
+// A right-pane screen that is not built yet: shows only its name.
+class CPlaceholderView : public CXFormView
+{
+    Q_OBJECT
+
+public:
+    CPlaceholderView(CVidovuzevDoc* pDoc, const QString& strName, QWidget* parent = nullptr);
+
+    QString m_strName;
+};

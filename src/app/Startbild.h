@@ -1,0 +1,22 @@
+#pragma once
+
+#include "controls/XFormView.h"
+
+// Screen 9, shown at start: the program title on black.
+class CStartbild : public CXFormView
+{
+    Q_OBJECT
+
+public:
+    explicit CStartbild(CVidovuzevDoc* pDoc, QWidget* parent = nullptr);
+
+    // Takes the document and loads the picture again.
+    void RefreshView() override;
+    void LoadPicture();
+
+    // "Zuchtprogramm "Tovik 5.7"" for the document's version.
+    QString TitleText() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
