@@ -1,0 +1,188 @@
+#include "register/Pedigree.h"
+
+#include "app/NumText.h"
+#include "app/VidovuzevDoc.h"
+
+#include <QHash>
+#include <QStringList>
+
+namespace Pedigree {
+
+namespace {
+
+QVector<QColor> FromColorRefs(std::initializer_list<quint32> values)
+{
+    QVector<QColor> colours;
+    colours.reserve(int(values.size()));
+    for (const quint32 value : values)
+        colours.append(ColorFromColorRef(value));
+    return colours;
+}
+
+// The first eight colours are common to every view.
+constexpr quint32 kC0 = 0xDFB880, kC1 = 0x0D77B7, kC2 = 0x00FF00, kC3 = 0x0000FF, kC4 = 0xFFC0C0,
+                  kC5 = 0xFF00FF, kC6 = 0xFFFF00, kC7 = 0xFFFFFF;
+
+int ParentId(const QString& text)
+{
+    return text.isEmpty() ? -1 : ToIntLeading(text);
+}
+
+} // namespace
+
+QVector<TIERDATEN> EmptyPedigree(int size)
+{
+    return QVector<TIERDATEN>(size);
+}
+
+QVector<TIERDATEN> LoadPedigree(CVidovuzevDoc& doc, int id, int size)
+{
+    QVector<TIERDATEN> tiere = EmptyPedigree(size);
+    if (id == -1)
+        return tiere;
+    tiere[0] = doc.GetAnimal(id);
+    LoadAncestors(doc, tiere, 0);
+    return tiere;
+}
+
+void LoadAncestors(CVidovuzevDoc& doc, QVector<TIERDATEN>& tiere, int start)
+{
+    const int last = LastParentPosition(tiere.size());
+    int first = qMax(start, 0);
+    while (first <= last) {
+        // One generation at a time: its parents all lie in the next one.
+        int generationEnd = 0;
+        while (generationEnd < first)
+            generationEnd = 2 * generationEnd + 2;
+        const int end = qMin(generationEnd, last);
+
+        QVariantList ids;
+        QStringList marks;
+        for (int i = first; i <= end; ++i) {
+            for (const int id : {tiere[i].vaterid, tiere[i].mutterid}) {
+                if (id != -1 && !ids.contains(id)) {
+                    ids.append(id);
+                    marks.append(QStringLiteral("?"));
+                }
+            }
+        }
+        QHash<int, TIERDATEN> found;
+        if (!ids.isEmpty()
+            && doc.QueryTable(doc.m_db,
+                              QString::fromUtf8("SELECT id, rechts, links, rasse, farbe, züchter, geburt, wurf, "
+                                                "kurzbemerk, stammfarbe, vaterid, mutterid FROM Vidovuzev "
+                                                "WHERE id IN (%1)")
+                                  .arg(marks.join(QLatin1Char(','))),
+                              ids)) {
+            const QVector<QStringList>& r = doc.m_pResult;
+            for (int row = 0; row < doc.ResultRows(); ++row) {
+                TIERDATEN animal;
+                animal.rechts = r[1][row];
+                animal.links = r[2][row];
+                animal.rasse = r[3][row];
+                animal.farbe = r[4][row];
+                animal.züchter = r[5][row];
+                animal.geburt = r[6][row];
+                animal.wurf = r[7][row];
+                animal.kurzbemerk = r[8][row];
+                animal.stammfarbe = r[9][row];
+                animal.vaterid = ParentId(r[10][row]);
+                animal.mutterid = ParentId(r[11][row]);
+                found.insert(ToIntLeading(r[0][row]), animal);
+            }
+        }
+        for (int i = first; i <= end; ++i) {
+            const int father = tiere[i].vaterid;
+            const int mother = tiere[i].mutterid;
+            tiere[2 * i + 1] = father == -1 ? TIERDATEN() : found.value(father);
+            tiere[2 * i + 2] = mother == -1 ? TIERDATEN() : found.value(mother);
+        }
+        first = end + 1;
+    }
+}
+
+void FillEmptyPositions(QVector<TIERDATEN>& tiere)
+{
+    if (tiere.isEmpty())
+        return;
+    const TIERDATEN& animal = tiere[0];
+    for (int i = 1; i < tiere.size(); ++i) {
+        TIERDATEN& position = tiere[i];
+        if (!position.IsComplete()) {
+            position.rechts = animal.rechts;
+            position.farbe = animal.farbe;
+            position.züchter = animal.züchter;
+        }
+    }
+}
+
+QVector<int> ColourPositions(const QVector<TIERDATEN>& tiere, int first, int last, int paletteSize)
+{
+    QVector<int> colours(tiere.size(), kNoColour);
+    QVector<bool> done(tiere.size(), false);
+    last = qMin(last, int(tiere.size()) - 1);
+    if (paletteSize <= 0)
+        return colours;
+    int cursor = 0;
+    for (int i = qMax(first, 0); i <= last; ++i) {
+        if (!tiere[i].IsComplete() || done[i])
+            continue;
+        done[i] = true;
+        bool bRepeated = false;
+        for (int j = i + 1; j <= last; ++j) {
+            if (tiere[i].SameAnimal(tiere[j])) {
+                colours[j] = cursor;
+                done[j] = true;
+                bRepeated = true;
+            }
+        }
+        if (bRepeated) {
+            colours[i] = cursor;
+            cursor = (cursor + 1) % paletteSize;
+        }
+    }
+    return colours;
+}
+
+QString RoleLabel(int position)
+{
+    if (position < 1 || position > 14)
+        return {};
+    if (position <= 2)
+        return position == 1 ? QStringLiteral("Vater") : QStringLiteral("Mutter");
+    const bool bSire = position % 2 == 1;
+    if (position <= 6)
+        return bSire ? QString::fromUtf8("Großvater") : QString::fromUtf8("Großmutter");
+    return bSire ? QString::fromUtf8("Urgroßvater") : QString::fromUtf8("Urgroßmutter");
+}
+
+const QVector<QColor>& PagePalette()
+{
+    static const QVector<QColor> palette = FromColorRefs({kC0, kC1, kC2, kC3, kC4, kC5, kC6, kC7});
+    return palette;
+}
+
+const QVector<QColor>& LargePalette()
+{
+    static const QVector<QColor> palette = FromColorRefs(
+        {kC0,      kC1,      kC2,      kC3,      kC4,      kC5,      kC6,      kC7,
+         0xABD1EB, 0x99CEC2, 0x808080, 0xE6D7DA, 0x8A84B3, 0x1A2B77, 0x8C9900, 0xFFC0C0,
+         0x1900E4, 0x2219A7, 0x985100, 0xE87300, 0x3C5E00, 0x348EEC, 0x002A5F, 0x24DC00,
+         0x811E8B, 0x3EA400, 0x84264F, 0x7BBFE0, 0x649500, 0x9B4D3A, 0x2A7B00, 0x552426});
+    return palette;
+}
+
+const QVector<QColor>& KinshipPalette()
+{
+    static const QVector<QColor> palette = FromColorRefs(
+        {kC0, kC1, kC2, kC3, kC4, kC5, kC6, kC7, 0xABD1EB, 0x99CEC2, 0x808080, 0x8A84B3, 0x1A2B77,
+         0xE6D7DA, 0x8C9900, 0xCCCCCC});
+    return palette;
+}
+
+QColor ColorFromColorRef(quint32 colorRef)
+{
+    return QColor(int(colorRef & 0xFF), int((colorRef >> 8) & 0xFF), int((colorRef >> 16) & 0xFF));
+}
+
+} // namespace Pedigree
