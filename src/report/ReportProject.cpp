@@ -228,6 +228,8 @@ bool CReportProject::Load(const QString& strPath, QString& error)
             m_table.x = Number(t, "x", 0);
             m_table.y = Required(t, "y");
             m_table.bottom = Number(t, "bottom", m_pageSize.height() - m_margins.top() - m_margins.bottom());
+            if (m_table.bottom <= m_table.y)
+                Fail(QStringLiteral("Die Tabelle endet über ihrem Anfang („bottom“ ≤ „y“)."));
             m_table.font = ReadFont(t.value(QLatin1String("font")), base);
             QFont headerBase = m_table.font;
             headerBase.setBold(true);
