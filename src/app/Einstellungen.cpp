@@ -1,0 +1,385 @@
+#include "app/Einstellungen.h"
+#include "app/Messages.h"
+#include "app/NumText.h"
+#include "app/VidovuzevDoc.h"
+#include "controls/Umbenennen.h"
+#include "db/Transaction.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCollator>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+QStringList SortedGerman(QStringList entries)
+{
+    QCollator collator(QLocale(QLocale::German, QLocale::Germany));
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    std::sort(entries.begin(), entries.end(),
+              [&collator](const QString& a, const QString& b) { return collator.compare(a, b) < 0; });
+    return entries;
+}
+
+// Selects text in a drop-down list; a name the list does not hold is added,
+// so the stored value is shown and saved as it is, never replaced by another.
+void SelectKeeping(QComboBox* pBox, const QString& text)
+{
+    if (text.isEmpty()) {
+        pBox->setCurrentIndex(-1);
+        return;
+    }
+    int index = pBox->findText(text, Qt::MatchFixedString);
+    if (index < 0) {
+        pBox->addItem(text);
+        index = pBox->count() - 1;
+    }
+    pBox->setCurrentIndex(index);
+}
+
+QLineEdit* NewEdit(const char* id, int maxLength)
+{
+    auto* pEdit = new QLineEdit;
+    pEdit->setObjectName(QString::fromLatin1(id));
+    pEdit->setMaxLength(maxLength);
+    return pEdit;
+}
+
+} // namespace
+
+CEinstellungen::CEinstellungen(CVidovuzevDoc* pDoc, QWidget* parent) : CXFormView(pDoc, parent)
+{
+    // --- the breeder's data ---
+    m_pRechts = NewEdit("1126", 6);
+    auto* pRechtsRow = new QHBoxLayout;
+    pRechtsRow->addWidget(m_pRechts);
+    pRechtsRow->addWidget(new QLabel(QStringLiteral("(ohne Leerzeichen)")));
+    pRechtsRow->addStretch();
+
+    m_pZuechter = new QComboBox;
+    m_pZuechter->setObjectName(QStringLiteral("1029"));
+    m_pZuechter->setEditable(true);
+    m_pZuechter->setInsertPolicy(QComboBox::NoInsert);
+    m_pZuechter->lineEdit()->setMaxLength(30);
+
+    m_pRasse = new QComboBox;
+    m_pRasse->setObjectName(QStringLiteral("1027"));
+
+    m_pAngora = new QCheckBox(QStringLiteral("Angora Funktionen"));
+    m_pAngora->setObjectName(QStringLiteral("1016"));
+    m_pWeiss = new QRadioButton(QStringLiteral("weiße"));
+    m_pWeiss->setObjectName(QStringLiteral("1050"));
+    m_pFarbig = new QRadioButton(QStringLiteral("farbige"));
+    m_pFarbig->setObjectName(QStringLiteral("1068"));
+    m_pFarbeGroup = new QButtonGroup(this);
+    m_pFarbeGroup->addButton(m_pWeiss, 0);
+    m_pFarbeGroup->addButton(m_pFarbig, 1);
+    auto* pAngoraRow = new QHBoxLayout;
+    pAngoraRow->addWidget(m_pAngora);
+    pAngoraRow->addWidget(m_pWeiss);
+    pAngoraRow->addWidget(m_pFarbig);
+    pAngoraRow->addStretch();
+
+    m_pHbNr = NewEdit("1074", 10);
+    m_pLandesv = NewEdit("1013", 30);
+    m_pSave = new QPushButton(QStringLiteral("Speichern"));
+    m_pSave->setObjectName(QStringLiteral("1035"));
+
+    auto* pSettingsBox = new QGroupBox(QStringLiteral("Einstellungen"));
+    auto* pSettingsForm = new QFormLayout(pSettingsBox);
+    pSettingsForm->addRow(QStringLiteral("rechtes &Ohr:"), pRechtsRow);
+    pSettingsForm->addRow(QStringLiteral("Ihr &Name:"), m_pZuechter);
+    pSettingsForm->addRow(QStringLiteral("voreingestellte Rasse:"), m_pRasse);
+    pSettingsForm->addRow(pAngoraRow);
+    pSettingsForm->addRow(QStringLiteral("HB - Nr.:"), m_pHbNr);
+    pSettingsForm->addRow(QStringLiteral("Landesverband:"), m_pLandesv);
+    pSettingsForm->addRow(m_pSave);
+
+    // --- the breed lists ---
+    m_pStandard = new QListWidget;
+    m_pStandard->setObjectName(QStringLiteral("1020"));
+    m_pBreeds = new QTreeWidget;
+    m_pBreeds->setObjectName(QStringLiteral("1022"));
+    m_pBreeds->setRootIsDecorated(false);
+    m_pBreeds->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_pBreeds->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_pBreeds->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_pNeueRasse = NewEdit("1028", 30);
+    m_pKurz = NewEdit("1300", 10);
+    m_pAdd = new QPushButton(QStringLiteral("&Hinzufügen"));
+    m_pAdd->setObjectName(QStringLiteral("1191"));
+    m_pDelete = new QPushButton(QStringLiteral("&Löschen"));
+    m_pDelete->setObjectName(QStringLiteral("1034"));
+
+    auto* pBreedBox = new QGroupBox(QStringLiteral("Rassen"));
+    auto* pBreedGrid = new QGridLayout(pBreedBox);
+    pBreedGrid->addWidget(new QLabel(QStringLiteral("Rassen im Standard:")), 0, 0);
+    pBreedGrid->addWidget(new QLabel(QStringLiteral("Im Programm geführte Rassen:")), 0, 1);
+    pBreedGrid->addWidget(m_pStandard, 1, 0);
+    pBreedGrid->addWidget(m_pBreeds, 1, 1);
+    auto* pEntryForm = new QFormLayout;
+    pEntryForm->addRow(QStringLiteral("Rasse:"), m_pNeueRasse);
+    pEntryForm->addRow(QStringLiteral("Abk.:"), m_pKurz);
+    auto* pButtonRow = new QHBoxLayout;
+    pButtonRow->addWidget(m_pAdd);
+    pButtonRow->addWidget(m_pDelete);
+    pButtonRow->addStretch();
+    pEntryForm->addRow(pButtonRow);
+    pBreedGrid->addLayout(pEntryForm, 2, 0, 1, 2);
+    auto* pHint = new QLabel(QStringLiteral("Rasse hinzufügen, wenn nicht im Standard.\nUnterschiedliche Farbschläge "
+                                            "bitte als separate Rasse hinzufügen.\nBsp.: Satin-Lux   ->   Abk.: Sa-lux"));
+    pBreedGrid->addWidget(pHint, 3, 0, 1, 2);
+
+    auto* pLayout = new QVBoxLayout(this);
+    pLayout->addWidget(pSettingsBox);
+    pLayout->addWidget(pBreedBox, 1);
+
+    connect(m_pAngora, &QCheckBox::clicked, this, &CEinstellungen::OnAngoraClicked);
+    connect(m_pSave, &QPushButton::clicked, this, &CEinstellungen::OnSave);
+    connect(m_pStandard, &QListWidget::itemSelectionChanged, this, &CEinstellungen::OnStandardSelChanged);
+    connect(m_pBreeds, &QTreeWidget::currentItemChanged, this, &CEinstellungen::OnBreedItemChanged);
+    connect(m_pBreeds, &QTreeWidget::itemDoubleClicked, this, &CEinstellungen::OnRenameBreed);
+    connect(m_pAdd, &QPushButton::clicked, this, &CEinstellungen::OnAddBreed);
+    connect(m_pDelete, &QPushButton::clicked, this, &CEinstellungen::OnDeleteBreed);
+}
+
+void CEinstellungen::RefreshView()
+{
+    CXFormView::RefreshView();
+    CDatabase& db = m_pDoc->m_db;
+
+    QStringList names;
+    m_pDoc->QueryColumn(db, names, QStringLiteral("SELECT name FROM Adressen"));
+    m_pZuechter->clear();
+    m_pZuechter->addItems(SortedGerman(names));
+
+    QStringList standard;
+    m_pDoc->QueryColumn(db, standard, QStringLiteral("SELECT rasse FROM Rassen_Standard"));
+    m_pStandard->blockSignals(true);
+    m_pStandard->clear();
+    m_pStandard->addItems(SortedGerman(standard));
+    m_pStandard->blockSignals(false);
+
+    m_pBreeds->clear();
+    m_pBreeds->setColumnCount(2);
+    m_pBreeds->setHeaderLabels({QStringLiteral("Rasse"), QStringLiteral("Abk.")});
+    m_pBreeds->headerItem()->setTextAlignment(0, Qt::AlignRight | Qt::AlignVCenter);
+    m_pBreeds->setColumnWidth(0, 120);
+    m_pBreeds->setColumnWidth(1, 60);
+
+    FillBreeds();
+}
+
+void CEinstellungen::FillBreeds()
+{
+    CDatabase& db = m_pDoc->m_db;
+    m_pBreeds->blockSignals(true);
+    m_pBreeds->clear();
+    if (m_pDoc->QueryTable(db, QString::fromUtf8("SELECT rasse, kurz FROM Rassen_Persönlich ORDER BY rasse"))) {
+        const QStringList& breeds = m_pDoc->m_pResult[0];
+        const QStringList& shorts = m_pDoc->m_pResult[1];
+        for (int r = 0; r < breeds.size(); ++r) {
+            auto* pItem = new QTreeWidgetItem(m_pBreeds, {breeds[r], shorts[r]});
+            pItem->setTextAlignment(0, Qt::AlignRight | Qt::AlignVCenter);
+        }
+    }
+    m_pBreeds->setCurrentItem(nullptr);
+    m_pBreeds->blockSignals(false);
+
+    QStringList personal;
+    m_pDoc->QueryColumn(db, personal, QString::fromUtf8("SELECT rasse FROM Rassen_Persönlich"));
+    m_pRasse->clear();
+    m_pRasse->addItems(SortedGerman(personal));
+
+    LoadSettings();
+}
+
+void CEinstellungen::LoadSettings()
+{
+    if (m_pDoc->QueryTable(m_pDoc->m_db,
+                           QString::fromUtf8("SELECT rechts, züchter, rasse, angora, angorafarbe, hbnr, landesv "
+                                             "FROM Einstellungen WHERE id=1"))) {
+        const QVector<QStringList>& r = m_pDoc->m_pResult;
+        m_strRechts = r[0][0];
+        m_strZuechter = r[1][0];
+        m_strRasse = r[2][0];
+        m_bAngora = ToIntLeading(r[3][0]) != 0;
+        m_nAngoraFarbe = ToIntLeading(r[4][0]);
+        m_strHbNr = r[5][0];
+        m_strLandesv = r[6][0];
+    }
+    ShowMembers();
+    EnableAngoraFields();
+}
+
+void CEinstellungen::ShowMembers()
+{
+    m_pRechts->setText(m_strRechts);
+    m_pZuechter->setCurrentIndex(m_pZuechter->findText(m_strZuechter, Qt::MatchFixedString | Qt::MatchCaseSensitive));
+    m_pZuechter->setEditText(m_strZuechter);
+    SelectKeeping(m_pRasse, m_strRasse);
+    m_pAngora->setChecked(m_bAngora);
+    m_pWeiss->setChecked(m_nAngoraFarbe == 0);
+    m_pFarbig->setChecked(m_nAngoraFarbe == 1);
+    m_pHbNr->setText(m_strHbNr);
+    m_pLandesv->setText(m_strLandesv);
+    m_pNeueRasse->setText(m_strNeueRasse);
+    m_pKurz->setText(m_strKurz);
+}
+
+void CEinstellungen::ReadControls()
+{
+    m_strRechts = m_pRechts->text();
+    m_strZuechter = m_pZuechter->currentText();
+    m_strRasse = m_pRasse->currentText();
+    m_bAngora = m_pAngora->isChecked();
+    m_nAngoraFarbe = m_pFarbig->isChecked() ? 1 : 0;
+    m_strHbNr = m_pHbNr->text();
+    m_strLandesv = m_pLandesv->text();
+    m_strNeueRasse = m_pNeueRasse->text();
+    m_strKurz = m_pKurz->text();
+}
+
+void CEinstellungen::EnableAngoraFields()
+{
+    m_pWeiss->setEnabled(m_bAngora);
+    m_pFarbig->setEnabled(m_bAngora);
+    m_pHbNr->setEnabled(m_bAngora);
+}
+
+void CEinstellungen::OnAngoraClicked()
+{
+    ReadControls();
+    EnableAngoraFields();
+}
+
+void CEinstellungen::OnSave()
+{
+    ReadControls();
+    int start = 0;
+    while (start < m_strRechts.size() && m_strRechts[start] == QLatin1Char(' '))
+        ++start;
+    m_strRechts = m_strRechts.mid(start);
+
+    CDatabase& db = m_pDoc->m_db;
+    QString error;
+    try {
+        CTransaction transaction(db);
+        if (!m_strZuechter.isEmpty()) {
+            const QString count =
+                m_pDoc->QueryScalar(db, QStringLiteral("SELECT count(*) FROM Adressen WHERE name=?"), {m_strZuechter});
+            if (count == QLatin1String("-1"))
+                error = m_pDoc->LastError();
+            else if (count == QLatin1String("0")
+                     && !m_pDoc->ExecuteSql(db, QStringLiteral("INSERT INTO Adressen (name) VALUES (?)"), {m_strZuechter}))
+                error = m_pDoc->LastError();
+        }
+        if (error.isEmpty()
+            && !m_pDoc->ExecuteSql(db,
+                                   QString::fromUtf8("UPDATE Einstellungen SET rechts=?, züchter=?, rasse=?, angora=?, "
+                                                     "angorafarbe=?, hbnr=?, landesv=? WHERE id=1"),
+                                   {m_strRechts, m_strZuechter, m_strRasse, m_bAngora ? 1 : 0, m_nAngoraFarbe,
+                                    m_strHbNr, m_strLandesv}))
+            error = m_pDoc->LastError();
+        if (error.isEmpty())
+            transaction.Commit();
+    } catch (const CDbError& e) {
+        error = e.Text();
+    }
+    if (!error.isEmpty())
+        Messages().Error(this, QStringLiteral("Die Einstellungen wurden nicht gespeichert: %1").arg(error));
+    ShowMembers();
+}
+
+void CEinstellungen::OnStandardSelChanged()
+{
+    ReadControls();
+    const QList<QListWidgetItem*> selected = m_pStandard->selectedItems();
+    if (selected.isEmpty())
+        return;
+    m_strNeueRasse = selected.first()->text();
+    m_strKurz = m_pDoc->QueryScalar(m_pDoc->m_db, QStringLiteral("SELECT kurz FROM Rassen_Standard WHERE rasse=?"),
+                                    {m_strNeueRasse});
+    ShowMembers();
+}
+
+void CEinstellungen::OnBreedItemChanged()
+{
+    QTreeWidgetItem* pItem = m_pBreeds->currentItem();
+    if (!pItem)
+        return;
+    m_strNeueRasse = pItem->text(0);
+    m_strKurz = pItem->text(1);
+    m_pNeueRasse->setText(m_strNeueRasse);
+    m_pKurz->setText(m_strKurz);
+}
+
+void CEinstellungen::OnAddBreed()
+{
+    ReadControls();
+    if (m_strNeueRasse.isEmpty() || m_strKurz.isEmpty()) {
+        Messages().Info(this, QStringLiteral("Bitte geben Sie die Rasse und Kurzbezeichnung ein."));
+        return;
+    }
+    CDatabase& db = m_pDoc->m_db;
+    const QString count = m_pDoc->QueryScalar(db, QString::fromUtf8("SELECT count(*) FROM Rassen_Persönlich WHERE rasse=?"),
+                                              {m_strNeueRasse});
+    bool ok = count != QLatin1String("-1");
+    if (ok && count != QLatin1String("0"))
+        ok = m_pDoc->ExecuteSql(db, QString::fromUtf8("UPDATE Rassen_Persönlich SET kurz=? WHERE rasse=?"),
+                                {m_strKurz, m_strNeueRasse});
+    else if (ok)
+        ok = m_pDoc->ExecuteSql(db, QString::fromUtf8("INSERT INTO Rassen_Persönlich (rasse, kurz) VALUES (?, ?)"),
+                                {m_strNeueRasse, m_strKurz});
+    if (!ok)
+        Messages().Error(this, QStringLiteral("Die Rasse wurde nicht gespeichert: %1").arg(m_pDoc->LastError()));
+    FillBreeds();
+}
+
+void CEinstellungen::OnDeleteBreed()
+{
+    if (!m_pBreeds->currentItem())
+        return;
+    // The name last taken into the members, not what was typed since.
+    const QString question = QStringLiteral("Möchten Sie die Rasse \"%1\" mit allen erfassten Tieren wirklich löschen?")
+                                 .arg(m_strNeueRasse);
+    if (!Messages().YesNo(this, question))
+        return;
+    if (!m_pDoc->ExecuteSql(m_pDoc->m_db, QString::fromUtf8("DELETE FROM Rassen_Persönlich WHERE rasse=?"),
+                            {m_strNeueRasse}))
+        Messages().Error(this, QStringLiteral("Die Rasse wurde nicht gelöscht: %1").arg(m_pDoc->LastError()));
+    FillBreeds();
+}
+
+void CEinstellungen::OnRenameBreed()
+{
+    ReadControls();
+    QTreeWidgetItem* pItem = m_pBreeds->currentItem();
+    if (!pItem || m_strNeueRasse.isEmpty())
+        return;
+    CUmbenennen dialog(this);
+    dialog.m_bShortName = true;
+    dialog.m_strOld = pItem->text(0);
+    dialog.m_strNew = pItem->text(0);
+    dialog.m_strShort = pItem->text(1);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const QString error = CUmbenennen::RenameBreed(m_pDoc, dialog.m_strOld, dialog.m_strNew, dialog.m_strShort);
+    if (!error.isEmpty()) {
+        Messages().Error(this, error);
+        return;
+    }
+    FillBreeds();
+}

@@ -1,0 +1,103 @@
+#pragma once
+
+#include "controls/XFormView.h"
+
+#include <QString>
+#include <QStringList>
+
+class CVidovuzevUebersicht;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+
+// Screen 10: a litter in one step. Every raised young animal gets its left ear
+// (proposed), colour, remark and hutch number; saving stores them with status "J".
+class CJungtier : public CXFormView
+{
+    Q_OBJECT
+
+public:
+    explicit CJungtier(CVidovuzevDoc* pDoc, QWidget* parent = nullptr);
+
+    void RefreshView() override;
+    // After the mating list has set m_strWurfdatum, m_strVater and m_strMutter.
+    void SelectParents();
+
+    void ShowMembers();
+    void ReadControls();
+    void FillParentLists();
+    void RebuildYoungList();
+    void OnNext();
+    // True when the litter was stored; false leaves the input as it was.
+    bool Save();
+
+    // --- rules, no widgets ---
+    // The breeding year a litter on date ("%d.%m.%Y") belongs to: from 2006 on,
+    // November and December count to the next year.
+    static int LitterBreedingYear(const QString& date);
+    // The first left ear of a litter on date, after the highest sort key of the
+    // breed's young animals of that breeding year ("-1" or empty when there is none).
+    static QString ProposeLeftEar(const QString& date, const QString& highestKey);
+    // The left ear after links in the same litter: month text and year digit
+    // stay, the running number behind them goes up by one.
+    static QString NextLeftEar(const QString& links, const QString& date);
+
+    CVidovuzevUebersicht* m_pOverview = nullptr;
+
+    QString m_strZuechter;
+    QString m_strVater;
+    QString m_strMutter;
+    QString m_strWurfdatum;
+    QString m_strRechts;
+    QString m_strWurfstaerke;
+    QString m_strRammler;
+    QString m_strHaesinnen;
+    QString m_strRasse;
+    QString m_strLinks;
+    QString m_strFarbe;
+    QString m_strKurzbemerk;
+    QString m_strStallnummer;
+    bool m_bTaetoUnbekannt = false;
+
+    QStringList m_astrLinks;
+    QStringList m_astrFarbe;
+    QStringList m_astrKurzbemerk;
+    QStringList m_astrStall;
+
+    QLineEdit* m_pWurfdatum = nullptr;     // 1207
+    QLineEdit* m_pRechts = nullptr;        // 1127
+    QLineEdit* m_pWurfstaerke = nullptr;   // 1122
+    QLineEdit* m_pRammler = nullptr;       // 1123
+    QLineEdit* m_pHaesinnen = nullptr;     // 1124
+    QComboBox* m_pRasse = nullptr;         // 1027
+    QComboBox* m_pVater = nullptr;         // 1140
+    QComboBox* m_pMutter = nullptr;        // 1139
+    QCheckBox* m_pTaeto = nullptr;         // 1152
+    QListWidget* m_pYoung = nullptr;       // 1158
+    QLineEdit* m_pLinks = nullptr;         // 1029
+    QComboBox* m_pFarbe = nullptr;         // 1030
+    QPlainTextEdit* m_pKurzbemerk = nullptr; // 1031
+    QLineEdit* m_pStall = nullptr;         // 1206
+    QPushButton* m_pNext = nullptr;        // 1039
+    QPushButton* m_pSave = nullptr;        // 1024
+
+signals:
+    // A litter was stored: the property sheet goes back to its first tab.
+    void LitterSaved();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void OnDateKillFocus();
+    void OnYoungSelChange();
+    QString ProposeLeftEar(const QString& date);
+
+    QGroupBox* m_pAnimalFrame = nullptr;   // 1157 with the per-animal fields
+    bool m_bUpdating = false;              // controls being filled: no rebuild
+};
