@@ -1,0 +1,52 @@
+#pragma once
+
+#include "controls/XFormView.h"
+
+class CAbstammung;
+class CGrunddaten;
+class CVidovuzevUebersicht;
+class CXTabCtrl;
+
+// Right-pane screen 1: one animal on five tabbed pages. Only the page on show is
+// loaded from the database; the master-data page identifies the current animal.
+class CEigenschaften : public CXFormView
+{
+    Q_OBJECT
+
+public:
+    explicit CEigenschaften(CVidovuzevDoc* pDoc, QWidget* parent = nullptr);
+
+    void RefreshView() override;
+
+    // Called by the overview after it has put the picked animal's identity into
+    // the master-data page; nListMode is the overview's list mode (0, 1, 2).
+    void SelectAnimal(int nListMode);
+    // Tabs 1 to 4 and the delete button follow bEnable; the move button is shown
+    // only when both flags are set. Disabling selects the first tab.
+    void EnablePages(bool bEnable, bool bShowMove);
+
+    CVidovuzevUebersicht* m_pOverview = nullptr; // set by the right pane on every ShowView
+    CXTabCtrl* m_pTab = nullptr;
+    CGrunddaten* m_pGrunddaten = nullptr;
+    CAbstammung* m_pAbstammung = nullptr;
+    QWidget* m_pBewertung = nullptr;
+    QWidget* m_pNotizen = nullptr;
+    QWidget* m_pHerdbuch = nullptr;
+
+signals:
+    // Emitted by the master-data page after an update, a deletion or a status
+    // change; handled queued by OnAnimalChanged (overview refill, reload).
+    void AnimalChanged();
+    // Emitted after a new parent animal was inserted; handled queued by OnAnimalInserted.
+    void AnimalInserted();
+
+public slots:
+    // The menu command "&Elterntiere erfassen", after the right pane shows this screen:
+    // first tab only, overview refilled, the master-data page empty for a new parent animal.
+    void NewParentAnimal();
+    // Loads the page of the current tab for the current animal; the tab control and
+    // the pedigree page request it queued.
+    void OnLoadAnimal();
+    void OnAnimalChanged();
+    void OnAnimalInserted();
+};

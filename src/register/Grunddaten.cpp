@@ -1,0 +1,603 @@
+#include "Grunddaten.h"
+
+#include "app/DateRules.h"
+#include "app/Messages.h"
+#include "app/NumText.h"
+#include "app/TattooRules.h"
+#include "app/VidovuzevDoc.h"
+#include "controls/ClrButton.h"
+#include "controls/XTabCtrl.h"
+#include "db/DbError.h"
+#include "db/Transaction.h"
+#include "register/TenYears.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QFile>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// A value the helpers give when a row is missing is no data.
+QString Stored(const QString& value)
+{
+    return value == QLatin1String("-1") ? QString() : value;
+}
+
+QColor FromRgb(int rgb)
+{
+    return QColor::fromRgb(static_cast<QRgb>(rgb) | 0xFF000000u);
+}
+
+// Selects the entry equal to text (any case); a text the list lacks is added,
+// so the page never loses the breed or name it was given.
+void SelectText(QComboBox* pBox, const QString& text)
+{
+    if (pBox->isEditable()) {
+        pBox->setCurrentText(text);
+        return;
+    }
+    int index = pBox->findText(text, Qt::MatchFixedString);
+    if (index < 0 && !text.isEmpty()) {
+        pBox->addItem(text);
+        pBox->model()->sort(0);
+        index = pBox->findText(text, Qt::MatchFixedString);
+    }
+    pBox->setCurrentIndex(index);
+}
+
+QComboBox* SortedCombo(bool bEditable, int nMaxLength)
+{
+    auto* box = new QComboBox;
+    box->setEditable(bEditable);
+    box->setInsertPolicy(QComboBox::InsertAlphabetically);
+    if (bEditable && nMaxLength > 0)
+        box->lineEdit()->setMaxLength(nMaxLength);
+    return box;
+}
+
+QLineEdit* Edit(int nMaxLength, const char* id)
+{
+    auto* edit = new QLineEdit;
+    edit->setMaxLength(nMaxLength);
+    edit->setObjectName(QString::fromLatin1(id));
+    return edit;
+}
+
+} // namespace
+
+CGrunddaten::CGrunddaten(QWidget* parent, CVidovuzevDoc* pDoc)
+    : CXDialog(parent, pDoc)
+{
+    setWindowFlags(Qt::Widget);
+    m_fnAskTenYears = [](CTenYears& dialog) { return dialog.exec(); };
+    m_fnChooseColour = [](QWidget* pParent, const QColor& initial) {
+        return QColorDialog::getColor(initial, pParent);
+    };
+
+    m_pRammler = new QRadioButton(QStringLiteral("Rammler"));
+    m_pRammler->setObjectName(QStringLiteral("1133"));
+    m_pHaesin = new QRadioButton(QString::fromUtf8("Häsin"));
+    m_pHaesin->setObjectName(QStringLiteral("1134"));
+    m_pGeschlecht = new QButtonGroup(this);
+    m_pGeschlecht->addButton(m_pRammler, 0);
+    m_pGeschlecht->addButton(m_pHaesin, 1);
+    auto* sex = new QHBoxLayout;
+    sex->addWidget(m_pRammler);
+    sex->addWidget(m_pHaesin);
+    sex->addStretch();
+
+    // Seven characters: a six-character tattoo may carry the "A" of a repeated tattoo.
+    m_pRechts = Edit(7, "1028");
+    connect(m_pRechts, &QLineEdit::textEdited, this, [this](const QString& text) {
+        const int cursor = m_pRechts->cursorPosition();
+        m_pRechts->setText(text.toUpper());
+        m_pRechts->setCursorPosition(cursor);
+    });
+    m_pLinks = Edit(6, "1029");
+    auto* ears = new QGroupBox(QStringLiteral("Kennzeichnung"));
+    auto* earsForm = new QFormLayout(ears);
+    earsForm->addRow(QStringLiteral("rechtes Ohr"), m_pRechts);
+    earsForm->addRow(QStringLiteral("linkes Ohr"), m_pLinks);
+
+    m_pRasse = SortedCombo(false, 0);
+    m_pRasse->setObjectName(QStringLiteral("1027"));
+    m_pFarbe = SortedCombo(true, 30);
+    m_pFarbe->setObjectName(QStringLiteral("1030"));
+    m_pZuechter = SortedCombo(true, 30);
+    m_pZuechter->setObjectName(QStringLiteral("1032"));
+    auto* breeder = new QGroupBox(QString::fromUtf8("Züchter"));
+    auto* breederForm = new QFormLayout(breeder);
+    breederForm->addRow(QStringLiteral("Name:"), m_pZuechter);
+
+    m_pGeburt = Edit(10, "1207");
+    m_pWurf = Edit(5, "1205");
+    m_pStallnummer = Edit(5, "1206");
+    m_pKurzbemerk = new QPlainTextEdit;
+    m_pKurzbemerk->setObjectName(QStringLiteral("1031"));
+    m_pKurzbemerk->setTabChangesFocus(true);
+    m_pKurzbemerk->setFixedHeight(m_pKurzbemerk->fontMetrics().lineSpacing() * 3 + 12);
+    connect(m_pKurzbemerk, &QPlainTextEdit::textChanged, this, [this] {
+        const QString text = m_pKurzbemerk->toPlainText();
+        if (text.size() > 50) {
+            m_pKurzbemerk->setPlainText(text.left(50));
+            m_pKurzbemerk->moveCursor(QTextCursor::End);
+        }
+    });
+    auto* remark = new QGroupBox(QStringLiteral("Kurz-Bemerkung:"));
+    (new QVBoxLayout(remark))->addWidget(m_pKurzbemerk);
+
+    m_pAusblenden = new QCheckBox(QStringLiteral("ausblenden"));
+    m_pAusblenden->setObjectName(QStringLiteral("1104"));
+    // The column holds 20 characters.
+    m_pAusblendgrund = SortedCombo(true, 20);
+    m_pAusblendgrund->setObjectName(QStringLiteral("1106"));
+    m_pAusblendgrund->addItems({QStringLiteral("geschlachtet"), QStringLiteral("verstorben"),
+                                QStringLiteral("verkauft")});
+    m_pAusblendgrund->model()->sort(0);
+    m_pAusblendgrund->setCurrentIndex(-1);
+    auto* hide = new QGroupBox(QStringLiteral("aus der Impf- und Gewichtsliste ausblenden"));
+    auto* hideForm = new QFormLayout(hide);
+    hideForm->addRow(m_pAusblenden);
+    hideForm->addRow(QStringLiteral("Grund:"), m_pAusblendgrund);
+
+    m_pStammfarbe = new CClrButton(QString::fromUtf8("auswählen"));
+    m_pStammfarbe->setObjectName(QStringLiteral("1146"));
+    auto* lineColour = new QHBoxLayout;
+    lineColour->addWidget(new QLabel(QStringLiteral("Stammesvater Farbe")));
+    lineColour->addWidget(m_pStammfarbe);
+    lineColour->addStretch();
+
+    m_pBtnSpeichern = new QPushButton(QStringLiteral("Speichern"));
+    m_pBtnSpeichern->setObjectName(QStringLiteral("1024"));
+    m_pBtnLoeschen = new QPushButton(QString::fromUtf8("Vidovuzev löschen"));
+    m_pBtnLoeschen->setObjectName(QStringLiteral("1013"));
+    m_pBtnAngora = new QPushButton(QStringLiteral("Angora"));
+    m_pBtnAngora->setObjectName(QStringLiteral("1016"));
+    m_pBtnElterntier = new QPushButton(QStringLiteral("als Elterntier abspeichern"));
+    m_pBtnElterntier->setObjectName(QStringLiteral("1266"));
+    for (QPushButton* button : {m_pBtnSpeichern, m_pBtnLoeschen, m_pBtnAngora, m_pBtnElterntier})
+        button->setAutoDefault(false);
+    // The Angora record is not built yet: the button is shown when set up, but inactive.
+    m_pBtnAngora->setEnabled(false);
+
+    auto* data = new QFormLayout;
+    data->addRow(QStringLiteral("Rasse:"), m_pRasse);
+    data->addRow(QStringLiteral("Farbe:"), m_pFarbe);
+    data->addRow(QStringLiteral("Geboren am:"), m_pGeburt);
+    data->addRow(QStringLiteral("Wurf:"), m_pWurf);
+    data->addRow(QStringLiteral("Stall-Nummer:"), m_pStallnummer);
+
+    auto* left = new QVBoxLayout;
+    left->addLayout(sex);
+    left->addWidget(ears);
+    left->addLayout(data);
+    left->addWidget(breeder);
+    auto* right = new QVBoxLayout;
+    right->addWidget(remark);
+    right->addWidget(hide);
+    right->addLayout(lineColour);
+    right->addStretch();
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(m_pBtnSpeichern);
+    buttons->addWidget(m_pBtnLoeschen);
+    buttons->addWidget(m_pBtnElterntier);
+    buttons->addStretch();
+    buttons->addWidget(m_pBtnAngora);
+
+    auto* columns = new QHBoxLayout;
+    columns->addLayout(left, 1);
+    columns->addLayout(right, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(columns);
+    layout->addLayout(buttons);
+    layout->addStretch();
+
+    connect(m_pBtnSpeichern, &QPushButton::clicked, this, [this] { OnSave(); });
+    connect(m_pBtnLoeschen, &QPushButton::clicked, this, [this] { OnDelete(); });
+    connect(m_pBtnElterntier, &QPushButton::clicked, this, [this] { OnMoveToParents(); });
+    connect(m_pBtnAngora, &QPushButton::clicked, this, &CGrunddaten::OnAngora);
+    connect(m_pStammfarbe, &QPushButton::clicked, this, &CGrunddaten::OnLineColour);
+    connect(m_pRasse, &QComboBox::activated, this, [this] { FillColourCombo(); });
+    connect(m_pGeburt, &QLineEdit::editingFinished, this, &CGrunddaten::OnDateKillFocus);
+
+    ShowLineColour();
+}
+
+void CGrunddaten::ShowMembers()
+{
+    (m_nGeschlecht == 1 ? m_pHaesin : m_pRammler)->setChecked(true);
+    m_pRechts->setText(m_strRechts);
+    m_pLinks->setText(m_strLinks);
+    SelectText(m_pRasse, m_strRasse);
+    m_pFarbe->setCurrentText(m_strFarbe);
+    m_pZuechter->setCurrentText(m_strZuechter);
+    m_pGeburt->setText(m_strGeburt);
+    m_pWurf->setText(m_strWurf);
+    if (m_pKurzbemerk->toPlainText() != m_strKurzbemerk)
+        m_pKurzbemerk->setPlainText(m_strKurzbemerk);
+    m_pStallnummer->setText(m_strStallnummer);
+    m_pAusblenden->setChecked(m_bAusblenden);
+    m_pAusblendgrund->setCurrentText(m_strAusblendgrund);
+}
+
+void CGrunddaten::ReadControls()
+{
+    m_nGeschlecht = m_pHaesin->isChecked() ? 1 : 0;
+    m_strRechts = m_pRechts->text();
+    m_strLinks = m_pLinks->text();
+    m_strRasse = m_pRasse->currentIndex() >= 0 ? m_pRasse->currentText() : QString();
+    m_strFarbe = m_pFarbe->currentText();
+    m_strZuechter = m_pZuechter->currentText();
+    m_strGeburt = m_pGeburt->text();
+    m_strWurf = m_pWurf->text();
+    m_strKurzbemerk = m_pKurzbemerk->toPlainText();
+    m_strStallnummer = m_pStallnummer->text();
+    m_bAusblenden = m_pAusblenden->isChecked();
+    m_strAusblendgrund = m_pAusblendgrund->currentText();
+}
+
+void CGrunddaten::InitControls()
+{
+    ReadControls();
+    const QString rasse = m_strRasse;
+    const QString zuechter = m_strZuechter;
+    m_pDoc->FillComboBox(m_pDoc->m_db, m_pRasse, QString::fromUtf8("SELECT rasse FROM Rassen_Persönlich"));
+    m_pRasse->model()->sort(0);
+    m_pDoc->FillComboBox(m_pDoc->m_db, m_pZuechter, QStringLiteral("SELECT name FROM Adressen"));
+    m_pZuechter->model()->sort(0);
+    m_strRasse = rasse;
+    m_strZuechter = zuechter;
+    m_nStammfarbe = 0;
+    ShowMembers();
+    ShowLineColour();
+    FillColourCombo();
+    const QString angora = m_pDoc->QueryScalar(m_pDoc->m_db,
+                                               QStringLiteral("SELECT angora FROM Einstellungen WHERE id=1"));
+    m_pBtnAngora->setVisible(ToIntLeading(Stored(angora)) != 0);
+}
+
+void CGrunddaten::NewAnimal()
+{
+    if (m_pDoc->QueryTable(m_pDoc->m_db,
+                           QString::fromUtf8("SELECT rechts, züchter, rasse FROM Einstellungen WHERE id=1"))) {
+        m_strRechts = m_pDoc->m_pResult[0][0];
+        m_strZuechter = m_pDoc->m_pResult[1][0];
+        m_strRasse = m_pDoc->m_pResult[2][0];
+    }
+    m_nGeschlecht = 0;
+    m_bAusblenden = false;
+    m_strAusblendgrund.clear();
+    m_strStallnummer.clear();
+    m_strKurzbemerk.clear();
+    m_strWurf.clear();
+    m_strGeburt.clear();
+    m_strFarbe.clear();
+    m_strLinks.clear();
+    ShowMembers();
+    FillColourCombo();
+    m_pRechts->setEnabled(true);
+    m_pLinks->setEnabled(true);
+    m_pRasse->setEnabled(true);
+}
+
+int CGrunddaten::CurrentAnimalId()
+{
+    return m_bByStoredId ? m_nStoredId : m_pDoc->FindAnimalId(m_strRechts, m_strLinks, m_strRasse);
+}
+
+void CGrunddaten::LoadAnimal()
+{
+    FillColourCombo();
+    ReadControls();
+    InitControls();
+    const int id = CurrentAnimalId();
+    QString status;
+    if (id >= 0
+        && m_pDoc->QueryTable(m_pDoc->m_db,
+                              QString::fromUtf8("SELECT geschlecht, farbe, züchter, geburt, wurf, kurzbemerk, "
+                                                "stallnummer, status, ausblenden, ausblendgrund, stammfarbe "
+                                                "FROM Vidovuzev WHERE id=?"),
+                              {id})) {
+        const QVector<QStringList>& r = m_pDoc->m_pResult;
+        m_nGeschlecht = ToIntLeading(r[0][0]) != 0 ? 1 : 0;
+        m_strFarbe = r[1][0];
+        m_strZuechter = r[2][0];
+        m_strGeburt = r[3][0];
+        m_strWurf = r[4][0];
+        m_strKurzbemerk = r[5][0];
+        m_strStallnummer = r[6][0];
+        status = r[7][0];
+        m_bAusblenden = ToIntLeading(r[8][0]) != 0;
+        m_strAusblendgrund = r[9][0];
+        m_nStammfarbe = ToIntLeading(r[10][0]);
+        ShowLineColour();
+    }
+    // Young animals and ancestors keep their identity; a young animal picked by id
+    // still gets its left ear here.
+    const bool bParent = status == QLatin1String("E") || status == QString::fromUtf8("Ü");
+    m_pRechts->setEnabled(bParent);
+    m_pRasse->setEnabled(bParent);
+    m_pLinks->setEnabled(bParent || m_bByStoredId);
+    ShowMembers();
+}
+
+void CGrunddaten::FillColourCombo()
+{
+    ReadControls();
+    m_pDoc->FillComboBox(m_pDoc->m_db, m_pFarbe,
+                         QStringLiteral("SELECT farbe FROM Vidovuzev WHERE rasse=? GROUP BY farbe"), {m_strRasse});
+    m_pFarbe->model()->sort(0);
+    m_pFarbe->setCurrentIndex(m_pFarbe->count() > 0 ? 0 : -1);
+    m_strFarbe = m_pFarbe->currentText();
+}
+
+void CGrunddaten::OnDateKillFocus()
+{
+    ReadControls();
+    m_strGeburt = NormalizeDate(m_strGeburt);
+    ShowMembers();
+}
+
+bool CGrunddaten::OnSave()
+{
+    ReadControls();
+    m_strRechts = m_strRechts.trimmed();
+    m_strLinks = m_strLinks.trimmed();
+
+    if (m_strRechts.isEmpty()) {
+        Messages().Info(this, QStringLiteral("Bitte geben Sie die rechte Ohrnummer ein."));
+        return false;
+    }
+    if (m_strLinks.isEmpty() || m_strLinks == QLatin1String("unbek.")) {
+        Messages().Info(this, QStringLiteral("Bitte geben Sie die linke Ohrnummer ein."));
+        return false;
+    }
+    if (m_strRasse.isEmpty()) {
+        Messages().Info(this, QString::fromUtf8("Bitte wählen Sie die Rasse aus."));
+        return false;
+    }
+    // A date typed without leaving the field has not been checked yet.
+    const QString geburt = NormalizeDate(m_strGeburt);
+    if (!m_strGeburt.isEmpty() && geburt.isEmpty()) {
+        Messages().Info(this, QString::fromUtf8("Bitte geben Sie ein gültiges Geburtsdatum ein."));
+        return false;
+    }
+    m_strGeburt = geburt;
+
+    CDatabase& db = m_pDoc->m_db;
+    int id = CurrentAnimalId();
+    QString rechts = m_strRechts;
+
+    // Another animal with the same tattoo and breed; never the animal itself.
+    int other = -1;
+    if (m_nPageMode == 2 || m_bByStoredId) {
+        other = ToIntLeading(m_pDoc->QueryScalar(
+            db, QStringLiteral("SELECT id FROM Vidovuzev WHERE rechts=? AND links=? AND rasse=? AND id<>? "
+                               "ORDER BY id LIMIT 1"),
+            {m_strRechts, m_strLinks, m_strRasse, m_bByStoredId ? m_nStoredId : -1}));
+    }
+    bool bMarkOther = false;
+    if (other >= 0) {
+        CTenYears dialog(this, m_pDoc);
+        dialog.m_strRechtsAlt = dialog.m_strRechtsNeu = m_strRechts;
+        dialog.m_strLinksAlt = dialog.m_strLinksNeu = m_strLinks;
+        dialog.m_strGeburtAlt = Stored(m_pDoc->QueryScalar(
+            db, QStringLiteral("SELECT geburt FROM Vidovuzev WHERE id=?"), {other}));
+        dialog.m_strGeburtNeu = m_strGeburt;
+        if (m_fnAskTenYears(dialog) != QDialog::Accepted)
+            return false;
+        if (dialog.m_nAelter == 0)
+            bMarkOther = true;
+        else
+            rechts += QLatin1Char('A');
+        if (!m_bByStoredId)
+            id = -1;
+    }
+
+    const QVariant zuechter = m_strZuechter.isEmpty() ? QVariant() : QVariant(m_strZuechter);
+    const QVariant birth = CVidovuzevDoc::DateParam(m_strGeburt);
+    const int sortlinks = LeftTattooSortKey(m_strLinks, m_strGeburt);
+    bool bInserted = false;
+    QString error;
+    try {
+        CTransaction transaction(db);
+        auto run = [&](const QString& sql, const QVariantList& params) {
+            if (!m_pDoc->ExecuteSql(db, sql, params))
+                throw CDbError(m_pDoc->LastError());
+        };
+        if (!m_strZuechter.isEmpty()
+            && ToIntLeading(m_pDoc->QueryScalar(db, QStringLiteral("SELECT count(*) FROM Adressen WHERE name=?"),
+                                                {m_strZuechter})) == 0)
+            run(QStringLiteral("INSERT INTO Adressen (name) VALUES (?)"), {m_strZuechter});
+        if (bMarkOther)
+            run(QStringLiteral("UPDATE Vidovuzev SET rechts=rechts||'A' WHERE id=?"), {other});
+
+        if (id >= 0) {
+            if (m_bByStoredId)
+                run(QStringLiteral("UPDATE Vidovuzev SET rechts=?, links=?, sortlinks=? WHERE id=?"),
+                    {rechts, m_strLinks, sortlinks, id});
+            run(QString::fromUtf8("UPDATE Vidovuzev SET geschlecht=?, farbe=?, züchter=?, geburt=?, wurf=?, "
+                                  "kurzbemerk=?, stallnummer=?, ausblenden=?, ausblendgrund=?, stammfarbe=? "
+                                  "WHERE id=?"),
+                {m_nGeschlecht, m_strFarbe, zuechter, birth, m_strWurf, m_strKurzbemerk, m_strStallnummer,
+                 m_bAusblenden ? 1 : 0, m_strAusblendgrund, m_nStammfarbe, id});
+            if (db.ChangedRows() == 0)
+                throw CDbError(QString::fromUtf8("Das Tier ist nicht mehr gespeichert."));
+        } else {
+            run(QString::fromUtf8("INSERT INTO Vidovuzev (id, status, geschlecht, rechts, links, sortlinks, rasse, "
+                                  "farbe, züchter, geburt, wurf, kurzbemerk, stallnummer, vaterid, mutterid, "
+                                  "notiz, ausblenden, ausblendgrund, stammfarbe, verkaufzüchter) "
+                                  "VALUES (?, 'E', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, -1, -1, '', ?, ?, ?, '')"),
+                {m_pDoc->MaxAnimalId() + 1, m_nGeschlecht, rechts, m_strLinks, sortlinks, m_strRasse, m_strFarbe,
+                 zuechter, birth, m_strWurf, m_strKurzbemerk, m_strStallnummer, m_bAusblenden ? 1 : 0,
+                 m_strAusblendgrund, m_nStammfarbe});
+            bInserted = true;
+        }
+        transaction.Commit();
+    } catch (const CDbError& e) {
+        error = e.Text();
+    }
+    if (!error.isNull()) {
+        // The typed input stays on the page, so the user can correct and save again.
+        ShowMembers();
+        Messages().Error(this, QString::fromUtf8("Das Tier wurde nicht gespeichert.\n%1").arg(error));
+        return false;
+    }
+
+    m_strRechts = rechts;
+    ShowMembers();
+    emit bInserted ? AnimalInserted() : AnimalChanged();
+    return true;
+}
+
+bool CGrunddaten::OnDelete()
+{
+    const int id = CurrentAnimalId();
+    if (id < 0 || m_strRechts.isEmpty() || m_strLinks.isEmpty() || m_strRasse.isEmpty())
+        return false;
+    if (!Messages().YesNo(this, QString::fromUtf8("Möchten Sie das Vidovuzev \"%1  %2\" wirklich löschen?")
+                                    .arg(m_strRechts, m_strLinks)))
+        return false;
+
+    CDatabase& db = m_pDoc->m_db;
+    const QString status = Stored(m_pDoc->QueryScalar(db, QStringLiteral("SELECT status FROM Vidovuzev WHERE id=?"),
+                                                      {id}));
+    const bool bRemove = status == QLatin1String("J") || status == QLatin1String("A");
+    QString next;
+    if (status == QLatin1String("E"))
+        next = QStringLiteral("A");
+    else if (status == QString::fromUtf8("Ü"))
+        next = QStringLiteral("M");
+    else if (status == QLatin1String("M"))
+        next = QStringLiteral("J");
+    else if (!bRemove)
+        return false;
+
+    QString error;
+    try {
+        CTransaction transaction(db);
+        auto run = [&](const QString& sql) {
+            if (!m_pDoc->ExecuteSql(db, sql, {id}))
+                throw CDbError(m_pDoc->LastError());
+        };
+        if (bRemove) {
+            run(QStringLiteral("DELETE FROM Vidovuzev WHERE id=?"));
+            run(QStringLiteral("UPDATE Vidovuzev SET vaterid=-1 WHERE vaterid=?"));
+            run(QStringLiteral("UPDATE Vidovuzev SET mutterid=-1 WHERE mutterid=?"));
+        } else {
+            if (!m_pDoc->ExecuteSql(db, QStringLiteral("UPDATE Vidovuzev SET status=? WHERE id=?"), {next, id}))
+                throw CDbError(m_pDoc->LastError());
+        }
+        transaction.Commit();
+    } catch (const CDbError& e) {
+        error = e.Text();
+    }
+    if (!error.isNull()) {
+        Messages().Error(this, QString::fromUtf8("Das Tier wurde nicht gelöscht.\n%1").arg(error));
+        return false;
+    }
+
+    if (bRemove) {
+        for (QChar slot : QStringLiteral("abcdef"))
+            QFile::remove(PicturePath(id, slot));
+        // Nothing of the removed animal stays on the page for "Speichern" to write back.
+        ClearAnimal();
+    }
+    emit AnimalChanged();
+    return true;
+}
+
+bool CGrunddaten::OnMoveToParents()
+{
+    ReadControls();
+    const int id = m_pDoc->FindAnimalId(m_strRechts, m_strLinks, m_strRasse);
+    if (id < 0)
+        return false;
+    const QString status = Stored(m_pDoc->QueryScalar(
+        m_pDoc->m_db, QStringLiteral("SELECT status FROM Vidovuzev WHERE id=?"), {id}));
+    QString next;
+    if (status == QLatin1String("E") || status == QString::fromUtf8("Ü")) {
+        Messages().Info(this, QStringLiteral("Dieses Tier ist bereits in der Elterntierliste"));
+        return false;
+    }
+    if (status == QLatin1String("J") || status == QLatin1String("M"))
+        next = QString::fromUtf8("Ü");
+    else if (status == QLatin1String("A"))
+        next = QStringLiteral("E");
+    else
+        return false;
+    if (!m_pDoc->ExecuteSql(m_pDoc->m_db, QStringLiteral("UPDATE Vidovuzev SET status=? WHERE id=?"), {next, id})) {
+        Messages().Error(this, QString::fromUtf8("Das Tier wurde nicht in die Elterntierliste übernommen.\n%1")
+                                   .arg(m_pDoc->LastError()));
+        return false;
+    }
+    emit AnimalChanged();
+    return true;
+}
+
+void CGrunddaten::OnAngora()
+{
+    ReadControls();
+    if (m_pDoc->FindAnimalId(m_strRechts, m_strLinks, m_strRasse) < 0)
+        Messages().Info(this, QStringLiteral("Bitte Speichern Sie zuvor dieses Tier ab!"));
+}
+
+void CGrunddaten::OnLineColour()
+{
+    const QColor chosen = m_fnChooseColour(this, FromRgb(m_nStammfarbe));
+    if (!chosen.isValid())
+        return;
+    m_nStammfarbe = static_cast<int>(chosen.rgb() & 0xFFFFFFu);
+    ShowLineColour();
+}
+
+void CGrunddaten::reject()
+{
+}
+
+void CGrunddaten::ShowLineColour()
+{
+    m_pStammfarbe->SetColors(Qt::black, FromRgb(m_nStammfarbe), palette().color(QPalette::Button));
+    update();
+}
+
+void CGrunddaten::ClearAnimal()
+{
+    m_bByStoredId = false;
+    m_nStoredId = -1;
+    m_nGeschlecht = 0;
+    m_strRechts.clear();
+    m_strLinks.clear();
+    m_strFarbe.clear();
+    m_strZuechter.clear();
+    m_strWurf.clear();
+    m_strKurzbemerk.clear();
+    m_strStallnummer.clear();
+    m_strGeburt.clear();
+    m_bAusblenden = false;
+    m_strAusblendgrund.clear();
+    m_nStammfarbe = 0;
+    ShowMembers();
+    ShowLineColour();
+}
+
+QString CGrunddaten::PicturePath(int id, QChar slot) const
+{
+    const QString name = m_pDoc->m_nUser >= 1 ? QStringLiteral("%1-%2").arg(m_pDoc->m_nUser).arg(id)
+                                              : QString::number(id);
+    return m_pDoc->m_strProgDir + QStringLiteral("bilder/") + name + slot + QStringLiteral(".jpg");
+}

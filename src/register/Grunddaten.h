@@ -1,0 +1,106 @@
+#pragma once
+
+#include "controls/XDialog.h"
+
+#include <QColor>
+#include <functional>
+
+class CClrButton;
+class CTenYears;
+class CXTabCtrl;
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+
+// Tab 0 of the property sheet: master data of one animal, its status changes and
+// the identity of the current animal for the whole sheet (ears and breed, or the
+// picked row's id when m_bByStoredId is set).
+class CGrunddaten : public CXDialog
+{
+    Q_OBJECT
+
+public:
+    explicit CGrunddaten(QWidget* parent = nullptr, CVidovuzevDoc* pDoc = nullptr);
+
+    void ShowMembers();
+    void ReadControls();
+
+    // Refills the breed and breeder lists, resets the line colour, shows "Angora" when set up.
+    void InitControls();
+    // Empties the page for a new parent animal with the settings' club mark, breeder and breed.
+    void NewAnimal();
+    // Loads the master data of the animal the page identifies.
+    void LoadAnimal();
+    void FillColourCombo();
+    // Id of the animal the page identifies, -1 when none.
+    int CurrentAnimalId();
+
+    // Both return true when something was stored.
+    bool OnSave();
+    bool OnDelete();
+    bool OnMoveToParents();
+    void OnAngora();
+    void OnLineColour();
+    void OnDateKillFocus();
+
+    CXTabCtrl* m_pTab = nullptr;
+    int m_nPageMode = 1;           // 1 an existing animal is shown, 2 a new animal is entered
+    bool m_bByStoredId = false;
+    int m_nStoredId = -1;
+
+    int m_nGeschlecht = 0;         // 0 "Rammler", 1 "Häsin"
+    QString m_strRechts;
+    QString m_strLinks;
+    QString m_strRasse;
+    QString m_strFarbe;
+    QString m_strZuechter;
+    QString m_strWurf;
+    QString m_strKurzbemerk;
+    QString m_strStallnummer;
+    QString m_strGeburt;
+    bool m_bAusblenden = false;
+    QString m_strAusblendgrund;
+    int m_nStammfarbe = 0;         // RGB 0xRRGGBB, 0 black
+
+    // Runs the repeated-tattoo dialog; returns QDialog::Accepted or Rejected. Tests replace it.
+    std::function<int(CTenYears&)> m_fnAskTenYears;
+    // Returns the chosen colour, or an invalid colour when cancelled. Tests replace it.
+    std::function<QColor(QWidget*, const QColor&)> m_fnChooseColour;
+
+    QPushButton* m_pBtnSpeichern;
+    QPushButton* m_pBtnLoeschen;
+    QPushButton* m_pBtnAngora;
+    QPushButton* m_pBtnElterntier;
+
+signals:
+    void AnimalChanged();
+    void AnimalInserted();
+
+protected:
+    void reject() override;        // Escape does nothing on this page
+
+private:
+    void ShowLineColour();
+    void ClearAnimal();
+    QString PicturePath(int id, QChar slot) const;
+
+    QButtonGroup* m_pGeschlecht;
+    QRadioButton* m_pRammler;
+    QRadioButton* m_pHaesin;
+    QLineEdit* m_pRechts;
+    QLineEdit* m_pLinks;
+    QComboBox* m_pRasse;
+    QComboBox* m_pFarbe;
+    QComboBox* m_pZuechter;
+    QLineEdit* m_pGeburt;
+    QLineEdit* m_pWurf;
+    QPlainTextEdit* m_pKurzbemerk;
+    QLineEdit* m_pStallnummer;
+    QCheckBox* m_pAusblenden;
+    QComboBox* m_pAusblendgrund;
+    CClrButton* m_pStammfarbe;
+};
