@@ -1,17 +1,500 @@
 #include "register/Abstammung.h"
 
+#include "app/DateRules.h"
+#include "app/Messages.h"
+#include "app/NumText.h"
+#include "app/TattooRules.h"
+#include "app/VidovuzevDoc.h"
+#include "controls/ClrButton.h"
+#include "db/DbError.h"
+#include "db/Transaction.h"
 #include "register/Pedigree.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kPositions = 14;
+constexpr int kKurzbemerkLimit = 50;
+
+// Control ids of the position buttons, by position 1 to 14.
+const char* const kButtonIds[kPositions] = {"1131", "1058", "1059", "1060", "1061", "1062", "1066",
+                                            "1068", "1067", "1065", "1069", "1063", "1070", "1064"};
+
+// 1 parents, 2 grandparents, 3 great-grandparents.
+int Generation(int position)
+{
+    return position <= 2 ? 1 : position <= 6 ? 2 : 3;
+}
+
+} // namespace
 
 CAbstammung::CAbstammung(CVidovuzevDoc* pDoc, QWidget* parent)
     : CXDialog(parent, pDoc)
     , m_Tiere(Pedigree::EmptyPedigree(Pedigree::kSmall))
 {
+    m_pTitle = new QLabel;
+    m_pTitle->setObjectName(QStringLiteral("1141"));
+    m_pTitle->setAlignment(Qt::AlignCenter);
+    m_pTitle->setFrameStyle(QFrame::Box | QFrame::Plain);
+    m_pTitle->setMinimumHeight(24);
+
+    auto* pGroup = new QGroupBox(QStringLiteral("Abstammung"));
+    auto* pGrid = new QGridLayout(pGroup);
+    for (int position = 1; position <= kPositions; ++position) {
+        auto* pButton = new CClrButton(Pedigree::RoleLabel(position));
+        pButton->setObjectName(QString::fromLatin1(kButtonIds[position - 1]));
+        pButton->setMinimumWidth(120);
+        pButton->setMinimumHeight(24);
+        pButton->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+        pButton->installEventFilter(this);
+        connect(pButton, &QPushButton::clicked, this, [this, position] { SelectPosition(position); });
+        m_buttons.append(pButton);
+
+        const int generation = Generation(position);
+        const int firstInGeneration = (1 << generation) - 1;
+        const int span = 8 >> generation;
+        const int row = (position - firstInGeneration) * span;
+        const int column = 2 * (generation - 1);
+        pGrid->addWidget(new QLabel(QString::number(position)), row, column, span, 1, Qt::AlignRight);
+        pGrid->addWidget(pButton, row, column + 1, span, 1, Qt::AlignVCenter);
+    }
+    for (int column : {1, 3, 5})
+        pGrid->setColumnStretch(column, 1);
+
+    m_pCopyFrom = new QComboBox;
+    m_pCopyFrom->setObjectName(QStringLiteral("1137"));
+    m_pCopyFrom->addItem(QStringLiteral("--"));
+    for (int position = 1; position <= kPositions; ++position)
+        m_pCopyFrom->addItem(QString::number(position));
+    connect(m_pCopyFrom, &QComboBox::activated, this, [this](int index) { CopyPosition(index); });
+
+    m_pRechts = new QLineEdit;
+    m_pRechts->setObjectName(QStringLiteral("1126"));
+    m_pRechts->setMaxLength(6);
+    connect(m_pRechts, &QLineEdit::textEdited, this, [this](const QString& text) {
+        const int cursor = m_pRechts->cursorPosition();
+        m_pRechts->setText(text.toUpper());
+        m_pRechts->setCursorPosition(cursor);
+    });
+    m_pLinks = new QLineEdit;
+    m_pLinks->setObjectName(QStringLiteral("1127"));
+    m_pLinks->setMaxLength(6);
+
+    m_pRasse = new QComboBox;
+    m_pRasse->setObjectName(QStringLiteral("1027"));
+    connect(m_pRasse, &QComboBox::activated, this, [this] { FillColourCombo(); });
+    m_pFarbe = new QComboBox;
+    m_pFarbe->setObjectName(QStringLiteral("1030"));
+    m_pFarbe->setEditable(true);
+    m_pFarbe->setInsertPolicy(QComboBox::NoInsert);
+    m_pFarbe->lineEdit()->setMaxLength(30);
+    m_pZuechter = new QComboBox;
+    m_pZuechter->setObjectName(QStringLiteral("1050"));
+    m_pZuechter->setEditable(true);
+    m_pZuechter->setInsertPolicy(QComboBox::NoInsert);
+
+    m_pGeburt = new QLineEdit;
+    m_pGeburt->setObjectName(QStringLiteral("1207"));
+    m_pGeburt->setMaxLength(10);
+    m_pWurf = new QLineEdit;
+    m_pWurf->setObjectName(QStringLiteral("1205"));
+    m_pWurf->setMaxLength(5);
+    m_pKurzbemerk = new QPlainTextEdit;
+    m_pKurzbemerk->setObjectName(QStringLiteral("1031"));
+    m_pKurzbemerk->setTabChangesFocus(true);
+    m_pKurzbemerk->setFixedHeight(m_pKurzbemerk->fontMetrics().lineSpacing() * 3 + 12);
+    connect(m_pKurzbemerk, &QPlainTextEdit::textChanged, this, [this] {
+        const QString text = m_pKurzbemerk->toPlainText();
+        if (text.size() > kKurzbemerkLimit) {
+            m_pKurzbemerk->setPlainText(text.left(kKurzbemerkLimit));
+            m_pKurzbemerk->moveCursor(QTextCursor::End);
+        }
+    });
+
+    for (QWidget* pField : std::initializer_list<QWidget*>{m_pRechts, m_pLinks, m_pRasse, m_pFarbe, m_pZuechter,
+                                                           m_pGeburt, m_pWurf, m_pKurzbemerk})
+        pField->installEventFilter(this);
+
+    m_pSave = new QPushButton(QStringLiteral("Speichern"));
+    m_pSave->setObjectName(QStringLiteral("1024"));
+    m_pSave->setAutoDefault(false);
+    connect(m_pSave, &QPushButton::clicked, this, [this] { Save(); });
+    // The Angora record and the five-generation view are not part of the program yet.
+    m_pAngora = new QPushButton(QStringLiteral("Angora"));
+    m_pAngora->setObjectName(QStringLiteral("1016"));
+    m_pAngora->setAutoDefault(false);
+    m_pAngora->setEnabled(false);
+    m_pAngora->hide();
+    m_pLarge = new QPushButton(QString::fromUtf8("Großansicht"));
+    m_pLarge->setObjectName(QStringLiteral("1162"));
+    m_pLarge->setFlat(true);
+    m_pLarge->setAutoDefault(false);
+    m_pLarge->setEnabled(false);
+
+    auto* pEars = new QHBoxLayout;
+    pEars->addWidget(new QLabel(QStringLiteral("rechtes Ohr")));
+    pEars->addWidget(m_pRechts);
+    pEars->addSpacing(12);
+    pEars->addWidget(new QLabel(QStringLiteral("linkes Ohr")));
+    pEars->addWidget(m_pLinks);
+
+    auto* pLeft = new QFormLayout;
+    pLeft->addRow(QStringLiteral("Daten von Pos.-Nr.:"), m_pCopyFrom);
+    pLeft->addRow(pEars);
+    pLeft->addRow(QStringLiteral("Rasse:"), m_pRasse);
+    pLeft->addRow(QStringLiteral("Farbe:"), m_pFarbe);
+    pLeft->addRow(QString::fromUtf8("Züchter:"), m_pZuechter);
+
+    auto* pRight = new QFormLayout;
+    pRight->addRow(QStringLiteral("Geboren am:"), m_pGeburt);
+    pRight->addRow(QStringLiteral("Wurf:"), m_pWurf);
+    pRight->addRow(QStringLiteral("Kurz-Bemerkung:"), m_pKurzbemerk);
+
+    auto* pFields = new QHBoxLayout;
+    pFields->addLayout(pLeft, 3);
+    pFields->addSpacing(16);
+    pFields->addLayout(pRight, 2);
+
+    auto* pButtons = new QHBoxLayout;
+    pButtons->addWidget(m_pLarge);
+    pButtons->addStretch();
+    pButtons->addWidget(m_pAngora);
+    pButtons->addWidget(m_pSave);
+
+    auto* pPage = new QVBoxLayout(this);
+    pPage->addWidget(m_pTitle);
+    pPage->addWidget(pGroup, 1);
+    pPage->addLayout(pFields);
+    pPage->addLayout(pButtons);
+
+    ColourPositions();
 }
 
-void CAbstammung::LoadPedigree() {}
-void CAbstammung::SelectPosition(int n) { m_nPosition = n; }
-void CAbstammung::CopyPosition(int) {}
-void CAbstammung::LoadIntoMasterData() {}
-bool CAbstammung::Save() { return false; }
-void CAbstammung::reject() {}
-bool CAbstammung::eventFilter(QObject* watched, QEvent* event) { return CXDialog::eventFilter(watched, event); }
+void CAbstammung::LoadPedigree()
+{
+    m_pAngora->setVisible(
+        ToIntLeading(m_pDoc->QueryScalar(m_pDoc->m_db, QStringLiteral("SELECT angora FROM Einstellungen WHERE id=1")))
+        != 0);
+    m_Tiere = Pedigree::EmptyPedigree(Pedigree::kSmall);
+    m_pDoc->FillComboBox(m_pDoc->m_db, m_pRasse, QString::fromUtf8("SELECT rasse FROM Rassen_Persönlich"));
+    m_pRasse->model()->sort(0);
+    m_pDoc->FillComboBox(m_pDoc->m_db, m_pZuechter, QStringLiteral("SELECT name FROM Adressen"));
+    m_pZuechter->model()->sort(0);
+    m_strTitle.clear();
+    if (m_nTierId != -1) {
+        m_Tiere = Pedigree::LoadPedigree(*m_pDoc, m_nTierId, Pedigree::kSmall);
+        m_strTitle = m_Tiere[0].Text();
+        m_strRasse = m_Tiere[0].rasse;
+        m_strFarbe = m_Tiere[0].farbe;
+        m_nPosition = 0;
+        ShowMembers();
+    }
+    Pedigree::FillEmptyPositions(m_Tiere);
+    FillColourCombo();
+    SelectPosition(1);
+}
+
+void CAbstammung::SelectPosition(int n)
+{
+    if (n < 1 || n > kPositions)
+        return;
+    ReadControls();
+    m_nPosition = n;
+    const TIERDATEN& position = m_Tiere[n];
+    m_strRechts = position.rechts.trimmed();
+    m_strLinks = position.links.trimmed();
+    m_strWurf = position.wurf;
+    m_strRasse = position.rasse;
+    m_strFarbe = position.farbe;
+    m_strZuechter = position.züchter;
+    m_strGeburt = position.geburt;
+    m_strKurzbemerk = position.kurzbemerk;
+    ShowMembers();
+    ColourPositions();
+}
+
+void CAbstammung::CopyPosition(int n)
+{
+    m_pCopyFrom->setCurrentIndex(0);
+    const int target = m_nPosition;
+    if (n < 1 || n > kPositions || target < 1)
+        return;
+    SelectPosition(n);
+    m_nPosition = target;
+    StorePosition();
+    ShowMembers();
+    LookupPosition();
+}
+
+void CAbstammung::LoadIntoMasterData()
+{
+    const TIERDATEN& position = m_Tiere[m_nPosition];
+    if (!position.IsComplete())
+        return;
+    if (!Messages().YesNo(this, QString::fromUtf8("Möchten Sie die Daten für ") + position.Text()
+                                    + QStringLiteral(" laden?")))
+        return;
+    emit LoadAnimalRequested(position.rechts, position.links, position.rasse);
+}
+
+bool CAbstammung::Save()
+{
+    StorePosition();
+    ColourPositions();
+
+    CDatabase& db = m_pDoc->m_db;
+    QString failure;
+    // Every read and write is checked: a failed lookup must not turn into a second row.
+    auto failed = [&] {
+        if (m_pDoc->LastError().isEmpty())
+            return false;
+        failure = m_pDoc->LastError();
+        return true;
+    };
+    auto storedId = [&](int position) {
+        return m_Tiere[position].IsComplete()
+            ? m_pDoc->FindAnimalId(m_Tiere[position].rechts, m_Tiere[position].links, m_Tiere[position].rasse)
+            : -1;
+    };
+
+    try {
+        CTransaction transaction(db);
+        for (int i = kPositions; i >= 0 && failure.isEmpty(); --i) {
+            const TIERDATEN& animal = m_Tiere[i];
+            if (!animal.IsComplete())
+                continue;
+            // The animal itself is the row the page was loaded for: litter mates may share its ears.
+            const int id = i == 0 && m_nTierId != -1 ? m_nTierId : storedId(i);
+            if (failed())
+                break;
+
+            int father = -1;
+            int mother = -1;
+            if (i > Pedigree::LastParentPosition(Pedigree::kSmall)) {
+                if (id != -1
+                    && m_pDoc->QueryTable(db, QStringLiteral("SELECT vaterid, mutterid FROM Vidovuzev WHERE id=?"),
+                                          {id})) {
+                    const QString& vater = m_pDoc->m_pResult[0][0];
+                    const QString& mutter = m_pDoc->m_pResult[1][0];
+                    father = vater.isEmpty() ? -1 : ToIntLeading(vater);
+                    mother = mutter.isEmpty() ? -1 : ToIntLeading(mutter);
+                }
+                if (failed())
+                    break;
+            } else {
+                father = storedId(2 * i + 1);
+                if (failed())
+                    break;
+                mother = storedId(2 * i + 2);
+                if (failed())
+                    break;
+            }
+
+            const QVariant breeder = animal.züchter.isEmpty() ? QVariant() : QVariant(animal.züchter);
+            const QVariant birth = CVidovuzevDoc::DateParam(animal.geburt);
+
+            if (!animal.züchter.isEmpty()) {
+                const QString count = m_pDoc->QueryScalar(
+                    db, QStringLiteral("SELECT count(*) FROM Adressen WHERE name=?"), {animal.züchter});
+                if (failed())
+                    break;
+                if (ToIntLeading(count) == 0
+                    && !m_pDoc->ExecuteSql(db, QStringLiteral("INSERT INTO Adressen (name) VALUES (?)"),
+                                           {animal.züchter})) {
+                    failed();
+                    break;
+                }
+            }
+
+            bool bWritten;
+            if (id == -1) {
+                const int newId = m_pDoc->MaxAnimalId() + 1;
+                if (failed())
+                    break;
+                bWritten = m_pDoc->ExecuteSql(
+                    db,
+                    QString::fromUtf8("INSERT INTO Vidovuzev (id, status, geschlecht, rechts, links, sortlinks, rasse, "
+                                      "farbe, züchter, geburt, wurf, kurzbemerk, stallnummer, vaterid, mutterid, "
+                                      "notiz, ausblenden, ausblendgrund, stammfarbe, verkaufzüchter) "
+                                      "VALUES (?, 'A', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '', ?, ?, '', 0, '', 0, '')"),
+                    {newId, i % 2 == 0 ? 1 : 0, animal.rechts, animal.links,
+                     LeftTattooSortKey(animal.links, animal.geburt), animal.rasse, animal.farbe, breeder, birth,
+                     animal.wurf, animal.kurzbemerk, father, mother});
+            } else {
+                bWritten = m_pDoc->ExecuteSql(
+                    db,
+                    QString::fromUtf8("UPDATE Vidovuzev SET farbe=?, züchter=?, geburt=?, wurf=?, kurzbemerk=?, "
+                                      "vaterid=?, mutterid=? WHERE id=?"),
+                    {animal.farbe, breeder, birth, animal.wurf, animal.kurzbemerk, father, mother, id});
+            }
+            if (!bWritten) {
+                failed();
+                break;
+            }
+        }
+        if (failure.isEmpty())
+            transaction.Commit();
+    } catch (const CDbError& error) {
+        failure = error.Text();
+    }
+
+    if (!failure.isEmpty()) {
+        Messages().Error(this, QString::fromUtf8("Die Abstammung wurde nicht gespeichert.\n\n") + failure);
+        return false;
+    }
+    return true;
+}
+
+void CAbstammung::reject()
+{
+    // Escape does nothing on this page.
+}
+
+bool CAbstammung::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonDblClick && m_buttons.contains(qobject_cast<CClrButton*>(watched))) {
+        LoadIntoMasterData();
+        return true;
+    }
+    if (event->type() == QEvent::FocusOut && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
+        if (watched == m_pGeburt)
+            OnDateKillFocus();
+        else if (watched == m_pRechts || watched == m_pLinks || watched == m_pRasse)
+            OnEarKillFocus();
+        else if (watched == m_pWurf || watched == m_pKurzbemerk || watched == m_pFarbe || watched == m_pZuechter)
+            StorePosition();
+    }
+    return CXDialog::eventFilter(watched, event);
+}
+
+void CAbstammung::ShowMembers()
+{
+    m_pTitle->setText(m_strTitle);
+    m_pRechts->setText(m_strRechts);
+    m_pLinks->setText(m_strLinks);
+    // An ancestor of a breed outside the personal list keeps its breed.
+    if (!m_strRasse.isEmpty() && m_pRasse->findText(m_strRasse) < 0)
+        m_pRasse->addItem(m_strRasse);
+    m_pRasse->setCurrentIndex(m_strRasse.isEmpty() ? -1 : m_pRasse->findText(m_strRasse));
+    m_pFarbe->setCurrentText(m_strFarbe);
+    m_pZuechter->setCurrentText(m_strZuechter);
+    m_pGeburt->setText(m_strGeburt);
+    m_pWurf->setText(m_strWurf);
+    m_pKurzbemerk->setPlainText(m_strKurzbemerk);
+}
+
+void CAbstammung::ReadControls()
+{
+    m_strRechts = m_pRechts->text();
+    m_strLinks = m_pLinks->text();
+    m_strRasse = m_pRasse->currentText();
+    m_strFarbe = m_pFarbe->currentText();
+    m_strZuechter = m_pZuechter->currentText();
+    m_strGeburt = m_pGeburt->text();
+    m_strWurf = m_pWurf->text();
+    m_strKurzbemerk = m_pKurzbemerk->toPlainText();
+}
+
+void CAbstammung::StorePosition()
+{
+    ReadControls();
+    if (m_nPosition < 1 || m_nPosition > kPositions)
+        return;
+    // The lists learn new names at once; the database only on "Speichern".
+    if (!m_strZuechter.isEmpty() && m_pZuechter->findText(m_strZuechter, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0)
+        m_pZuechter->addItem(m_strZuechter);
+    if (!m_strFarbe.isEmpty() && m_pFarbe->findText(m_strFarbe, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0)
+        m_pFarbe->addItem(m_strFarbe);
+    TIERDATEN& position = m_Tiere[m_nPosition];
+    position.rechts = m_strRechts;
+    position.links = m_strLinks;
+    position.wurf = m_strWurf;
+    position.rasse = m_strRasse;
+    position.farbe = m_strFarbe;
+    position.züchter = m_strZuechter;
+    position.geburt = m_strGeburt;
+    position.kurzbemerk = m_strKurzbemerk;
+}
+
+void CAbstammung::LookupPosition()
+{
+    ReadControls();
+    const int p = m_nPosition;
+    if (p < 1 || p > kPositions)
+        return;
+    TIERDATEN& position = m_Tiere[p];
+    const int id = position.IsComplete() ? m_pDoc->FindAnimalId(position.rechts, position.links, position.rasse) : -1;
+    if (id != -1) {
+        position = m_pDoc->GetAnimal(id);
+        Pedigree::LoadAncestors(*m_pDoc, m_Tiere, p);
+        SelectPosition(p);
+    } else {
+        position.vaterid = -1;
+        position.mutterid = -1;
+        for (int k = p; k <= Pedigree::LastParentPosition(Pedigree::kSmall); ++k) {
+            if (m_Tiere[k].vaterid == -1)
+                m_Tiere[2 * k + 1] = TIERDATEN();
+            if (m_Tiere[k].mutterid == -1)
+                m_Tiere[2 * k + 2] = TIERDATEN();
+        }
+        Pedigree::FillEmptyPositions(m_Tiere);
+    }
+    ColourPositions();
+}
+
+void CAbstammung::FillColourCombo()
+{
+    ReadControls();
+    m_pDoc->FillComboBox(m_pDoc->m_db, m_pFarbe,
+                         QStringLiteral("SELECT farbe FROM Vidovuzev WHERE rasse=? GROUP BY farbe"), {m_strRasse});
+    m_pFarbe->setCurrentIndex(m_pFarbe->count() > 0 ? 0 : -1);
+    m_strFarbe = m_pFarbe->currentText();
+}
+
+void CAbstammung::ColourPositions()
+{
+    const QColor face = palette().color(QPalette::Button);
+    const QColor text = palette().color(QPalette::ButtonText);
+    const QVector<QColor>& colours = Pedigree::PagePalette();
+    const QVector<int> indexes = Pedigree::ColourPositions(m_Tiere, 1, kPositions, int(colours.size()));
+    for (int position = 1; position <= kPositions; ++position) {
+        CClrButton* pButton = m_buttons[position - 1];
+        const TIERDATEN& animal = m_Tiere[position];
+        if (animal.IsComplete()) {
+            pButton->setDown(false);
+            pButton->setText(animal.Text());
+            const int index = indexes[position];
+            pButton->SetColors(text, index == Pedigree::kNoColour ? face : colours[index], face);
+        } else {
+            pButton->setDown(true);
+            pButton->setText(Pedigree::RoleLabel(position));
+            pButton->SetColors(text, face, face);
+        }
+    }
+}
+
+void CAbstammung::OnDateKillFocus()
+{
+    ReadControls();
+    m_strGeburt = NormalizeDate(m_strGeburt);
+    m_pGeburt->setText(m_strGeburt);
+    StorePosition();
+}
+
+void CAbstammung::OnEarKillFocus()
+{
+    StorePosition();
+    LookupPosition();
+}

@@ -57,7 +57,6 @@ private:
     void ColourPositions();
     void OnDateKillFocus();
     void OnEarKillFocus();
-    void OnCopyChosen(int index);
 
     QVector<CClrButton*> m_buttons; // index = position - 1
     QLabel* m_pTitle = nullptr;
