@@ -1,17 +1,396 @@
 #include "app/MainFrame.h"
+#include "app/Messages.h"
+#include "app/NumText.h"
 #include "app/VidovuzevDoc.h"
+#include "register/Eigenschaften.h"
+#include "register/VidovuzevUebersicht.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFileInfo>
 #include <QMenuBar>
+#include <QPainter>
+#include <QPainterPath>
+#include <QSplitter>
 #include <QStatusBar>
+#include <QStatusTipEvent>
+#include <QTimer>
+#include <QToolBar>
+#include <QUrl>
 
-CMainFrame::CMainFrame(CVidovuzevDoc* pDoc, QWidget* parent) : QMainWindow(parent), m_pDoc(pDoc)
+namespace {
+
+const int kOverviewWidth = 330;
+
+// Toolbar pictures are drawn here in a 32 x 30 grid and scaled to the button size.
+void DrawPicture(QPainter& p, int nId)
+{
+    const QColor ink(40, 40, 40);
+    p.setPen(QPen(ink, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    switch (nId) {
+    case CMainFrame::ID_STARTBILD: { // framed landscape with sun
+        p.setBrush(QColor(120, 180, 235));
+        p.drawRect(QRectF(2, 3, 28, 24));
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(250, 210, 40));
+        p.drawEllipse(QPointF(23, 10), 3.5, 3.5);
+        p.setBrush(QColor(60, 140, 60));
+        QPainterPath hill;
+        hill.moveTo(3, 26);
+        hill.lineTo(11, 13);
+        hill.lineTo(17, 21);
+        hill.lineTo(21, 17);
+        hill.lineTo(29, 26);
+        hill.closeSubpath();
+        p.drawPath(hill);
+        break;
+    }
+    case CMainFrame::ID_TIERLISTE: { // printer with a sheet
+        p.setBrush(Qt::white);
+        p.drawRect(QRectF(9, 2, 14, 10));
+        p.setBrush(QColor(150, 150, 160));
+        p.drawRoundedRect(QRectF(3, 11, 26, 11), 2, 2);
+        p.setBrush(Qt::white);
+        p.drawRect(QRectF(8, 19, 16, 9));
+        p.drawLine(QPointF(11, 23), QPointF(21, 23));
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(60, 200, 60));
+        p.drawEllipse(QPointF(25, 15), 1.5, 1.5);
+        break;
+    }
+    case CMainFrame::ID_EINSTELLUNGEN: { // gear wheel
+        p.setBrush(QColor(130, 140, 160));
+        QPainterPath gear;
+        const QPointF c(16, 15);
+        for (int i = 0; i < 8; ++i) {
+            p.save();
+            p.translate(c);
+            p.rotate(i * 45.0);
+            p.drawRect(QRectF(-2.5, -13, 5, 6));
+            p.restore();
+        }
+        p.drawEllipse(c, 9, 9);
+        p.setBrush(Qt::white);
+        p.drawEllipse(c, 3.5, 3.5);
+        break;
+    }
+    case CMainFrame::ID_NOTIZEN: { // note pad with lines and pencil
+        p.setBrush(QColor(255, 250, 190));
+        p.drawRect(QRectF(5, 3, 20, 25));
+        for (int y = 9; y <= 23; y += 5)
+            p.drawLine(QPointF(8, y), QPointF(22, y));
+        p.setPen(QPen(QColor(200, 120, 20), 3, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(29, 6), QPointF(19, 21));
+        break;
+    }
+    case CMainFrame::ID_ELTERNTIERE:
+    case CMainFrame::ID_JUNGTIERE: { // rabbit head(s); the young are two small ones
+        auto rabbit = [&](qreal x, qreal y, qreal s) {
+            p.setBrush(QColor(175, 135, 95));
+            p.drawEllipse(QRectF(x - 4 * s, y - 14 * s, 3.5 * s, 11 * s));
+            p.drawEllipse(QRectF(x + 0.5 * s, y - 14 * s, 3.5 * s, 11 * s));
+            p.drawEllipse(QPointF(x, y), 6 * s, 5 * s);
+            p.setBrush(ink);
+            p.drawEllipse(QPointF(x - 2.2 * s, y - 1 * s), 0.9 * s, 0.9 * s);
+            p.drawEllipse(QPointF(x + 2.2 * s, y - 1 * s), 0.9 * s, 0.9 * s);
+        };
+        if (nId == CMainFrame::ID_ELTERNTIERE) {
+            rabbit(13, 20, 1.3);
+            p.setPen(QPen(QColor(0, 130, 0), 3));
+            p.drawLine(QPointF(26, 4), QPointF(26, 14));
+            p.drawLine(QPointF(21, 9), QPointF(31, 9));
+        } else {
+            p.setPen(QPen(ink, 1.2));
+            rabbit(9, 22, 0.9);
+            rabbit(23, 22, 0.9);
+        }
+        break;
+    }
+    case CMainFrame::ID_ZUECHTER: { // address card with a person
+        p.setBrush(Qt::white);
+        p.drawRoundedRect(QRectF(2, 5, 28, 20), 2, 2);
+        p.setBrush(QColor(70, 110, 190));
+        p.drawEllipse(QPointF(10, 12), 3.5, 3.5);
+        p.drawChord(QRectF(4, 16, 12, 10), 0, 180 * 16);
+        p.drawLine(QPointF(18, 11), QPointF(27, 11));
+        p.drawLine(QPointF(18, 16), QPointF(27, 16));
+        p.drawLine(QPointF(18, 21), QPointF(24, 21));
+        break;
+    }
+    case CMainFrame::ID_GEWICHTSLISTE: { // weight with a handle
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(QPointF(16, 7), 4, 4);
+        p.setBrush(QColor(90, 90, 100));
+        QPainterPath weight;
+        weight.moveTo(9, 11);
+        weight.lineTo(23, 11);
+        weight.lineTo(28, 27);
+        weight.lineTo(4, 27);
+        weight.closeSubpath();
+        p.drawPath(weight);
+        p.setPen(QPen(Qt::white, 2));
+        p.drawText(QRectF(4, 13, 24, 14), Qt::AlignCenter, QStringLiteral("kg"));
+        break;
+    }
+    case CMainFrame::ID_IMPFLISTE: { // syringe
+        p.save();
+        p.translate(16, 15);
+        p.rotate(-45);
+        p.setBrush(QColor(210, 235, 250));
+        p.drawRect(QRectF(-8, -4, 16, 8));
+        p.setBrush(QColor(220, 60, 60));
+        p.drawRect(QRectF(-8, -4, 7, 8));
+        p.drawLine(QPointF(8, 0), QPointF(15, 0));
+        p.drawLine(QPointF(-8, 0), QPointF(-13, 0));
+        p.drawLine(QPointF(-13, -4), QPointF(-13, 4));
+        p.restore();
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+QIcon ToolIcon(int nId)
+{
+    QIcon icon;
+    for (int scale : {1, 2}) {
+        QPixmap pixmap(16 * scale, 15 * scale);
+        pixmap.fill(Qt::transparent);
+        QPainter p(&pixmap);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.scale(16.0 * scale / 32.0, 15.0 * scale / 30.0);
+        QFont font = p.font();
+        font.setPixelSize(11);
+        font.setBold(true);
+        p.setFont(font);
+        DrawPicture(p, nId);
+        p.end();
+        icon.addPixmap(pixmap);
+    }
+    return icon;
+}
+
+} // namespace
+
+CMainFrame::CMainFrame(CVidovuzevDoc* pDoc, QWidget* parent, CRechts::ViewFactory factory)
+    : QMainWindow(parent), m_pDoc(pDoc)
 {
     setWindowTitle(QStringLiteral("Vidovuzev"));
-    QMenu* help = menuBar()->addMenu(QStringLiteral("&?"));
-    help->addAction(QStringLiteral("&Info über Vidovuzev..."), this, &CMainFrame::AboutRequested);
+
+    m_pSplitter = new QSplitter(Qt::Horizontal, this);
+    m_pOverview = new CVidovuzevUebersicht(pDoc);
+    m_pRechts = new CRechts(pDoc, m_pOverview, nullptr, std::move(factory));
+    m_pOverview->SetRechts(m_pRechts);
+    m_pSplitter->addWidget(m_pOverview);
+    m_pSplitter->addWidget(m_pRechts);
+    m_pSplitter->setChildrenCollapsible(false);
+    m_pSplitter->setStretchFactor(0, 0);
+    m_pSplitter->setStretchFactor(1, 1);
+    m_pSplitter->setSizes({kOverviewWidth, 1});
+    setCentralWidget(m_pSplitter);
+
+    CreateMenus();
+    CreateToolBar();
+    // The lock-key indicators are left out: Qt cannot read the lock keys' state.
     statusBar()->showMessage(QStringLiteral("Bereit"));
+
+    // F6 and Shift+F6 move between the two panes.
+    auto* pNextPane = new QAction(this);
+    pNextPane->setShortcuts({QKeySequence(Qt::Key_F6), QKeySequence(Qt::SHIFT | Qt::Key_F6)});
+    connect(pNextPane, &QAction::triggered, this, &CMainFrame::OnNextPane);
+    addAction(pNextPane);
+
+    m_pOverview->RefreshView();
+    m_pOverview->setFocus();
+
+    // The toolbar follows its rules while no menu is open, as an idle update would.
+    auto* pIdle = new QTimer(this);
+    connect(pIdle, &QTimer::timeout, this, &CMainFrame::UpdateToolBarCommands);
+    pIdle->start(250);
+    UpdateCommands();
+}
+
+QAction* CMainFrame::AddCommand(QMenu* pMenu, int nId, const QString& text, const QString& strPrompt)
+{
+    auto* pAction = pMenu->addAction(text);
+    pAction->setData(nId);
+    if (!strPrompt.isEmpty()) {
+        pAction->setStatusTip(strPrompt);
+        pAction->setToolTip(strPrompt);
+    }
+    m_actions.insert(nId, pAction);
+    return pAction;
+}
+
+void CMainFrame::AddViewCommand(QMenu* pMenu, int nId, const QString& text, int nView, const QString& strPrompt)
+{
+    QAction* pAction = AddCommand(pMenu, nId, text, strPrompt);
+    connect(pAction, &QAction::triggered, this, [this, nView] { m_pRechts->ShowView(nView); });
+}
+
+void CMainFrame::CreateMenus()
+{
+    QMenuBar* pBar = menuBar();
+
+    QMenu* pMenu = pBar->addMenu(QStringLiteral("&Programm"));
+    AddViewCommand(pMenu, ID_STARTBILD, QStringLiteral("Startbild"), 9, QStringLiteral("Startbild"));
+    AddViewCommand(pMenu, ID_EINSTELLUNGEN, QStringLiteral("Einstellungen"), 3, QStringLiteral("Einstellungen"));
+    AddCommand(pMenu, ID_DATENSICHERUNG, QStringLiteral("&Datensicherung"));
+    AddViewCommand(pMenu, ID_NOTIZEN, QStringLiteral("&Notizen"), 4, QStringLiteral("Notizen"));
+    pMenu->addSeparator();
+    connect(AddCommand(pMenu, ID_BENUTZER, QStringLiteral("Benutzerverwaltung")), &QAction::triggered,
+            this, [this] { Login(false); });
+    connect(AddCommand(pMenu, ID_APP_EXIT, QStringLiteral("&Beenden"), QStringLiteral("Beendet das Programm")),
+            &QAction::triggered, this, &QWidget::close);
+
+    pMenu = pBar->addMenu(QStringLiteral("&Tier-Erfassung"));
+    connect(AddCommand(pMenu, ID_ELTERNTIERE, QStringLiteral("&Elterntiere erfassen"), QStringLiteral("Elterntier Erfassen")),
+            &QAction::triggered, this, &CMainFrame::OnNewParentAnimal);
+    AddViewCommand(pMenu, ID_JUNGTIERE, QStringLiteral("&Jungtiere erfassen"), 10, QStringLiteral("Jungtiere Erfassen"));
+    connect(AddCommand(pMenu, ID_IMPORT, QStringLiteral("&Import")), &QAction::triggered, this, &CMainFrame::OnImport);
+    connect(AddCommand(pMenu, ID_EXPORT, QStringLiteral("&Export")), &QAction::triggered, this, &CMainFrame::OnExport);
+
+    pMenu = pBar->addMenu(QStringLiteral("Züchter-&Adressen"));
+    AddViewCommand(pMenu, ID_ZUECHTER, QStringLiteral("&Erfassen / Anzeigen"), 2, QStringLiteral("Züchter-Adressen"));
+    AddCommand(pMenu, ID_ZUECHTERLISTE, QStringLiteral("&Liste Drucken"));
+
+    pMenu = pBar->addMenu(QStringLiteral("&Listen"));
+    AddViewCommand(pMenu, ID_IMPFLISTE, QStringLiteral("&Impfliste"), 6, QStringLiteral("Impfliste"));
+    AddViewCommand(pMenu, ID_GEWICHTSLISTE, QStringLiteral("&Gewichtsliste"), 7, QStringLiteral("Gewichtsliste"));
+    AddViewCommand(pMenu, ID_DECKLISTE, QStringLiteral("&Deckliste"), 8);
+    AddViewCommand(pMenu, ID_EINAUSGABEN, QStringLiteral("Einnahmen / Ausgaben"), 16);
+
+    pMenu = pBar->addMenu(QStringLiteral("&Formulardruck"));
+    AddCommand(pMenu, ID_TIERLISTE, QStringLiteral("angezeigte Vidovuzevliste"), QStringLiteral("angezeige Vidovuzevliste drucken"));
+    AddCommand(pMenu, ID_ABSTAMMUNGSNACHWEIS, QStringLiteral("Abstammungsnachweis"));
+    AddViewCommand(pMenu, ID_ANMELDEBOGEN, QStringLiteral("Anmeldebogen"), 11);
+    AddViewCommand(pMenu, ID_BEWERTUNGSLISTE, QStringLiteral("Bewertungsliste"), 21);
+    AddCommand(pMenu, ID_VERKAUFSLISTE, QStringLiteral("Jungtier-Verkaufsliste"));
+    AddCommand(pMenu, ID_NOTIZENLISTE, QStringLiteral("Vidovuzev-Notizenliste"));
+    AddViewCommand(pMenu, ID_KOERSCHEIN, QStringLiteral("Körschein"), 17);
+    AddViewCommand(pMenu, ID_IMPFZEUGNIS, QStringLiteral("Impfzeugnis"), 13);
+    AddViewCommand(pMenu, ID_STALLKARTE, QStringLiteral("Stallkarte"), 14);
+    AddViewCommand(pMenu, ID_SCHECKEN, QStringLiteral("Tieranmeldung für Schecken"), 5);
+    AddViewCommand(pMenu, ID_ZUCHTMELDUNG, QStringLiteral("Zuchtmeldung"), 12);
+    AddViewCommand(pMenu, ID_ABGABEBELEG, QStringLiteral("Abgabebeleg"), 20);
+
+    pMenu = pBar->addMenu(QStringLiteral("Verwandtschaft"));
+    AddViewCommand(pMenu, ID_VERGLEICH, QStringLiteral("Vergleich"), 18);
+    AddViewCommand(pMenu, ID_NACHKOMMEN, QStringLiteral("Nachkommen-Suche"), 19);
+
+    pMenu = pBar->addMenu(QStringLiteral("&Hilfe"));
+    connect(AddCommand(pMenu, ID_DOKUMENTATION, QStringLiteral("Dokumentation")), &QAction::triggered,
+            this, &CMainFrame::OnDocumentation);
+    pMenu->addSeparator();
+    connect(AddCommand(pMenu, ID_APP_ABOUT, QStringLiteral("&Info über Vidovuzev..."),
+                       QStringLiteral("Zeigt Informationen über das Programm und seine Version an")),
+            &QAction::triggered, this, &CMainFrame::AboutRequested);
+
+    for (QMenu* pEach : pBar->findChildren<QMenu*>())
+        connect(pEach, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommands);
+}
+
+void CMainFrame::CreateToolBar()
+{
+    m_pToolBar = addToolBar(QStringLiteral("Symbolleiste"));
+    m_pToolBar->setObjectName(QStringLiteral("toolbar"));
+    m_pToolBar->setIconSize(QSize(16, 15));
+    const int buttons[] = {ID_STARTBILD, 0, ID_TIERLISTE, 0, ID_EINSTELLUNGEN, ID_NOTIZEN, 0,
+                           ID_ELTERNTIERE, ID_JUNGTIERE, ID_ZUECHTER, 0, ID_GEWICHTSLISTE, ID_IMPFLISTE};
+    for (int nId : buttons) {
+        if (nId == 0) {
+            m_pToolBar->addSeparator();
+            continue;
+        }
+        QAction* pAction = m_actions.value(nId);
+        pAction->setIcon(ToolIcon(nId));
+        // The menu shows text only; the picture belongs to the button.
+        pAction->setIconVisibleInMenu(false);
+        m_pToolBar->addAction(pAction);
+    }
+}
+
+void CMainFrame::UpdateToolBarCommands()
+{
+    m_actions.value(ID_TIERLISTE)->setEnabled(m_pOverview->HasRows());
+}
+
+void CMainFrame::UpdateCommands()
+{
+    UpdateToolBarCommands();
+    const QString adressen = m_pDoc->QueryScalar(m_pDoc->m_db, QStringLiteral("SELECT count(*) FROM Adressen"));
+    m_actions.value(ID_ZUECHTERLISTE)->setEnabled(ToIntLeading(adressen) > 0);
+    m_actions.value(ID_NOTIZENLISTE)->setEnabled(m_pOverview->HasRows());
+    m_actions.value(ID_VERKAUFSLISTE)->setEnabled(m_pOverview->CanPrintSalesList());
+    // Waiting for their dialogs: backup, users and the pedigree certificate.
+    m_actions.value(ID_DATENSICHERUNG)->setEnabled(false);
+    m_actions.value(ID_BENUTZER)->setEnabled(false);
+    m_actions.value(ID_ABSTAMMUNGSNACHWEIS)->setEnabled(false);
 }
 
 void CMainFrame::Login(bool)
 {
+}
+
+void CMainFrame::OnNewParentAnimal()
+{
+    m_pRechts->ShowView(1);
+    if (auto* pSheet = dynamic_cast<CEigenschaften*>(m_pRechts->View(1)))
+        pSheet->NewParentAnimal();
+}
+
+void CMainFrame::OnImport()
+{
+    m_pRechts->ShowView(15);
+}
+
+void CMainFrame::OnExport()
+{
+    m_pRechts->ShowView(15);
+}
+
+void CMainFrame::OnDocumentation()
+{
+    const QString path = m_pDoc->m_strProgDir + QStringLiteral("Tovik5-Doku.html");
+    if (!QFileInfo(path).isFile()) {
+        Messages().Error(this, QStringLiteral("Die Dokumentation \"%1\" wurde nicht gefunden.").arg(path));
+        return;
+    }
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
+        Messages().Error(this, QStringLiteral("Die Dokumentation \"%1\" konnte nicht geöffnet werden.").arg(path));
+}
+
+void CMainFrame::OnNextPane()
+{
+    QWidget* pFocus = QApplication::focusWidget();
+    const bool bInOverview = pFocus && (pFocus == m_pOverview || m_pOverview->isAncestorOf(pFocus));
+    QWidget* pPane = bInOverview ? static_cast<QWidget*>(m_pRechts->View(m_pRechts->CurrentView())) : m_pOverview;
+
+    // Back to the control that last had the focus in that pane, else its first field.
+    QWidget* pTarget = pPane->focusWidget();
+    if (!pTarget || !pTarget->isVisible() || !pPane->isAncestorOf(pTarget)) {
+        pTarget = pPane;
+        for (QWidget* pNext = pPane->nextInFocusChain(); pNext && pNext != pPane; pNext = pNext->nextInFocusChain()) {
+            if (!pPane->isAncestorOf(pNext))
+                break;
+            if (pNext->isVisible() && pNext->isEnabled() && (pNext->focusPolicy() & Qt::TabFocus)) {
+                pTarget = pNext;
+                break;
+            }
+        }
+    }
+    pTarget->setFocus(Qt::OtherFocusReason);
+}
+
+bool CMainFrame::event(QEvent* event)
+{
+    // With no prompt of its own the message pane goes back to "Bereit".
+    if (event->type() == QEvent::StatusTip) {
+        const QString tip = static_cast<QStatusTipEvent*>(event)->tip();
+        statusBar()->showMessage(tip.isEmpty() ? QStringLiteral("Bereit") : tip);
+        return true;
+    }
+    return QMainWindow::event(event);
 }

@@ -1,6 +1,10 @@
 #include "app/Rechts.h"
+#include "app/Einstellungen.h"
 #include "app/PlaceholderView.h"
 #include "app/Startbild.h"
+#include "register/Eigenschaften.h"
+#include "register/Jungtier.h"
+#include "register/VidovuzevUebersicht.h"
 
 #include <QScrollArea>
 #include <QStackedWidget>
@@ -71,10 +75,22 @@ void CRechts::HandOver(int n)
 {
     CXFormView* pView = m_apViews[n];
     switch (n) {
+    case 1:
+        SetOverview<CEigenschaften>(pView, m_pOverview);
+        break;
     case 9:
         // The start screen takes the overview's document and loads its picture again.
-        if (auto* pStart = dynamic_cast<CStartbild*>(pView))
+        if (auto* pStart = dynamic_cast<CStartbild*>(pView)) {
+            if (m_pOverview)
+                pStart->m_pDoc = m_pOverview->m_pDoc;
             pStart->LoadPicture();
+        }
+        break;
+    case 10:
+        if (auto* pJungtier = dynamic_cast<CJungtier*>(pView)) {
+            pJungtier->m_pOverview = m_pOverview;
+            pJungtier->m_bTaetoUnbekannt = false;
+        }
         break;
     default:
         break;
@@ -84,8 +100,14 @@ void CRechts::HandOver(int n)
 CXFormView* CRechts::CreateView(int n, CVidovuzevDoc* pDoc, QWidget* parent)
 {
     switch (n) {
+    case 1:
+        return new CEigenschaften(pDoc, parent);
+    case 3:
+        return new CEinstellungen(pDoc, parent);
     case 9:
         return new CStartbild(pDoc, parent);
+    case 10:
+        return new CJungtier(pDoc, parent);
     default:
         return new CPlaceholderView(pDoc, ViewName(n), parent);
     }

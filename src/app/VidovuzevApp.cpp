@@ -5,6 +5,7 @@
 #include "app/VidovuzevDoc.h"
 
 #include <QDebug>
+#include <QScreen>
 
 CVidovuzevApp::CVidovuzevApp(int& argc, char** argv) : QApplication(argc, argv)
 {
@@ -31,6 +32,9 @@ bool CVidovuzevApp::InitInstance(const QString& progDir)
     }
     m_pFrame = std::make_unique<CMainFrame>(m_pDoc.get());
     connect(m_pFrame.get(), &CMainFrame::AboutRequested, this, &CVidovuzevApp::OnAppAbout);
+    // Without a window manager "maximised" means nothing: start at the screen's size anyway.
+    if (QScreen* pScreen = m_pFrame->screen())
+        m_pFrame->setGeometry(pScreen->availableGeometry());
     m_pFrame->showMaximized();
     m_pFrame->Login(true);
     return true;
