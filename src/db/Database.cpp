@@ -4,8 +4,10 @@
 #include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QRandomGenerator>
 #include <sqlite3.h>
+#include <vector>
 
 namespace {
 
@@ -86,12 +88,12 @@ QVariant IntegerValue(sqlite3_stmt* stmt, int i)
     return QVariant(static_cast<qlonglong>(v));
 }
 
-QVariant ColumnValue(sqlite3_stmt* stmt, int i)
+QVariant ColumnValue(sqlite3_stmt* stmt, int i, EColumnKind kind, bool declared)
 {
     const int storage = sqlite3_column_type(stmt, i);
     if (storage == SQLITE_NULL)
         return {};
-    switch (KindOf(sqlite3_column_decltype(stmt, i))) {
+    switch (kind) {
     case EColumnKind::Boolean:
         return QVariant(sqlite3_column_int64(stmt, i) != 0);
     case EColumnKind::Date: {
@@ -114,7 +116,7 @@ QVariant ColumnValue(sqlite3_stmt* stmt, int i)
         const QString text = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, i)),
                                                sqlite3_column_bytes(stmt, i));
         // An expression over a date column (max(datum), a UNION) has no declared type.
-        if (!sqlite3_column_decltype(stmt, i) && text.size() == 10 && text[4] == QLatin1Char('-')
+        if (!declared && text.size() == 10 && text[4] == QLatin1Char('-')
             && text[7] == QLatin1Char('-')) {
             const QDate date = QDate::fromString(text, Qt::ISODate);
             if (date.isValid())
@@ -126,18 +128,34 @@ QVariant ColumnValue(sqlite3_stmt* stmt, int i)
 }
 
 // Finalises the statement on every path.
+// Borrows the prepared statement of the connection's cache and resets it when done,
+// so a statement run again and again is parsed once.
 class CStatement
 {
 public:
-    CStatement(sqlite3* db, const QString& sql) : m_pDb(db)
+    CStatement(sqlite3* db, QHash<QString, sqlite3_stmt*>& cache, const QString& sql) : m_pDb(db)
     {
-        const QByteArray text = sql.toUtf8();
-        if (sqlite3_prepare_v2(db, text.constData(), text.size(), &m_pStmt, nullptr) != SQLITE_OK)
-            throw CDbError(QString::fromUtf8(sqlite3_errmsg(db)));
-        if (!m_pStmt)
-            throw CDbError(QStringLiteral("Leere SQL-Anweisung."));
+        m_pStmt = cache.take(sql);
+        if (!m_pStmt) {
+            const QByteArray text = sql.toUtf8();
+            if (sqlite3_prepare_v2(db, text.constData(), text.size(), &m_pStmt, nullptr) != SQLITE_OK)
+                throw CDbError(QString::fromUtf8(sqlite3_errmsg(db)));
+            if (!m_pStmt)
+                throw CDbError(QStringLiteral("Leere SQL-Anweisung."));
+        }
+        m_pCache = &cache;
+        m_strSql = sql;
     }
-    ~CStatement() { sqlite3_finalize(m_pStmt); }
+    ~CStatement()
+    {
+        sqlite3_reset(m_pStmt);
+        sqlite3_clear_bindings(m_pStmt);
+        // Only plain queries are kept; one-off statements (DDL, transactions) are dropped.
+        if (m_pCache->size() < 200 && !m_pCache->contains(m_strSql))
+            m_pCache->insert(m_strSql, m_pStmt);
+        else
+            sqlite3_finalize(m_pStmt);
+    }
 
     void Bind(const QVariantList& params)
     {
@@ -212,6 +230,8 @@ private:
 
     sqlite3* m_pDb;
     sqlite3_stmt* m_pStmt = nullptr;
+    QHash<QString, sqlite3_stmt*>* m_pCache = nullptr;
+    QString m_strSql;
 };
 
 } // namespace
@@ -286,6 +306,9 @@ void CDatabase::Close()
 {
     if (!m_pDb)
         return;
+    for (sqlite3_stmt* stmt : std::as_const(m_cache))
+        sqlite3_finalize(stmt);
+    m_cache.clear();
     sqlite3_close_v2(m_pDb);
     m_pDb = nullptr;
     m_strPath.clear();
@@ -295,7 +318,7 @@ void CDatabase::Execute(const QString& sql, const QVariantList& params)
 {
     if (!m_pDb)
         throw CDbError(QStringLiteral("Die Datenbank ist nicht geöffnet."));
-    CStatement stmt(m_pDb, sql);
+    CStatement stmt(m_pDb, m_cache, sql);
     stmt.Bind(params);
     while (stmt.Step()) {
     }
@@ -310,17 +333,23 @@ CDbRows CDatabase::Query(const QString& sql, const QVariantList& params)
 {
     if (!m_pDb)
         throw CDbError(QStringLiteral("Die Datenbank ist nicht geöffnet."));
-    CStatement stmt(m_pDb, sql);
+    CStatement stmt(m_pDb, m_cache, sql);
     stmt.Bind(params);
     CDbRows result;
     const int count = sqlite3_column_count(stmt.Handle());
-    for (int i = 0; i < count; ++i)
+    std::vector<EColumnKind> kinds(count);
+    std::vector<bool> declared(count);
+    for (int i = 0; i < count; ++i) {
         result.columns << QString::fromUtf8(sqlite3_column_name(stmt.Handle(), i));
+        const char* declType = sqlite3_column_decltype(stmt.Handle(), i);
+        kinds[i] = KindOf(declType);
+        declared[i] = declType != nullptr;
+    }
     while (stmt.Step()) {
         QVariantList row;
         row.reserve(count);
         for (int i = 0; i < count; ++i)
-            row << ColumnValue(stmt.Handle(), i);
+            row << ColumnValue(stmt.Handle(), i, kinds[i], declared[i]);
         result.rows << row;
     }
     return result;

@@ -3,12 +3,14 @@
 #include "db/DbError.h"
 
 #include <QDate>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 #include <QVector>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 // Rows of one query. Values carry the type the column was declared with:
 // int/qlonglong, double, bool (BOOLEAN), QDate (DATE), QString, or a null QVariant.
@@ -65,4 +67,5 @@ private:
 
     sqlite3* m_pDb = nullptr;
     QString m_strPath;
+    QHash<QString, sqlite3_stmt*> m_cache; // prepared statements by their SQL text
 };
