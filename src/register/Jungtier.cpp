@@ -1,27 +1,613 @@
 #include "register/Jungtier.h"
+#include "app/DateRules.h"
+#include "app/Messages.h"
+#include "app/NumText.h"
+#include "app/Rechts.h"
+#include "app/TattooRules.h"
+#include "app/VidovuzevDoc.h"
+#include "controls/XTabCtrl.h"
+#include "db/Transaction.h"
+#include "register/Eigenschaften.h"
+#include "register/VidovuzevUebersicht.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+QLineEdit* NewEdit(const char* id, int maxLength, const char* digitsPattern = nullptr)
+{
+    auto* pEdit = new QLineEdit;
+    pEdit->setObjectName(QString::fromLatin1(id));
+    pEdit->setMaxLength(maxLength);
+    if (digitsPattern)
+        pEdit->setValidator(new QRegularExpressionValidator(QRegularExpression(QString::fromLatin1(digitsPattern)), pEdit));
+    return pEdit;
+}
+
+QComboBox* NewCombo(const char* id)
+{
+    auto* pBox = new QComboBox;
+    pBox->setObjectName(QString::fromLatin1(id));
+    return pBox;
+}
+
+int Month(const QString& date)
+{
+    return ToIntLeading(date.mid(3, 2));
+}
+
+int Year(const QString& date)
+{
+    return ToIntLeading(date.right(4));
+}
+
+} // namespace
 
 CJungtier::CJungtier(CVidovuzevDoc* pDoc, QWidget* parent) : CXFormView(pDoc, parent)
 {
+    auto* pTitle = new QLabel(QStringLiteral("Jungtiere Erfassen"));
+    QFont titleFont = pTitle->font();
+    titleFont.setBold(true);
+    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.3);
+    pTitle->setFont(titleFont);
+
+    // --- the litter ---
+    m_pWurfdatum = NewEdit("1207", 10);
+    m_pRechts = NewEdit("1127", 6);
+    m_pWurfstaerke = NewEdit("1122", 2, "[0-9]{0,2}");
+    m_pRammler = NewEdit("1123", 2, "[0-9]{0,2}");
+    m_pHaesinnen = NewEdit("1124", 2, "[0-9]{0,2}");
+    for (QLineEdit* pEdit : {m_pWurfstaerke, m_pRammler, m_pHaesinnen})
+        pEdit->setMaximumWidth(50);
+
+    auto* pLitterForm = new QFormLayout;
+    pLitterForm->addRow(QStringLiteral("Wurfdatum:"), m_pWurfdatum);
+    pLitterForm->addRow(QStringLiteral("rechtes Ohr:"), m_pRechts);
+    pLitterForm->addRow(QStringLiteral("Wurfstärke:"), m_pWurfstaerke);
+    auto* pRaised = new QHBoxLayout;
+    pRaised->addWidget(new QLabel(QStringLiteral("Rammler:")));
+    pRaised->addWidget(m_pRammler);
+    pRaised->addWidget(new QLabel(QStringLiteral("Häsinnen:")));
+    pRaised->addWidget(m_pHaesinnen);
+    pRaised->addStretch();
+    pLitterForm->addRow(QStringLiteral("aufgezogene Tiere:"), pRaised);
+
+    m_pRasse = NewCombo("1027");
+    auto* pBreedBox = new QGroupBox(QStringLiteral("Rasse"));
+    (new QVBoxLayout(pBreedBox))->addWidget(m_pRasse);
+
+    m_pVater = NewCombo("1140");
+    m_pMutter = NewCombo("1139");
+    auto* pParentBox = new QGroupBox(QStringLiteral("Abstammung"));
+    auto* pParentForm = new QFormLayout(pParentBox);
+    pParentForm->addRow(QStringLiteral("Vater:"), m_pVater);
+    pParentForm->addRow(QStringLiteral("Mutter:"), m_pMutter);
+
+    m_pTaeto = new QCheckBox(QStringLiteral("Täto noch unbekannt"));
+    m_pTaeto->setObjectName(QStringLiteral("1152"));
+
+    // --- the young animals ---
+    m_pYoung = new QListWidget;
+    m_pYoung->setObjectName(QStringLiteral("1158"));
+    m_pLinks = NewEdit("1029", 6, "[0-9]{0,6}");
+    m_pFarbe = NewCombo("1030");
+    m_pFarbe->setEditable(true);
+    m_pFarbe->setInsertPolicy(QComboBox::NoInsert);
+    m_pFarbe->lineEdit()->setMaxLength(30);
+    m_pKurzbemerk = new QPlainTextEdit;
+    m_pKurzbemerk->setObjectName(QStringLiteral("1031"));
+    m_pKurzbemerk->setTabChangesFocus(true);
+    m_pKurzbemerk->setMaximumHeight(60);
+    m_pStall = NewEdit("1206", 5);
+    m_pNext = new QPushButton(QStringLiteral("nächste"));
+    m_pNext->setObjectName(QStringLiteral("1039"));
+    m_pNext->setDefault(true);
+
+    m_pAnimalFrame = new QGroupBox;
+    m_pAnimalFrame->setObjectName(QStringLiteral("1157"));
+    auto* pAnimalGrid = new QHBoxLayout(m_pAnimalFrame);
+    pAnimalGrid->addWidget(m_pYoung, 1);
+    auto* pAnimalForm = new QFormLayout;
+    pAnimalForm->addRow(QStringLiteral("linkes Ohr:"), m_pLinks);
+    pAnimalForm->addRow(QStringLiteral("Farbe:"), m_pFarbe);
+    pAnimalForm->addRow(QStringLiteral("Kurz-Bemerkung:"), m_pKurzbemerk);
+    pAnimalForm->addRow(QStringLiteral("Stall-Nummer:"), m_pStall);
+    pAnimalForm->addRow(m_pNext);
+    pAnimalGrid->addLayout(pAnimalForm, 1);
+
+    m_pSave = new QPushButton(QStringLiteral("Speichern"));
+    m_pSave->setObjectName(QStringLiteral("1024"));
+
+    auto* pTop = new QGridLayout;
+    pTop->addLayout(pLitterForm, 0, 0, 2, 1);
+    pTop->addWidget(pBreedBox, 0, 1);
+    pTop->addWidget(pParentBox, 1, 1);
+    pTop->setColumnStretch(1, 1);
+
+    auto* pSaveRow = new QHBoxLayout;
+    pSaveRow->addWidget(m_pSave);
+    pSaveRow->addStretch();
+
+    auto* pLayout = new QVBoxLayout(this);
+    pLayout->addWidget(pTitle);
+    pLayout->addLayout(pTop);
+    pLayout->addWidget(m_pTaeto);
+    pLayout->addWidget(m_pAnimalFrame, 1);
+    pLayout->addLayout(pSaveRow);
+
+    connect(m_pRechts, &QLineEdit::textEdited, this, [this](const QString& text) {
+        // The club mark is kept in capitals, as typed.
+        if (text != text.toUpper()) {
+            const int cursor = m_pRechts->cursorPosition();
+            m_pRechts->setText(text.toUpper());
+            m_pRechts->setCursorPosition(cursor);
+        }
+    });
+    connect(m_pWurfdatum, &QLineEdit::editingFinished, this, &CJungtier::OnDateKillFocus);
+    for (QLineEdit* pEdit : {m_pWurfstaerke, m_pRammler, m_pHaesinnen, m_pRechts, m_pWurfdatum})
+        connect(pEdit, &QLineEdit::textEdited, this, &CJungtier::RebuildYoungList);
+    connect(m_pRasse, &QComboBox::currentIndexChanged, this, [this] {
+        if (!m_bUpdating)
+            FillParentLists();
+    });
+    for (QComboBox* pBox : {m_pVater, m_pMutter}) {
+        connect(pBox, &QComboBox::currentIndexChanged, this, [this] {
+            if (!m_bUpdating)
+                RebuildYoungList();
+        });
+    }
+    connect(m_pTaeto, &QCheckBox::clicked, this, &CJungtier::RebuildYoungList);
+    connect(m_pYoung, &QListWidget::currentRowChanged, this, [this] {
+        if (!m_bUpdating)
+            OnYoungSelChange();
+    });
+    connect(m_pNext, &QPushButton::clicked, this, &CJungtier::OnNext);
+    connect(m_pSave, &QPushButton::clicked, this, &CJungtier::Save);
 }
+
+// --- rules ---
+
+int CJungtier::LitterBreedingYear(const QString& date)
+{
+    const int year = Year(date);
+    return (year >= 2006 && Month(date) > 10) ? year + 1 : year;
+}
+
+QString CJungtier::ProposeLeftEar(const QString& date, const QString& highestKey)
+{
+    const int year = Year(date);
+    const int month = Month(date);
+    QString monthText = QString::number(month);
+    QString yearDigit = date.right(1);
+    if (year >= 2006 && month > 10) {
+        // November and December start the next breeding year: month "0", next year digit.
+        monthText = QStringLiteral("0");
+        yearDigit = QString::number((ToIntLeading(yearDigit) + 1) % 10);
+    }
+    const int n = highestKey.size() > 3 ? ToIntLeading(highestKey.right(3)) : 0;
+    return monthText + yearDigit + QString::number(n + 1);
+}
+
+QString CJungtier::NextLeftEar(const QString& links, const QString& date)
+{
+    if (links.isEmpty())
+        return links;
+    const int year = Year(date);
+    const int month = Month(date);
+    const bool twoDigitMonth = month == 10 || (year < 2006 && month > 10);
+    // Month text and year digit stay; an ear no longer than them has no running number yet.
+    const int prefix = std::min<int>(twoDigitMonth ? 3 : 2, links.size());
+    return links.left(prefix) + QString::number(ToIntLeading(links.mid(prefix)) + 1);
+}
+
+QString CJungtier::ProposeLeftEar(const QString& date)
+{
+    const QString sql = QStringLiteral("SELECT max(sortlinks) FROM Vidovuzev WHERE rasse=? AND ")
+        + BirthYearFilter(LitterBreedingYear(date))
+        + QString::fromUtf8(" AND (status='J' OR status='Ü' OR status='M')");
+    return ProposeLeftEar(date, m_pDoc->QueryScalar(m_pDoc->m_db, sql, {m_strRasse}));
+}
+
+// --- data exchange ---
+
+void CJungtier::ShowMembers()
+{
+    const bool bWasUpdating = m_bUpdating;
+    m_bUpdating = true;
+    m_pWurfdatum->setText(m_strWurfdatum);
+    m_pRechts->setText(m_strRechts);
+    m_pWurfstaerke->setText(m_strWurfstaerke);
+    m_pRammler->setText(m_strRammler);
+    m_pHaesinnen->setText(m_strHaesinnen);
+    // A breed the list does not hold is added rather than replaced by another.
+    int index = m_pRasse->findText(m_strRasse, Qt::MatchFixedString);
+    if (index < 0 && !m_strRasse.isEmpty()) {
+        m_pRasse->addItem(m_strRasse);
+        index = m_pRasse->count() - 1;
+    }
+    m_pRasse->setCurrentIndex(index);
+    m_pTaeto->setChecked(m_bTaetoUnbekannt);
+    m_pLinks->setText(m_strLinks);
+    m_pFarbe->setEditText(m_strFarbe);
+    if (m_pKurzbemerk->toPlainText() != m_strKurzbemerk)
+        m_pKurzbemerk->setPlainText(m_strKurzbemerk);
+    m_pStall->setText(m_strStallnummer);
+    m_bUpdating = bWasUpdating;
+}
+
+void CJungtier::ReadControls()
+{
+    m_strWurfdatum = m_pWurfdatum->text();
+    m_strRechts = m_pRechts->text().toUpper();
+    m_strWurfstaerke = m_pWurfstaerke->text();
+    m_strRammler = m_pRammler->text();
+    m_strHaesinnen = m_pHaesinnen->text();
+    m_strRasse = m_pRasse->currentText();
+    m_strVater = m_pVater->currentIndex() >= 0 ? m_pVater->currentText() : QString();
+    m_strMutter = m_pMutter->currentIndex() >= 0 ? m_pMutter->currentText() : QString();
+    m_bTaetoUnbekannt = m_pTaeto->isChecked();
+    m_strLinks = m_pLinks->text();
+    m_strFarbe = m_pFarbe->currentText();
+    m_strKurzbemerk = m_pKurzbemerk->toPlainText().left(50);
+    m_strStallnummer = m_pStall->text();
+}
+
+// --- screen ---
 
 void CJungtier::RefreshView()
 {
     CXFormView::RefreshView();
+    m_strWurfdatum.clear();
+    m_strRechts.clear();
+    m_strWurfstaerke.clear();
+    m_strRammler.clear();
+    m_strHaesinnen.clear();
+    m_strLinks.clear();
+    m_strFarbe.clear();
+    m_strKurzbemerk.clear();
+    m_strStallnummer.clear();
+    m_astrLinks.clear();
+    m_astrFarbe.clear();
+    m_astrKurzbemerk.clear();
+    m_astrStall.clear();
+    m_bUpdating = true;
+    m_pYoung->clear();
+    m_bUpdating = false;
+    ShowMembers();
+
+    if (m_pOverview) {
+        m_strRasse = m_pOverview->m_strRasse;
+        m_pOverview->FillList();
+    }
+
+    m_bUpdating = true;
+    m_pDoc->FillComboBox(m_pDoc->m_db, m_pRasse,
+                         QString::fromUtf8("SELECT rasse FROM Vidovuzev WHERE (status='E' OR status='Ü') GROUP BY rasse"));
+    m_bUpdating = false;
+
+    m_strRechts.clear();
+    m_strZuechter.clear();
+    if (m_pDoc->QueryTable(m_pDoc->m_db, QString::fromUtf8("SELECT rechts, züchter FROM Einstellungen WHERE id=1"))) {
+        m_strRechts = m_pDoc->m_pResult[0][0];
+        m_strZuechter = m_pDoc->m_pResult[1][0];
+    }
+    ShowMembers();
+    if (m_strZuechter.isEmpty())
+        Messages().Info(this, QStringLiteral("Achtung! Bitte wählen Sie unter Einstellungen einen Züchter aus!"));
+
+    FillParentLists();
 }
 
-void CJungtier::SelectParents() {}
-void CJungtier::ShowMembers() {}
-void CJungtier::ReadControls() {}
-void CJungtier::FillParentLists() {}
-void CJungtier::RebuildYoungList() {}
-void CJungtier::OnNext() {}
-bool CJungtier::Save() { return false; }
-int CJungtier::LitterBreedingYear(const QString&) { return 0; }
-QString CJungtier::ProposeLeftEar(const QString&, const QString&) { return {}; }
-QString CJungtier::NextLeftEar(const QString& links, const QString&) { return links; }
-void CJungtier::keyPressEvent(QKeyEvent* event) { CXFormView::keyPressEvent(event); }
-void CJungtier::OnDateKillFocus() {}
-void CJungtier::OnYoungSelChange() {}
-QString CJungtier::ProposeLeftEar(const QString&) { return {}; }
+void CJungtier::SelectParents()
+{
+    ShowMembers();
+    m_bUpdating = true;
+    for (auto [pBox, text] : {std::pair{m_pVater, m_strVater}, std::pair{m_pMutter, m_strMutter}}) {
+        if (text.isEmpty())
+            continue;
+        pBox->setCurrentIndex(pBox->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive));
+    }
+    m_bUpdating = false;
+    RebuildYoungList();
+}
+
+void CJungtier::FillParentLists()
+{
+    ReadControls();
+    const QString sql = QString::fromUtf8("SELECT rechts || '  ' || links FROM Vidovuzev WHERE rasse=? "
+                                          "AND (status='E' OR status='Ü') AND geschlecht=? ORDER BY rechts, sortlinks");
+    m_bUpdating = true;
+    m_pDoc->FillComboBox(m_pDoc->m_db, m_pVater, sql, {m_strRasse, 0});
+    m_pDoc->FillComboBox(m_pDoc->m_db, m_pMutter, sql, {m_strRasse, 1});
+    m_pVater->setCurrentIndex(-1);
+    m_pMutter->setCurrentIndex(-1);
+    m_bUpdating = false;
+
+    ReadControls();
+    m_bUpdating = true;
+    m_pDoc->FillComboBox(m_pDoc->m_db, m_pFarbe,
+                         QStringLiteral("SELECT DISTINCT farbe FROM Vidovuzev WHERE rasse=? AND farbe<>'' ORDER BY farbe"),
+                         {m_strRasse});
+    m_pFarbe->setCurrentIndex(m_pFarbe->count() > 0 ? 0 : -1);
+    m_bUpdating = false;
+
+    RebuildYoungList();
+}
+
+void CJungtier::RebuildYoungList()
+{
+    if (m_bUpdating)
+        return;
+    ReadControls();
+    const int remembered = m_pYoung->currentRow();
+    m_bUpdating = true;
+    m_pYoung->clear();
+
+    const int size = ToIntLeading(m_strWurfstaerke);
+    const int bucks = ToIntLeading(m_strRammler);
+    const int raised = bucks + ToIntLeading(m_strHaesinnen);
+    const bool bComplete = !m_strRechts.isEmpty() && !m_strVater.isEmpty() && !m_strMutter.isEmpty()
+        && !m_strWurfdatum.isEmpty() && (m_bTaetoUnbekannt ? (size > 0 || raised > 0) : raised >= 1);
+
+    bool bAllNumbered = false;
+    if (bComplete && !m_bTaetoUnbekannt) {
+        for (QStringList* pArray : {&m_astrLinks, &m_astrFarbe, &m_astrKurzbemerk, &m_astrStall}) {
+            while (pArray->size() < raised)
+                pArray->append(QString());
+            while (pArray->size() > raised)
+                pArray->removeLast();
+        }
+        bAllNumbered = true;
+        for (int k = 0; k < raised; ++k) {
+            const QString sex = k < bucks ? QStringLiteral("1,0") : QStringLiteral("0,1");
+            m_pYoung->addItem(sex + QStringLiteral("  ") + m_strRechts + QStringLiteral(" - ") + m_astrLinks[k]);
+            if (m_astrLinks[k].isEmpty())
+                bAllNumbered = false;
+        }
+        // The proposal needs a whole date; a date still being typed proposes nothing.
+        const QString date = NormalizeDate(m_strWurfdatum);
+        if (m_strLinks.isEmpty() && !date.isEmpty())
+            m_strLinks = ProposeLeftEar(date);
+    }
+
+    const bool bPerAnimal = !m_bTaetoUnbekannt;
+    m_pAnimalFrame->setVisible(bPerAnimal);
+    m_pAnimalFrame->setEnabled(bComplete);
+    m_pSave->setEnabled(bComplete && (m_bTaetoUnbekannt || bAllNumbered));
+
+    // After the last line the selection stays there, so another "nächste" cannot
+    // overwrite the first animal with the last one's data.
+    const int count = m_pYoung->count();
+    if (count > 0)
+        m_pYoung->setCurrentRow(std::clamp(remembered < 0 ? 0 : remembered, 0, count - 1));
+    m_bUpdating = false;
+    ShowMembers();
+}
+
+void CJungtier::OnDateKillFocus()
+{
+    ReadControls();
+    const QString normal = NormalizeDate(m_strWurfdatum);
+    const bool bChanged = normal != m_strWurfdatum;
+    m_strWurfdatum = normal;
+    ShowMembers();
+    if (bChanged)
+        RebuildYoungList();
+}
+
+void CJungtier::OnYoungSelChange()
+{
+    ReadControls();
+    const int k = m_pYoung->currentRow();
+    if (k < 0 || k >= m_astrLinks.size())
+        return;
+    m_strLinks = m_astrLinks[k];
+    m_strFarbe = m_astrFarbe[k];
+    m_strKurzbemerk = m_astrKurzbemerk[k];
+    m_strStallnummer = m_astrStall[k];
+    ShowMembers();
+}
+
+void CJungtier::OnNext()
+{
+    ReadControls();
+    m_strLinks = m_strLinks.trimmed();
+    const int sel = m_pYoung->currentRow();
+    const int count = m_pYoung->count();
+    if (count == 0 || sel < 0 || sel >= count || sel >= m_astrLinks.size())
+        return;
+
+    if (!m_strFarbe.isEmpty() && m_pFarbe->findText(m_strFarbe, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0) {
+        m_bUpdating = true;
+        m_pFarbe->addItem(m_strFarbe);
+        m_bUpdating = false;
+    }
+    m_astrLinks[sel] = m_strLinks;
+    m_astrFarbe[sel] = m_strFarbe;
+    m_astrKurzbemerk[sel] = m_strKurzbemerk;
+    m_astrStall[sel] = m_strStallnummer;
+    m_bUpdating = true;
+    if (sel + 1 < count)
+        m_pYoung->setCurrentRow(sel + 1);
+    m_bUpdating = false;
+    RebuildYoungList();
+
+    if (sel != count - 1) {
+        m_strKurzbemerk.clear();
+        m_strStallnummer.clear();
+        m_strLinks = NextLeftEar(m_strLinks, m_strWurfdatum);
+        ShowMembers();
+    }
+}
+
+void CJungtier::keyPressEvent(QKeyEvent* event)
+{
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && m_pLinks->hasFocus()) {
+        OnNext();
+        event->accept();
+        return;
+    }
+    CXFormView::keyPressEvent(event);
+}
+
+bool CJungtier::Save()
+{
+    ReadControls();
+    m_strRechts = m_strRechts.trimmed();
+    const int size = ToIntLeading(m_strWurfstaerke);
+    const int bucks = ToIntLeading(m_strRammler);
+    int raised = bucks + ToIntLeading(m_strHaesinnen);
+
+    if (size == 0) {
+        Messages().Info(this, QStringLiteral("Wurfstärke darf nicht 0 sein"));
+        return false;
+    }
+    const QString date = NormalizeDate(m_strWurfdatum);
+    if (date.isEmpty()) {
+        Messages().Info(this, QStringLiteral("Bitte geben Sie ein gültiges Wurfdatum ein."));
+        return false;
+    }
+    m_strWurfdatum = date;
+
+    // Every raised animal needs its own ears before anything is written: an animal
+    // left out or two with the same ears would otherwise vanish without a word.
+    if (!m_bTaetoUnbekannt) {
+        for (int k = 0; k < raised; ++k) {
+            if (k >= m_astrLinks.size() || m_astrLinks[k].trimmed().isEmpty()) {
+                Messages().Info(this, QStringLiteral("Bitte geben Sie jedem Jungtier seine linke Ohrnummer "
+                                                     "(mit \"nächste\")."));
+                return false;
+            }
+            for (int j = 0; j < k; ++j) {
+                if (m_astrLinks[j].trimmed().compare(m_astrLinks[k].trimmed(), Qt::CaseInsensitive) == 0) {
+                    Messages().Error(this, QStringLiteral("Die Jungtiere %1 und %2 haben dieselbe linke Ohrnummer "
+                                                          "\"%3\". Bitte ändern Sie eine davon.")
+                                               .arg(j + 1)
+                                               .arg(k + 1)
+                                               .arg(m_astrLinks[k].trimmed()));
+                    return false;
+                }
+            }
+        }
+    }
+
+    QString vaterRechts, vaterLinks, mutterRechts, mutterLinks;
+    CVidovuzevDoc::SplitTwo(m_strVater, vaterRechts, vaterLinks);
+    CVidovuzevDoc::SplitTwo(m_strMutter, mutterRechts, mutterLinks);
+    const int vaterId = m_pDoc->FindAnimalId(vaterRechts, vaterLinks, m_strRasse);
+    const int mutterId = m_pDoc->FindAnimalId(mutterRechts, mutterLinks, m_strRasse);
+
+    CDatabase& db = m_pDoc->m_db;
+    int newId = m_pDoc->MaxAnimalId() + 1;
+    QString wurf = QStringLiteral("%1/%2").arg(size).arg(raised);
+    // A father without a line colour gives black (0).
+    const int stammfarbe = std::max(
+        0, ToIntLeading(m_pDoc->QueryScalar(db, QStringLiteral("SELECT stammfarbe FROM Vidovuzev WHERE id=?"), {vaterId})));
+    const bool bCounted = raised > 0;
+    if (m_bTaetoUnbekannt && raised == 0) {
+        wurf.clear();
+        raised = size;
+    }
+
+    const QString insertSql = QString::fromUtf8(
+        "INSERT INTO Vidovuzev (id, status, geschlecht, rechts, links, sortlinks, rasse, farbe, züchter, geburt, "
+        "wurf, kurzbemerk, stallnummer, vaterid, mutterid, notiz, ausblenden, ausblendgrund, stammfarbe, "
+        "verkaufzüchter) VALUES (?, 'J', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '', 0, '', ?, '')");
+    const QString year = date.right(4);
+    QStringList skipped;
+    QString error;
+    try {
+        CTransaction transaction(db);
+        for (int k = 0; k < raised && error.isEmpty(); ++k) {
+            QString links, farbe, kurzbemerk, stall;
+            bool bDoe = false;
+            int sortlinks = 0;
+            if (m_bTaetoUnbekannt) {
+                links = QStringLiteral("unbek.");
+                // Unnumbered animals still sort by the number they would get.
+                sortlinks = LeftTattooSortKey(ProposeLeftEar(date), date);
+                bDoe = bCounted && k >= bucks;
+            } else {
+                links = m_astrLinks[k].trimmed();
+                farbe = m_astrFarbe[k];
+                kurzbemerk = m_astrKurzbemerk[k];
+                stall = m_astrStall[k];
+                bDoe = k >= bucks;
+                sortlinks = LeftTattooSortKey(links, date);
+                const int existing = m_pDoc->FindAnimalId(m_strRechts, links, m_strRasse);
+                if (existing != -1) {
+                    const QString born = m_pDoc->QueryScalar(
+                        db, QStringLiteral("SELECT year(geburt) FROM Vidovuzev WHERE id=?"), {existing});
+                    if (born == year) {
+                        skipped << m_strRechts + QStringLiteral("  ") + links;
+                        continue;
+                    }
+                    // The stored animal is the older of two equal tattoos.
+                    if (!m_pDoc->ExecuteSql(db, QStringLiteral("UPDATE Vidovuzev SET rechts=? WHERE id=?"),
+                                            {m_strRechts + QLatin1Char('A'), existing})) {
+                        error = m_pDoc->LastError();
+                        break;
+                    }
+                }
+            }
+            if (!m_pDoc->ExecuteSql(db, insertSql,
+                                    {newId, bDoe ? 1 : 0, m_strRechts, links, sortlinks, m_strRasse, farbe,
+                                     m_strZuechter, CVidovuzevDoc::DateParam(date), wurf, kurzbemerk, stall, vaterId,
+                                     mutterId, stammfarbe})) {
+                error = m_pDoc->LastError();
+                break;
+            }
+            ++newId;
+        }
+        if (error.isEmpty())
+            transaction.Commit();
+    } catch (const CDbError& e) {
+        error = e.Text();
+    }
+    if (!error.isEmpty()) {
+        Messages().Error(this, QStringLiteral("Der Wurf wurde nicht gespeichert: %1").arg(error));
+        ShowMembers();
+        return false;
+    }
+    if (!skipped.isEmpty())
+        Messages().Info(this, QStringLiteral("Diese Jungtiere sind bereits gespeichert und wurden übersprungen:\n%1")
+                                  .arg(skipped.join(QLatin1Char('\n'))));
+
+    // The overview shows the young animals of the litter's breeding year.
+    const QString rasse = m_strRasse;
+    if (m_pOverview) {
+        m_pOverview->m_nListMode = 1;
+        m_pOverview->ShowMembers();
+        m_pOverview->FillBreedCombo();
+        m_pOverview->FillYearCombo();
+        m_pOverview->m_strRasse = rasse;
+        m_pOverview->m_strJahr = QString::number(LitterBreedingYear(date));
+        m_pOverview->ShowMembers();
+        m_pOverview->FillList();
+        if (CRechts* pRechts = m_pOverview->m_pRechts) {
+            CXFormView* pShown = pRechts->View(pRechts->CurrentView());
+            if (pRechts->CurrentView() != 1 && pShown && pShown != this)
+                pShown->RefreshView();
+            auto* pSheet = qobject_cast<CEigenschaften*>(pRechts->View(1));
+            if (pSheet && pSheet->m_pTab)
+                pSheet->m_pTab->SelectFirstTab();
+        }
+    }
+    RefreshView();
+    return true;
+}

@@ -86,10 +86,6 @@ public:
     QPushButton* m_pNext = nullptr;        // 1039
     QPushButton* m_pSave = nullptr;        // 1024
 
-signals:
-    // A litter was stored: the property sheet goes back to its first tab.
-    void LitterSaved();
-
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 
