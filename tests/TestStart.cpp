@@ -1,0 +1,77 @@
+// Start-up of the program: the document opens the first user's database or nothing starts.
+#include "TestSupport.h"
+#include "app/MainFrame.h"
+#include "app/VidovuzevApp.h"
+#include "app/VidovuzevDoc.h"
+#include "db/Database.h"
+
+#include <QDir>
+#include <QFile>
+#include <QtTest>
+
+class TestStart : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void DatabaseMustOpen_data();
+    void DatabaseMustOpen();
+    void StartsMaximisedWithTitle();
+};
+
+void TestStart::DatabaseMustOpen_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("missing") << "missing";
+    QTest::newRow("damaged") << "damaged";
+    QTest::newRow("other password") << "password";
+}
+
+void TestStart::DatabaseMustOpen()
+{
+    QFETCH(QString, kind);
+    CTestProgramDir dir;
+    CTestMessages messages;
+    const QString db = dir.File(QStringLiteral("daten/tovik.mdb"));
+    QVERIFY(QFile::remove(db));
+    if (kind == QLatin1String("damaged")) {
+        QFile file(db);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("Dies ist eine Textdatei.\n");
+    } else if (kind == QLatin1String("password")) {
+        CDatabase::Create(db, QStringLiteral(";PWD=fremd"));
+    }
+    QDir(dir.Path()).rmdir(QStringLiteral("bilder"));
+
+    auto* app = static_cast<CVidovuzevApp*>(qApp);
+    QVERIFY(!app->InitInstance(dir.Path()));
+    QCOMPARE(messages.shown, QStringList{QStringLiteral("Failed to create empty document.")});
+    QVERIFY(!app->MainFrame());
+    QVERIFY(!app->Document());
+    QVERIFY(!QFileInfo::exists(dir.File(QStringLiteral("bilder")))); // nothing done after the failed open
+    if (kind == QLatin1String("missing"))
+        QVERIFY(!QFile::exists(db)); // the program never creates the database
+}
+
+void TestStart::StartsMaximisedWithTitle()
+{
+    CTestProgramDir dir;
+    CTestMessages messages;
+    auto* app = static_cast<CVidovuzevApp*>(qApp);
+    QVERIFY(app->InitInstance(dir.Path()));
+    QVERIFY(messages.shown.isEmpty());
+    QVERIFY(app->MainFrame());
+    QCOMPARE(app->MainFrame()->windowTitle(), QStringLiteral("Vidovuzev"));
+    QVERIFY(app->MainFrame()->windowState() & Qt::WindowMaximized);
+    QVERIFY(app->Document()->m_db.IsOpen());
+}
+
+// The application object is the program's own, so the test builds it instead of QTEST_MAIN.
+int main(int argc, char* argv[])
+{
+    CVidovuzevApp app(argc, argv);
+    TestStart test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "TestStart.moc"
