@@ -1,5 +1,6 @@
 #include "Eigenschaften.h"
 
+#include "app/Rechts.h"
 #include "app/VidovuzevDoc.h"
 #include "controls/XTabCtrl.h"
 #include "register/Abstammung.h"
@@ -162,6 +163,9 @@ void CEigenschaften::OnAnimalInserted()
         m_pOverview->m_strRasse = m_pGrunddaten->m_strRasse;
         m_pOverview->ShowMembers();
         m_pOverview->FillList();
+        CRechts* pRechts = m_pOverview->m_pRechts;
+        if (pRechts && pRechts->CurrentView() != 1 && pRechts->View(pRechts->CurrentView()))
+            pRechts->View(pRechts->CurrentView())->RefreshView();
     }
     m_pTab->SelectFirstTab();
     EnablePages(true, false);

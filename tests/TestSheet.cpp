@@ -1,0 +1,422 @@
+#include "TestSupport.h"
+
+#include "app/TattooRules.h"
+#include "app/VidovuzevDoc.h"
+#include "controls/XTabCtrl.h"
+#include "register/Eigenschaften.h"
+#include "register/Grunddaten.h"
+#include "register/TenYears.h"
+#include "register/VidovuzevUebersicht.h"
+
+#include <QComboBox>
+#include <QDate>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+
+class TestSheet : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void StatusChanges_data();
+    void StatusChanges();
+    void DeletedAnimalLeavesThePage();
+    void RepeatedTattoo_data();
+    void RepeatedTattoo();
+    void StoredIdNeverMeetsItself();
+    void NewParentAnimalFromMenu();
+    void ChangesOfAParentAnimal();
+    void BadInput_data();
+    void BadInput();
+    void FailedSaveKeepsInput();
+    void Render();
+
+private:
+    void AddAnimal(int id, const QString& status, const QString& rechts, const QString& links,
+                   const QString& geburt = QString(), int vaterid = -1);
+    // Shows the animal on the page as a pick in the overview does.
+    void Pick(const QString& rechts, const QString& links, int nListMode = 0, int nStoredId = -1);
+    QString Scalar(const QString& sql, const QVariantList& params = {});
+    int Count(const QString& sql, const QVariantList& params = {}) { return Scalar(sql, params).toInt(); }
+    QLineEdit* Edit(const char* id) { return m_pPage->findChild<QLineEdit*>(QString::fromLatin1(id)); }
+
+    std::unique_ptr<CTestProgramDir> m_pDir;
+    std::unique_ptr<CTestMessages> m_pMessages;
+    std::unique_ptr<CVidovuzevDoc> m_pDoc;
+    std::unique_ptr<CVidovuzevUebersicht> m_pOverview;
+    std::unique_ptr<CEigenschaften> m_pSheet;
+    CGrunddaten* m_pPage = nullptr;
+    int m_nDialogs = 0;
+};
+
+void TestSheet::init()
+{
+    m_pDir = std::make_unique<CTestProgramDir>();
+    m_pMessages = std::make_unique<CTestMessages>();
+    m_pDoc = std::make_unique<CVidovuzevDoc>(m_pDir->Path());
+    QVERIFY(m_pDoc->ExecuteSql(m_pDoc->m_db,
+                               QString::fromUtf8("INSERT INTO Rassen_Persönlich (rasse, kurz) VALUES "
+                                                 "('Alaska', 'Al'), ('Widder', 'Wi')")));
+    QVERIFY(m_pDoc->ExecuteSql(m_pDoc->m_db,
+                               QString::fromUtf8("UPDATE Einstellungen SET rechts='K12', züchter='Meier', "
+                                                 "rasse='Alaska' WHERE id=1")));
+    m_pOverview = std::make_unique<CVidovuzevUebersicht>(m_pDoc.get());
+    m_pSheet = std::make_unique<CEigenschaften>(m_pDoc.get());
+    m_pSheet->m_pOverview = m_pOverview.get();
+    m_pSheet->RefreshView();
+    m_pPage = m_pSheet->m_pGrunddaten;
+    m_nDialogs = 0;
+    m_pPage->m_fnAskTenYears = [this](CTenYears&) {
+        ++m_nDialogs;
+        return int(QDialog::Rejected);
+    };
+}
+
+void TestSheet::cleanup()
+{
+    m_pSheet.reset();
+    m_pOverview.reset();
+    m_pDoc.reset();
+    m_pMessages.reset();
+    m_pDir.reset();
+}
+
+void TestSheet::AddAnimal(int id, const QString& status, const QString& rechts, const QString& links,
+                          const QString& geburt, int vaterid)
+{
+    QVERIFY(m_pDoc->ExecuteSql(
+        m_pDoc->m_db,
+        QStringLiteral("INSERT INTO Vidovuzev (id, status, geschlecht, rechts, links, sortlinks, rasse, farbe, "
+                       "geburt, vaterid, mutterid) VALUES (?, ?, 0, ?, ?, ?, 'Alaska', 'schwarz', ?, ?, -1)"),
+        {id, status, rechts, links, LeftTattooSortKey(links, geburt), CVidovuzevDoc::DateParam(geburt),
+         vaterid}));
+}
+
+void TestSheet::Pick(const QString& rechts, const QString& links, int nListMode, int nStoredId)
+{
+    m_pPage->m_strRechts = rechts;
+    m_pPage->m_strLinks = links;
+    m_pPage->m_strRasse = QStringLiteral("Alaska");
+    m_pPage->m_bByStoredId = nStoredId >= 0;
+    m_pPage->m_nStoredId = nStoredId;
+    m_pPage->ShowMembers();
+    m_pSheet->SelectAnimal(nListMode);
+}
+
+QString TestSheet::Scalar(const QString& sql, const QVariantList& params)
+{
+    return m_pDoc->QueryScalar(m_pDoc->m_db, sql, params);
+}
+
+void TestSheet::StatusChanges_data()
+{
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("stored");   // "" = the row is gone
+    QTest::addColumn<QString>("message");
+
+    const QString already = QStringLiteral("Dieses Tier ist bereits in der Elterntierliste");
+    const QString ue = QString::fromUtf8("Ü");
+    QTest::newRow("E delete") << "E" << "delete" << "A" << "";
+    QTest::newRow("Ü delete") << ue << "delete" << "M" << "";
+    QTest::newRow("M delete") << "M" << "delete" << "J" << "";
+    QTest::newRow("J delete") << "J" << "delete" << "" << "";
+    QTest::newRow("A delete") << "A" << "delete" << "" << "";
+    QTest::newRow("E delete, answered No") << "E" << "no" << "E" << "";
+    QTest::newRow("E move") << "E" << "move" << "E" << already;
+    QTest::newRow("Ü move") << ue << "move" << ue << already;
+    QTest::newRow("J move") << "J" << "move" << ue << "";
+    QTest::newRow("M move") << "M" << "move" << ue << "";
+    QTest::newRow("A move") << "A" << "move" << "E" << "";
+}
+
+void TestSheet::StatusChanges()
+{
+    QFETCH(QString, status);
+    QFETCH(QString, action);
+    QFETCH(QString, stored);
+    QFETCH(QString, message);
+
+    AddAnimal(10, status, QStringLiteral("K12"), QStringLiteral("3012"), QStringLiteral("01.03.2020"));
+    AddAnimal(11, QStringLiteral("J"), QStringLiteral("K12"), QStringLiteral("5114"), QStringLiteral("01.05.2021"), 10);
+    Pick(QStringLiteral("K12"), QStringLiteral("3012"), 2);
+    QSignalSpy changed(m_pSheet.get(), &CEigenschaften::AnimalChanged);
+
+    if (action == QLatin1String("move")) {
+        m_pPage->OnMoveToParents();
+    } else {
+        m_pMessages->answers << (action == QLatin1String("no") ? 0 : 1);
+        m_pPage->OnDelete();
+        QCOMPARE(m_pMessages->shown.value(0),
+                 QString::fromUtf8("Möchten Sie das Vidovuzev \"K12  3012\" wirklich löschen?"));
+        m_pMessages->shown.removeFirst();
+    }
+
+    const bool bGone = stored.isEmpty();
+    QCOMPARE(Count(QStringLiteral("SELECT count(*) FROM Vidovuzev WHERE id=10")), bGone ? 0 : 1);
+    if (!bGone)
+        QCOMPARE(Scalar(QStringLiteral("SELECT status FROM Vidovuzev WHERE id=10")), stored);
+    // Offspring lose the link only to an animal that is gone.
+    QCOMPARE(Scalar(QStringLiteral("SELECT vaterid FROM Vidovuzev WHERE id=11")), QString(bGone ? "-1" : "10"));
+    QCOMPARE(m_pMessages->shown.join('|'), message);
+    QCOMPARE(changed.count(), (stored != status || bGone) ? 1 : 0);
+}
+
+void TestSheet::DeletedAnimalLeavesThePage()
+{
+    m_pDoc->m_nUser = 1;
+    AddAnimal(10, QStringLiteral("J"), QStringLiteral("K12"), QStringLiteral("3012"));
+    const QString own = m_pDir->File(QStringLiteral("bilder/1-10a.jpg"));
+    const QString firstUser = m_pDir->File(QStringLiteral("bilder/10a.jpg"));
+    for (const QString& path : {own, firstUser}) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    Pick(QStringLiteral("K12"), QStringLiteral("3012"), 1);
+
+    QVERIFY(m_pPage->OnDelete());
+    QCoreApplication::processEvents();
+    QVERIFY(!QFile::exists(own));
+    QVERIFY(QFile::exists(firstUser));
+
+    // "Speichern" must not write the deleted animal back as a new parent animal.
+    QVERIFY(!m_pPage->OnSave());
+    QCOMPARE(Count(QStringLiteral("SELECT count(*) FROM Vidovuzev")), 0);
+    QCOMPARE(m_pMessages->shown.last(), QStringLiteral("Bitte geben Sie die rechte Ohrnummer ein."));
+}
+
+void TestSheet::RepeatedTattoo_data()
+{
+    QTest::addColumn<QString>("geburtAlt");
+    QTest::addColumn<QString>("geburtNeu");
+    QTest::addColumn<int>("preselected");   // 0 the stored animal, 1 the new one
+    QTest::addColumn<int>("choice");        // 0, 1, -1 cancel
+    QTest::addColumn<QString>("rechtsAlt"); // stored afterwards
+    QTest::addColumn<QString>("rechtsNeu"); // "" = not inserted
+
+    const int year = QDate::currentDate().year();
+    const QString minus8 = QStringLiteral("01.06.%1").arg(year - 8);
+    const QString minus9 = QStringLiteral("01.06.%1").arg(year - 9);
+    QTest::newRow("both, stored older, kept") << "12.05.2014" << "03.04.2024" << 0 << 0 << "K12A" << "K12";
+    QTest::newRow("both, same day, new chosen") << "03.04.2014" << "03.04.2014" << 0 << 1 << "K12" << "K12A";
+    QTest::newRow("both, new older, cancelled") << "03.04.2024" << "12.05.2014" << 1 << -1 << "K12" << "";
+    QTest::newRow("stored only, 8 years") << minus8 << "" << 1 << 1 << "K12" << "K12A";
+    QTest::newRow("stored only, 9 years") << minus9 << "" << 0 << 0 << "K12A" << "K12";
+    QTest::newRow("new only, 9 years") << "" << minus9 << 1 << 1 << "K12" << "K12A";
+    QTest::newRow("new only, 8 years") << "" << minus8 << 0 << 0 << "K12A" << "K12";
+    QTest::newRow("no dates") << "" << "" << 0 << 0 << "K12A" << "K12";
+}
+
+void TestSheet::RepeatedTattoo()
+{
+    QFETCH(QString, geburtAlt);
+    QFETCH(QString, geburtNeu);
+    QFETCH(int, preselected);
+    QFETCH(int, choice);
+    QFETCH(QString, rechtsAlt);
+    QFETCH(QString, rechtsNeu);
+
+    AddAnimal(10, QStringLiteral("E"), QStringLiteral("K12"), QStringLiteral("3012"), geburtAlt);
+    int shownChoice = -2;
+    QString shownAlt;
+    m_pPage->m_fnAskTenYears = [&](CTenYears& dialog) {
+        dialog.OnInitDialog();
+        shownChoice = dialog.m_nAelter;
+        shownAlt = dialog.m_strGeburtAlt;
+        if (choice < 0)
+            return int(QDialog::Rejected);
+        dialog.m_nAelter = choice;
+        return int(QDialog::Accepted);
+    };
+    m_pSheet->NewParentAnimal();
+    Edit("1029")->setText(QStringLiteral("3012"));
+    Edit("1207")->setText(geburtNeu);
+    m_pPage->OnSave();
+    QCoreApplication::processEvents();
+
+    QCOMPARE(shownChoice, preselected);
+    QCOMPARE(shownAlt, geburtAlt);
+    QCOMPARE(Scalar(QStringLiteral("SELECT rechts FROM Vidovuzev WHERE id=10")), rechtsAlt);
+    QCOMPARE(Scalar(QStringLiteral("SELECT rechts FROM Vidovuzev WHERE id=11")),
+             rechtsNeu.isEmpty() ? QStringLiteral("-1") : rechtsNeu);
+    if (choice < 0)
+        QCOMPARE(m_pPage->m_nPageMode, 2);
+}
+
+void TestSheet::StoredIdNeverMeetsItself()
+{
+    AddAnimal(20, QStringLiteral("J"), QStringLiteral("K12"), QStringLiteral("unbek."), QStringLiteral("02.04.2024"));
+    Pick(QStringLiteral("K12"), QStringLiteral("unbek."), 1, 20);
+    QVERIFY(Edit("1029")->isEnabled());
+    QVERIFY(m_pPage->m_pBtnElterntier->isHidden());
+
+    Edit("1029")->setText(QStringLiteral("4014"));
+    QVERIFY(m_pPage->OnSave());
+    QCoreApplication::processEvents();
+    QCOMPARE(Scalar(QStringLiteral("SELECT links FROM Vidovuzev WHERE id=20")), QStringLiteral("4014"));
+    QCOMPARE(Scalar(QStringLiteral("SELECT sortlinks FROM Vidovuzev WHERE id=20")),
+             QString::number(LeftTattooSortKey(QStringLiteral("4014"), QStringLiteral("02.04.2024"))));
+
+    // Saved again, still picked by its id: the animal is no repeated tattoo of itself.
+    Edit("1205")->setText(QStringLiteral("W7"));
+    QVERIFY(m_pPage->OnSave());
+    QCOMPARE(m_nDialogs, 0);
+    QCOMPARE(Scalar(QStringLiteral("SELECT wurf FROM Vidovuzev WHERE id=20")), QStringLiteral("W7"));
+
+    // Another animal with that tattoo is one.
+    AddAnimal(5, QStringLiteral("E"), QStringLiteral("K12"), QStringLiteral("4014"));
+    QVERIFY(!m_pPage->OnSave());
+    QCOMPARE(m_nDialogs, 1);
+}
+
+void TestSheet::NewParentAnimalFromMenu()
+{
+    AddAnimal(41, QStringLiteral("E"), QStringLiteral("K12"), QStringLiteral("1019"));
+    m_pOverview->RefreshView();
+    m_pPage->m_fnChooseColour = [](QWidget*, const QColor&) { return QColor(0x12, 0x34, 0x56); };
+
+    m_pSheet->NewParentAnimal();
+    QCOMPARE(m_pSheet->m_pTab->currentIndex(), 0);
+    QVERIFY(!m_pSheet->m_pTab->IsTabEnabled(1));
+    QVERIFY(m_pPage->m_pBtnLoeschen->isHidden());
+    QCOMPARE(Edit("1028")->text(), QStringLiteral("K12"));
+    QCOMPARE(m_pPage->findChild<QComboBox*>(QStringLiteral("1027"))->currentText(), QStringLiteral("Alaska"));
+    QCOMPARE(m_pPage->findChild<QComboBox*>(QStringLiteral("1032"))->currentText(), QStringLiteral("Meier"));
+
+    Edit("1029")->setText(QStringLiteral(" 3023 "));
+    Edit("1207")->setText(QStringLiteral("5.3.22"));
+    m_pPage->OnLineColour();
+    QSignalSpy inserted(m_pSheet.get(), &CEigenschaften::AnimalInserted);
+    QVERIFY(m_pPage->OnSave());
+    QCOMPARE(inserted.count(), 1);
+    QCoreApplication::processEvents();
+
+    QVERIFY(m_pDoc->QueryTable(m_pDoc->m_db,
+                               QString::fromUtf8("SELECT status, links, sortlinks, geburt, stammfarbe, züchter, "
+                                                 "vaterid FROM Vidovuzev WHERE id=42")));
+    const QVector<QStringList>& r = m_pDoc->m_pResult;
+    QCOMPARE(r[0][0], QStringLiteral("E"));
+    QCOMPARE(r[1][0], QStringLiteral("3023"));
+    QCOMPARE(r[2][0], QString::number(LeftTattooSortKey(QStringLiteral("3023"), QStringLiteral("05.03.2022"))));
+    QCOMPARE(r[3][0], QStringLiteral("05.03.2022"));
+    QCOMPARE(r[4][0], QString::number(0x123456));
+    QCOMPARE(r[5][0], QStringLiteral("Meier"));
+    QCOMPARE(r[6][0], QStringLiteral("-1"));
+    QCOMPARE(Count(QStringLiteral("SELECT count(*) FROM Adressen WHERE name='Meier'")), 1);
+
+    // The overview lists the new animal at once; the sheet shows it with every tab.
+    bool bListed = false;
+    for (const UEBERSICHTZEILE& row : m_pOverview->m_rows)
+        bListed = bListed || row.id == 42;
+    QVERIFY(bListed);
+    QCOMPARE(m_pOverview->m_nListMode, 0);
+    QCOMPARE(m_pPage->m_nPageMode, 1);
+    QVERIFY(m_pSheet->m_pTab->IsTabEnabled(4));
+    QVERIFY(!m_pPage->m_pBtnLoeschen->isHidden());
+    QVERIFY(m_pPage->m_pBtnElterntier->isHidden());
+    QCOMPARE(m_nDialogs, 0);
+}
+
+void TestSheet::ChangesOfAParentAnimal()
+{
+    AddAnimal(10, QStringLiteral("E"), QStringLiteral("K12"), QStringLiteral("3012"), QStringLiteral("01.03.2020"));
+    Pick(QStringLiteral("K12"), QStringLiteral("3012"));
+    m_pPage->findChild<QComboBox*>(QStringLiteral("1032"))->setCurrentText(QString());
+    Edit("1205")->setText(QStringLiteral("W3"));
+    QVERIFY(m_pPage->OnSave());
+    QCoreApplication::processEvents();
+    QCOMPARE(Count(QStringLiteral("SELECT count(*) FROM Vidovuzev")), 1);
+    QCOMPARE(Count(QString::fromUtf8("SELECT count(*) FROM Vidovuzev WHERE züchter IS NULL AND wurf='W3'")), 1);
+    QCOMPARE(Count(QStringLiteral("SELECT count(*) FROM Adressen")), 0);
+
+    // A changed right ear is another animal: the first stays as it was.
+    Edit("1028")->setText(QStringLiteral("K13"));
+    QVERIFY(m_pPage->OnSave());
+    QCoreApplication::processEvents();
+    QCOMPARE(Scalar(QStringLiteral("SELECT rechts FROM Vidovuzev WHERE id=10")), QStringLiteral("K12"));
+    QCOMPARE(Scalar(QStringLiteral("SELECT status FROM Vidovuzev WHERE id=11 AND rechts='K13'")), QStringLiteral("E"));
+    QCOMPARE(m_nDialogs, 0);
+}
+
+void TestSheet::BadInput_data()
+{
+    QTest::addColumn<QString>("rechts");
+    QTest::addColumn<QString>("links");
+    QTest::addColumn<bool>("breed");
+    QTest::addColumn<QString>("geburt");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("no right ear") << "  " << "3012" << true << "" << "Bitte geben Sie die rechte Ohrnummer ein.";
+    QTest::newRow("no left ear") << "K12" << "" << true << "" << "Bitte geben Sie die linke Ohrnummer ein.";
+    QTest::newRow("left ear unbek.") << "K12" << "unbek." << true << ""
+                                     << "Bitte geben Sie die linke Ohrnummer ein.";
+    QTest::newRow("no breed") << "K12" << "3012" << false << "" << QString::fromUtf8("Bitte wählen Sie die Rasse aus.");
+    QTest::newRow("wrong date") << "K12" << "3012" << true << "31.13.2020"
+                                << QString::fromUtf8("Bitte geben Sie ein gültiges Geburtsdatum ein.");
+}
+
+void TestSheet::BadInput()
+{
+    QFETCH(QString, rechts);
+    QFETCH(QString, links);
+    QFETCH(bool, breed);
+    QFETCH(QString, geburt);
+    QFETCH(QString, message);
+
+    m_pSheet->NewParentAnimal();
+    Edit("1028")->setText(rechts);
+    Edit("1029")->setText(links);
+    Edit("1207")->setText(geburt);
+    if (!breed)
+        m_pPage->findChild<QComboBox*>(QStringLiteral("1027"))->setCurrentIndex(-1);
+    QVERIFY(!m_pPage->OnSave());
+    QCOMPARE(m_pMessages->shown, QStringList{message});
+    QCOMPARE(Count(QStringLiteral("SELECT count(*) FROM Vidovuzev")), 0);
+    QCOMPARE(Count(QStringLiteral("SELECT count(*) FROM Adressen")), 0);
+}
+
+void TestSheet::FailedSaveKeepsInput()
+{
+    QVERIFY(m_pDoc->ExecuteSql(m_pDoc->m_db,
+                               QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON Vidovuzev "
+                                              "BEGIN SELECT RAISE(ABORT, 'voll'); END")));
+    m_pSheet->NewParentAnimal();
+    Edit("1029")->setText(QStringLiteral("3012"));
+    Edit("1205")->setText(QStringLiteral("W1"));
+    QSignalSpy inserted(m_pSheet.get(), &CEigenschaften::AnimalInserted);
+    QVERIFY(!m_pPage->OnSave());
+
+    QCOMPARE(inserted.count(), 0);
+    QVERIFY(m_pMessages->shown.value(0).startsWith(QStringLiteral("Das Tier wurde nicht gespeichert.")));
+    // One save, one transaction: the new breeder went with the animal.
+    QCOMPARE(Count(QStringLiteral("SELECT count(*) FROM Adressen")), 0);
+    QCOMPARE(Edit("1029")->text(), QStringLiteral("3012"));
+    QCOMPARE(Edit("1205")->text(), QStringLiteral("W1"));
+    QCOMPARE(m_pPage->m_nPageMode, 2);
+}
+
+void TestSheet::Render()
+{
+    AddAnimal(10, QStringLiteral("E"), QStringLiteral("K12"), QStringLiteral("3012"), QStringLiteral("01.03.2020"));
+    QVERIFY(m_pDoc->ExecuteSql(m_pDoc->m_db,
+                               QString::fromUtf8("UPDATE Vidovuzev SET züchter='Meier', kurzbemerk='ruhig', "
+                                                 "stammfarbe=255 WHERE id=10")));
+    Pick(QStringLiteral("K12"), QStringLiteral("3012"), 2);
+    m_pSheet->resize(640, 480);
+    const QString out = qEnvironmentVariable("VIDOVUZEV_SHEET_PNG");
+    if (!out.isEmpty())
+        QVERIFY(m_pSheet->grab().save(out));
+    QCOMPARE(Edit("1207")->text(), QStringLiteral("01.03.2020"));
+    QVERIFY(!m_pPage->m_pBtnElterntier->isHidden());
+}
+
+QTEST_MAIN(TestSheet)
+#include "TestSheet.moc"
