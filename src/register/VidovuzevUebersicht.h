@@ -5,6 +5,8 @@
 #include <QString>
 #include <QVector>
 
+class CAnimalReceiver;
+class CEigenschaften;
 class CQuickList;
 class CRechts;
 class QComboBox;
@@ -79,16 +81,6 @@ public:
     int m_nHaesinnen = 0;
     int m_nInsgesamt = 0;
 
-protected:
-    // The right pane as the overview uses it; 0 / nullptr without a right pane.
-    virtual int CurrentScreen() const;
-    virtual CXFormView* Screen(int n) const;
-    virtual void ShowScreen(int n);
-    // Loads row nRow into the property sheet (master-data page fields, then SelectAnimal).
-    virtual void LoadIntoSheet(int nRow);
-    // Selects the property sheet's first tab.
-    virtual void SelectSheetFirstTab();
-
 private slots:
     void OnGetItemData(QLITEMDATA* pData);
     void OnListItemChanged(int row);
@@ -97,11 +89,16 @@ private slots:
     void OnBreedChanged();
 
 private:
-    void RefreshScreenOnShow();
+    void RefreshAfterFilterChange();
+    CAnimalReceiver* Receiver(int nScreen) const;
+    CEigenschaften* Sheet() const;
+    void LoadIntoSheet(const UEBERSICHTZEILE& row);
+    static void SelectEqual(QComboBox* pBox, const QString& text);
+    int Count(int nGeschlecht);
 
     QRadioButton* m_pModeButtons[3] = {};
     QLabel* m_pRammler = nullptr;
     QLabel* m_pHaesinnen = nullptr;
     QLabel* m_pInsgesamt = nullptr;
-    bool m_bFilling = false; // combo refills must not count as the user's choice
+    bool m_bCountsFailed = false; // a count query failed: the counts show nothing
 };
