@@ -177,6 +177,7 @@ CJungtier::CJungtier(CVidovuzevDoc* pDoc, QWidget* parent) : CXFormView(pDoc, pa
             OnYoungSelChange();
     });
     connect(m_pNext, &QPushButton::clicked, this, &CJungtier::OnNext);
+    m_pLinks->installEventFilter(this);
     connect(m_pSave, &QPushButton::clicked, this, &CJungtier::Save);
 }
 
@@ -455,14 +456,17 @@ void CJungtier::OnNext()
     }
 }
 
-void CJungtier::keyPressEvent(QKeyEvent* event)
+bool CJungtier::eventFilter(QObject* watched, QEvent* event)
 {
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && m_pLinks->hasFocus()) {
-        OnNext();
-        event->accept();
-        return;
+    // Enter in the left-ear field is "nächste", not a move to the next field.
+    if (watched == m_pLinks && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            OnNext();
+            return true;
+        }
     }
-    CXFormView::keyPressEvent(event);
+    return CXFormView::eventFilter(watched, event);
 }
 
 bool CJungtier::Save()

@@ -87,7 +87,7 @@ public:
     QPushButton* m_pSave = nullptr;        // 1024
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void OnDateKillFocus();

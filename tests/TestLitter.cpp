@@ -1,0 +1,353 @@
+// Litter entry: the left-ear rules, stepping through the young animals and
+// saving a litter into the overview's breeding year.
+#include "TestSupport.h"
+#include "app/Rechts.h"
+#include "app/VidovuzevDoc.h"
+#include "register/Jungtier.h"
+#include "register/VidovuzevUebersicht.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+const QString kRex = QStringLiteral("Rex");
+
+// A database with two bucks and two does of Rex, the breeder "Hans Muster" with the
+// club mark "K12" in the settings, and the real right pane beside the overview.
+struct SLitterFixture
+{
+    SLitterFixture()
+    {
+        doc = std::make_unique<CVidovuzevDoc>(dir.Path());
+        Exec(QString::fromUtf8("UPDATE Einstellungen SET rechts='K12', züchter='Hans Muster', rasse=? WHERE id=1"), {kRex});
+        AddParent(1, 0, QStringLiteral("V1"), QStringLiteral("111"), 255);
+        AddParent(2, 0, QStringLiteral("V2"), QStringLiteral("112"), 0);
+        AddParent(3, 1, QStringLiteral("M1"), QStringLiteral("211"), 0);
+        AddParent(4, 1, QStringLiteral("M2"), QStringLiteral("212"), 0);
+        overview = std::make_unique<CVidovuzevUebersicht>(doc.get());
+        rechts = std::make_unique<CRechts>(doc.get(), overview.get());
+        overview->SetRechts(rechts.get());
+        overview->RefreshView();
+        rechts->ShowView(10);
+        screen = qobject_cast<CJungtier*>(rechts->View(10));
+    }
+
+    void Exec(const QString& sql, const QVariantList& params = {})
+    {
+        QVERIFY2(doc->ExecuteSql(doc->m_db, sql, params), qPrintable(doc->LastError()));
+    }
+    void AddParent(int id, int sex, const QString& rechts, const QString& links, int stammfarbe)
+    {
+        Exec(QString::fromUtf8("INSERT INTO Vidovuzev (id, status, geschlecht, rechts, links, sortlinks, rasse, "
+                               "geburt, stammfarbe) VALUES (?, 'E', ?, ?, ?, 0, ?, '2010-03-01', ?)"),
+             {id, sex, rechts, links, kRex, stammfarbe});
+    }
+    int Count(const QString& where, const QVariantList& params = {})
+    {
+        return doc->QueryScalar(doc->m_db, QStringLiteral("SELECT count(*) FROM Vidovuzev WHERE ") + where, params).toInt();
+    }
+
+    // Types the litter's head as the user would.
+    void EnterLitter(const QString& date, const QString& size, const QString& bucks, const QString& does,
+                     const QString& father, const QString& mother, bool bUnknown = false)
+    {
+        QTest::keyClicks(screen->m_pWurfdatum, date);
+        emit screen->m_pWurfdatum->editingFinished();
+        QTest::keyClicks(screen->m_pWurfstaerke, size);
+        QTest::keyClicks(screen->m_pRammler, bucks);
+        QTest::keyClicks(screen->m_pHaesinnen, does);
+        screen->m_pVater->setCurrentIndex(screen->m_pVater->findText(father));
+        screen->m_pMutter->setCurrentIndex(screen->m_pMutter->findText(mother));
+        if (bUnknown)
+            screen->m_pTaeto->click();
+    }
+
+    CTestMessages messages;
+    CTestProgramDir dir;
+    std::unique_ptr<CVidovuzevDoc> doc;
+    std::unique_ptr<CVidovuzevUebersicht> overview;
+    std::unique_ptr<CRechts> rechts;
+    CJungtier* screen = nullptr;
+};
+
+} // namespace
+
+class TestLitter : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void ProposeLeftEar_data();
+    void ProposeLeftEar();
+    void NextLeftEar_data();
+    void NextLeftEar();
+    void LittersInTheirBreedingYear();
+    void StepThroughYoungAnimals();
+    void RepeatedEars();
+    void NothingDroppedSilently();
+};
+
+void TestLitter::ProposeLeftEar_data()
+{
+    QTest::addColumn<QString>("date");
+    QTest::addColumn<QString>("highestKey");
+    QTest::addColumn<QString>("proposal");
+    QTest::addColumn<int>("breedingYear");
+    QTest::newRow("first litter of the year") << "10.03.2011" << "-1" << "311" << 2011;
+    QTest::newRow("after key ending in 007") << "14.03.2012" << "201203007" << "328" << 2012;
+    QTest::newRow("after key ending in 099") << "14.03.2012" << "201202099" << "32100" << 2012;
+    QTest::newRow("October keeps its month") << "05.10.2012" << "201209004" << "1025" << 2012;
+    QTest::newRow("November: next year") << "20.11.2012" << "201211004" << "035" << 2013;
+    QTest::newRow("November 2009: digit 9 wraps") << "15.11.2009" << "-1" << "001" << 2010;
+    QTest::newRow("December 2019 wraps") << "01.12.2019" << "201912002" << "003" << 2020;
+    QTest::newRow("November 2005 stays") << "15.11.2005" << "-1" << "1151" << 2005;
+    QTest::newRow("before 2006 after 007") << "14.03.2005" << "503007" << "358" << 2005;
+    QTest::newRow("three-character key") << "14.03.2012" << "107" << "321" << 2012;
+    QTest::newRow("one-character key") << "14.03.2012" << "7" << "321" << 2012;
+}
+
+void TestLitter::ProposeLeftEar()
+{
+    QFETCH(QString, date);
+    QFETCH(QString, highestKey);
+    QFETCH(QString, proposal);
+    QFETCH(int, breedingYear);
+    QCOMPARE(CJungtier::ProposeLeftEar(date, highestKey), proposal);
+    QCOMPARE(CJungtier::LitterBreedingYear(date), breedingYear);
+}
+
+void TestLitter::NextLeftEar_data()
+{
+    QTest::addColumn<QString>("links");
+    QTest::addColumn<QString>("date");
+    QTest::addColumn<QString>("next");
+    QTest::newRow("two-digit number") << "3212" << "14.03.2012" << "3213";
+    QTest::newRow("October, 9 to 10") << "1029" << "05.10.2012" << "10210";
+    QTest::newRow("one-digit number") << "321" << "14.03.2012" << "322";
+    QTest::newRow("three-digit number") << "32199" << "14.03.2012" << "32200";
+    QTest::newRow("November from 2006") << "0312" << "20.11.2012" << "0313";
+    QTest::newRow("November before 2006") << "11512" << "20.11.2005" << "11513";
+    QTest::newRow("no running number yet") << "32" << "14.03.2012" << "321";
+    QTest::newRow("shorter than month and digit") << "10" << "05.10.2012" << "101";
+    QTest::newRow("empty") << "" << "14.03.2012" << "";
+}
+
+void TestLitter::NextLeftEar()
+{
+    QFETCH(QString, links);
+    QFETCH(QString, date);
+    QFETCH(QString, next);
+    QCOMPARE(CJungtier::NextLeftEar(links, date), next);
+}
+
+void TestLitter::LittersInTheirBreedingYear()
+{
+    SLitterFixture f;
+    QVERIFY(f.screen);
+    CJungtier* s = f.screen;
+    QCOMPARE(s->m_pRechts->text(), QStringLiteral("K12"));
+
+    // A litter of 8 with tattoos, stepped through with "nächste".
+    f.EnterLitter("14.3.12", "9", "3", "5", "V1  111", "M1  211");
+    QCOMPARE(s->m_pWurfdatum->text(), QStringLiteral("14.03.2012"));
+    QCOMPARE(s->m_pYoung->count(), 8);
+    QCOMPARE(s->m_pLinks->text(), QStringLiteral("321"));
+    QVERIFY(!s->m_pSave->isEnabled());
+    for (int k = 0; k < 8; ++k)
+        s->m_pNext->click();
+    QVERIFY(s->m_pSave->isEnabled());
+    QVERIFY(s->Save());
+
+    QCOMPARE(f.Count(QStringLiteral("status='J'")), 8);
+    QVERIFY(f.doc->QueryTable(f.doc->m_db,
+                              QString::fromUtf8("SELECT links, geschlecht, rechts, wurf, vaterid, mutterid, stammfarbe, "
+                                                "züchter, geburt, sortlinks FROM Vidovuzev WHERE status='J' ORDER BY id")));
+    const QVector<QStringList> r = f.doc->m_pResult;
+    QCOMPARE(r[0], QStringList({"321", "322", "323", "324", "325", "326", "327", "328"}));
+    QCOMPARE(r[1], QStringList({"0", "0", "0", "1", "1", "1", "1", "1"}));
+    QCOMPARE(r[2][7], QStringLiteral("K12"));
+    QCOMPARE(r[3][0], QStringLiteral("9/8"));
+    QCOMPARE(r[4][0], QStringLiteral("1"));
+    QCOMPARE(r[5][0], QStringLiteral("3"));
+    QCOMPARE(r[6][0], QStringLiteral("255")); // the father's line colour
+    QCOMPARE(r[7][0], QStringLiteral("Hans Muster"));
+    QCOMPARE(r[8][0], QStringLiteral("14.03.2012"));
+    QCOMPARE(r[9][7], QStringLiteral("201203008"));
+
+    // The form is empty for the next litter.
+    QCOMPARE(s->m_pWurfdatum->text(), QString());
+    QCOMPARE(s->m_pYoung->count(), 0);
+
+    // A litter of 8 in November 2011 whose tattoos are not known yet, without counts:
+    // it belongs to breeding year 2012.
+    f.EnterLitter("20.11.2011", "8", "", "", "V2  112", "M2  212", true);
+    QVERIFY(!s->m_pYoung->isVisibleTo(s));
+    QVERIFY(s->m_pSave->isEnabled());
+    QVERIFY(s->Save());
+    QCOMPARE(f.Count(QStringLiteral("links='unbek.' AND geschlecht=0 AND wurf='' AND mutterid=4")), 8);
+    // They still sort by the numbers they would get, after the first litter's.
+    QCOMPARE(f.doc->QueryScalar(f.doc->m_db, QStringLiteral("SELECT min(sortlinks) FROM Vidovuzev WHERE links='unbek.'")),
+             QStringLiteral("201100009"));
+
+    // The overview lists the young animals of 2012, one block per litter.
+    QCOMPARE(f.overview->m_nListMode, 1);
+    QCOMPARE(f.overview->m_strJahr, QStringLiteral("2012"));
+    QCOMPARE(f.overview->m_strRasse, kRex);
+    const QVector<UEBERSICHTZEILE>& rows = f.overview->m_rows;
+    QCOMPARE(rows.size(), 17);
+    for (int i = 0; i < 8; ++i) {
+        QCOMPARE(rows[i].cols[2], QStringLiteral("unbek."));
+        QCOMPARE(rows[i].cols[0], QString());
+    }
+    QCOMPARE(rows[8].id, -1);
+    for (int i = 9; i < 17; ++i)
+        QCOMPARE(rows[i].cols[2], QStringLiteral("32%1").arg(i - 8));
+    QCOMPARE(rows[9].cols[0], QStringLiteral("1,0"));
+    QCOMPARE(rows[16].cols[0], QStringLiteral("0,1"));
+    QCOMPARE(f.overview->m_nInsgesamt, 16);
+}
+
+void TestLitter::StepThroughYoungAnimals()
+{
+    SLitterFixture f;
+    CJungtier* s = f.screen;
+    // A young animal of the breeding year already numbered 007: the litter continues at 8.
+    f.Exec(QString::fromUtf8("INSERT INTO Vidovuzev (id, status, geschlecht, rechts, links, sortlinks, rasse, geburt) "
+                             "VALUES (20, 'J', 0, 'K12', '217', 201202007, ?, '2012-02-01')"),
+           {kRex});
+    f.EnterLitter("14.03.2012", "6", "2", "3", "V1  111", "M1  211");
+    QCOMPARE(s->m_pYoung->count(), 5);
+    QCOMPARE(s->m_pYoung->item(0)->text(), QStringLiteral("1,0  K12 - "));
+    QCOMPARE(s->m_pYoung->item(2)->text(), QStringLiteral("0,1  K12 - "));
+    QCOMPARE(s->m_pLinks->text(), QStringLiteral("328"));
+
+    s->m_pFarbe->setEditText(QStringLiteral("schwarz"));
+    s->m_pStall->setText(QStringLiteral("7"));
+    s->m_pNext->click();
+    QCOMPARE(s->m_pYoung->item(0)->text(), QStringLiteral("1,0  K12 - 328"));
+    QCOMPARE(s->m_pYoung->currentRow(), 1);
+    QCOMPARE(s->m_pLinks->text(), QStringLiteral("329"));
+    QCOMPARE(s->m_pFarbe->currentText(), QStringLiteral("schwarz")); // the colour stays
+    QCOMPARE(s->m_pStall->text(), QString());
+    QVERIFY(s->m_pFarbe->findText(QStringLiteral("schwarz")) >= 0);
+
+    // Enter in the left-ear field is "nächste".
+    s->m_pLinks->setFocus();
+    QTest::keyClick(s->m_pLinks, Qt::Key_Return);
+    QCOMPARE(s->m_pYoung->currentRow(), 2);
+    QCOMPARE(s->m_pLinks->text(), QStringLiteral("3210"));
+
+    // One doe fewer keeps the entries of the remaining positions.
+    QTest::keyClick(s->m_pHaesinnen, Qt::Key_Backspace);
+    QTest::keyClicks(s->m_pHaesinnen, "2");
+    QCOMPARE(s->m_pYoung->count(), 4);
+    QCOMPARE(s->m_pYoung->item(1)->text(), QStringLiteral("1,0  K12 - 329"));
+
+    s->m_pNext->click();
+    s->m_pNext->click();
+    QCOMPARE(s->m_pYoung->currentRow(), 3);
+    const QString last = s->m_pLinks->text();
+    QCOMPARE(last, QStringLiteral("3212"));
+    // "nächste" on the last line stores it and leaves the fields and the selection as they are.
+    s->m_pNext->click();
+    QCOMPARE(s->m_pYoung->item(3)->text(), QStringLiteral("0,1  K12 - 3212"));
+    QCOMPARE(s->m_pYoung->currentRow(), 3);
+    QCOMPARE(s->m_pLinks->text(), last);
+    QVERIFY(s->m_pSave->isEnabled());
+    s->m_pNext->click();
+    QCOMPARE(s->m_pYoung->item(0)->text(), QStringLiteral("1,0  K12 - 328"));
+
+    // Picking a line shows its entries.
+    s->m_pYoung->setCurrentRow(0);
+    QCOMPARE(s->m_pLinks->text(), QStringLiteral("328"));
+    QCOMPARE(s->m_pStall->text(), QStringLiteral("7"));
+}
+
+void TestLitter::RepeatedEars()
+{
+    SLitterFixture f;
+    CJungtier* s = f.screen;
+    // The same ears and breed from another year: that animal becomes "K12A".
+    f.Exec(QString::fromUtf8("INSERT INTO Vidovuzev (id, status, geschlecht, rechts, links, sortlinks, rasse, geburt) "
+                             "VALUES (30, 'E', 0, 'K12', '322', 203002, ?, '2002-03-01')"),
+           {kRex});
+    f.EnterLitter("14.03.2012", "2", "1", "1", "V1  111", "M1  211");
+    s->m_pNext->click();
+    s->m_pNext->click();
+    QVERIFY(s->Save());
+    QCOMPARE(f.Count(QStringLiteral("status='J'")), 2);
+    QCOMPARE(f.doc->QueryScalar(f.doc->m_db, QStringLiteral("SELECT rechts FROM Vidovuzev WHERE id=30")),
+             QStringLiteral("K12A"));
+
+    // The same litter again: nothing is written, and the user is told.
+    f.EnterLitter("14.03.2012", "2", "1", "1", "V1  111", "M1  211");
+    s->m_pLinks->setText(QStringLiteral("321"));
+    s->m_pNext->click();
+    s->m_pNext->click();
+    f.messages.shown.clear();
+    QVERIFY(s->Save());
+    QCOMPARE(f.Count(QStringLiteral("status='J'")), 2);
+    QCOMPARE(f.messages.shown.size(), 1);
+    QVERIFY(f.messages.shown[0].contains(QStringLiteral("K12  322")));
+
+    // A litter size of 0 stores nothing.
+    f.EnterLitter("14.03.2012", "0", "1", "", "V1  111", "M1  211");
+    s->m_pNext->click();
+    f.messages.shown.clear();
+    QVERIFY(!s->Save());
+    QCOMPARE(f.messages.shown, QStringList{QStringLiteral("Wurfstärke darf nicht 0 sein")});
+    QCOMPARE(f.Count(QStringLiteral("status='J'")), 2);
+}
+
+void TestLitter::NothingDroppedSilently()
+{
+    SLitterFixture f;
+    CJungtier* s = f.screen;
+
+    // Two young animals with the same ears in one litter.
+    f.EnterLitter("14.03.2012", "3", "1", "2", "V1  111", "M1  211");
+    s->m_pNext->click();
+    s->m_pLinks->setText(QStringLiteral("321"));
+    s->m_pNext->click();
+    s->m_pNext->click();
+    QVERIFY(s->m_pSave->isEnabled());
+    f.messages.shown.clear();
+    QVERIFY(!s->Save());
+    QCOMPARE(f.messages.shown.size(), 1);
+    QVERIFY(f.messages.shown[0].contains(QStringLiteral("\"321\"")));
+    QCOMPARE(f.Count(QStringLiteral("status='J'")), 0);
+    QCOMPARE(s->m_pWurfdatum->text(), QStringLiteral("14.03.2012")); // the input stays
+    QCOMPARE(s->m_pYoung->count(), 3);
+
+    // An insert that fails undoes the whole litter and keeps the input.
+    f.Exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON Vidovuzev WHEN NEW.links='323' "
+                          "BEGIN SELECT RAISE(ABORT, 'kaputt'); END"));
+    s->m_pYoung->setCurrentRow(1);
+    s->m_pLinks->setText(QStringLiteral("322"));
+    s->m_pNext->click();
+    s->m_pLinks->setText(QStringLiteral("323"));
+    s->m_pNext->click();
+    f.messages.shown.clear();
+    QVERIFY(!s->Save());
+    QCOMPARE(f.messages.shown.size(), 1);
+    QVERIFY(f.messages.shown[0].startsWith(QStringLiteral("Der Wurf wurde nicht gespeichert")));
+    QCOMPARE(f.Count(QStringLiteral("status='J'")), 0);
+    QCOMPARE(s->m_pYoung->item(2)->text(), QStringLiteral("0,1  K12 - 323"));
+
+    // A breed of the overview without parent animals is kept, not replaced by another.
+    f.overview->m_strRasse = QStringLiteral("Unbekannte Rasse");
+    s->RefreshView();
+    QCOMPARE(s->m_pRasse->currentText(), QStringLiteral("Unbekannte Rasse"));
+    QCOMPARE(s->m_pVater->count(), 0);
+}
+
+QTEST_MAIN(TestLitter)
+#include "TestLitter.moc"
