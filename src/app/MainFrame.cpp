@@ -188,6 +188,7 @@ CMainFrame::CMainFrame(CVidovuzevDoc* pDoc, QWidget* parent, CRechts::ViewFactor
     m_pSplitter->setChildrenCollapsible(false);
     m_pSplitter->setStretchFactor(0, 0);
     m_pSplitter->setStretchFactor(1, 1);
+    // 330 pixels, or the overview's minimum width when its fields need more.
     m_pSplitter->setSizes({kOverviewWidth, 1});
     setCentralWidget(m_pSplitter);
 

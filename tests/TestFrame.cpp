@@ -1,0 +1,400 @@
+#include "TestSupport.h"
+#include "app/MainFrame.h"
+#include "app/Rechts.h"
+#include "app/Startbild.h"
+#include "app/VidovuzevDoc.h"
+#include "controls/XDialog.h"
+#include "controls/XFormView.h"
+#include "register/Jungtier.h"
+#include "register/VidovuzevUebersicht.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFile>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QStatusTipEvent>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include <memory>
+
+namespace {
+
+// A screen that counts its refreshes and has two fields, so switching and Enter can be watched.
+class CCountingView : public CXFormView
+{
+public:
+    CCountingView(CVidovuzevDoc* pDoc, QWidget* parent) : CXFormView(pDoc, parent)
+    {
+        auto* pLayout = new QVBoxLayout(this);
+        m_pFirst = new QLineEdit;
+        m_pSecond = new QLineEdit;
+        pLayout->addWidget(m_pFirst);
+        pLayout->addWidget(m_pSecond);
+    }
+    void RefreshView() override
+    {
+        CXFormView::RefreshView();
+        ++m_nRefreshed;
+    }
+
+    int m_nRefreshed = 0;
+    QLineEdit* m_pFirst;
+    QLineEdit* m_pSecond;
+};
+
+CXFormView* MakeCountingView(int, CVidovuzevDoc* pDoc, QWidget* parent)
+{
+    return new CCountingView(pDoc, parent);
+}
+
+// Records what the documentation command asks the desktop to open.
+class CUrlRecorder : public QObject
+{
+    Q_OBJECT
+public slots:
+    void Open(const QUrl& url) { opened << url; }
+
+public:
+    QList<QUrl> opened;
+};
+
+} // namespace
+
+class TestFrame : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void StartsWithStartScreen();
+    void ScreenCommands_data();
+    void ScreenCommands();
+    void SwitchSequences_data();
+    void SwitchSequences();
+    void HandOverToLitterEntry();
+    void EnterMovesThroughFormFields();
+    void EnterAndEscapeInDialog();
+    void F6MovesBetweenPanes();
+    void EnablingRules_data();
+    void EnablingRules();
+    void Documentation();
+
+private:
+    CCountingView* Counting(CMainFrame& frame, int n) { return static_cast<CCountingView*>(frame.Rechts()->View(n)); }
+
+    std::unique_ptr<CTestProgramDir> m_pDir;
+    std::unique_ptr<CVidovuzevDoc> m_pDoc;
+    std::unique_ptr<CTestMessages> m_pMessages;
+};
+
+void TestFrame::init()
+{
+    m_pDir = std::make_unique<CTestProgramDir>();
+    QVERIFY(m_pDir->IsValid());
+    m_pDoc = std::make_unique<CVidovuzevDoc>(m_pDir->Path());
+    m_pMessages = std::make_unique<CTestMessages>();
+}
+
+void TestFrame::cleanup()
+{
+    m_pMessages.reset();
+    m_pDoc.reset();
+    m_pDir.reset();
+}
+
+void TestFrame::StartsWithStartScreen()
+{
+    CMainFrame frame(m_pDoc.get());
+    frame.resize(1200, 800);
+    frame.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&frame));
+
+    QCOMPARE(frame.windowTitle(), QStringLiteral("Vidovuzev"));
+    QCOMPARE(frame.statusBar()->currentMessage(), QStringLiteral("Bereit"));
+    QCOMPARE(frame.menuBar()->actions().size(), 7);
+    QCOMPARE(frame.ToolBar()->actions().size(), 13); // nine buttons, four gaps
+
+    // Overview on the left, 330 pixels wide, the start screen on the right.
+    QCOMPARE(frame.Splitter()->widget(0), static_cast<QWidget*>(frame.Overview()));
+    QCOMPARE(frame.Splitter()->widget(1), static_cast<QWidget*>(frame.Rechts()));
+    QCOMPARE(frame.Splitter()->sizes().value(0), qMax(330, frame.Overview()->minimumSizeHint().width()));
+    // The extra width of a larger window goes to the right pane.
+    frame.resize(1400, 800);
+    QCOMPARE(frame.Splitter()->sizes().value(0), qMax(330, frame.Overview()->minimumSizeHint().width()));
+    QCOMPARE(frame.Rechts()->CurrentView(), 9);
+    QVERIFY(dynamic_cast<CStartbild*>(frame.Rechts()->View(9)));
+    for (int n = 1; n <= CRechts::nViews; ++n)
+        QCOMPARE(frame.Rechts()->View(n)->isVisible(), n == 9);
+    QCOMPARE(frame.Rechts()->View(0), nullptr);
+    QCOMPARE(frame.Rechts()->View(22), nullptr);
+
+    // A prompt replaces "Bereit" only while there is one.
+    QStatusTipEvent tip(QStringLiteral("Impfliste"));
+    QApplication::sendEvent(&frame, &tip);
+    QCOMPARE(frame.statusBar()->currentMessage(), QStringLiteral("Impfliste"));
+    QStatusTipEvent none{QString()};
+    QApplication::sendEvent(&frame, &none);
+    QCOMPARE(frame.statusBar()->currentMessage(), QStringLiteral("Bereit"));
+
+    frame.CommandAction(CMainFrame::ID_EINSTELLUNGEN)->trigger();
+    QCOMPARE(frame.windowTitle(), QStringLiteral("Vidovuzev"));
+}
+
+void TestFrame::ScreenCommands_data()
+{
+    QTest::addColumn<int>("command");
+    QTest::addColumn<int>("view");
+    QTest::newRow("Startbild") << int(CMainFrame::ID_STARTBILD) << 9;
+    QTest::newRow("Einstellungen") << int(CMainFrame::ID_EINSTELLUNGEN) << 3;
+    QTest::newRow("Notizen") << int(CMainFrame::ID_NOTIZEN) << 4;
+    QTest::newRow("Elterntiere") << int(CMainFrame::ID_ELTERNTIERE) << 1;
+    QTest::newRow("Jungtiere") << int(CMainFrame::ID_JUNGTIERE) << 10;
+    QTest::newRow("Import") << int(CMainFrame::ID_IMPORT) << 15;
+    QTest::newRow("Export") << int(CMainFrame::ID_EXPORT) << 15;
+    QTest::newRow("Adressen") << int(CMainFrame::ID_ZUECHTER) << 2;
+    QTest::newRow("Impfliste") << int(CMainFrame::ID_IMPFLISTE) << 6;
+    QTest::newRow("Gewichtsliste") << int(CMainFrame::ID_GEWICHTSLISTE) << 7;
+    QTest::newRow("Deckliste") << int(CMainFrame::ID_DECKLISTE) << 8;
+    QTest::newRow("Einnahmen") << int(CMainFrame::ID_EINAUSGABEN) << 16;
+    QTest::newRow("Anmeldebogen") << int(CMainFrame::ID_ANMELDEBOGEN) << 11;
+    QTest::newRow("Bewertungsliste") << int(CMainFrame::ID_BEWERTUNGSLISTE) << 21;
+    QTest::newRow("Körschein") << int(CMainFrame::ID_KOERSCHEIN) << 17;
+    QTest::newRow("Impfzeugnis") << int(CMainFrame::ID_IMPFZEUGNIS) << 13;
+    QTest::newRow("Stallkarte") << int(CMainFrame::ID_STALLKARTE) << 14;
+    QTest::newRow("Schecken") << int(CMainFrame::ID_SCHECKEN) << 5;
+    QTest::newRow("Zuchtmeldung") << int(CMainFrame::ID_ZUCHTMELDUNG) << 12;
+    QTest::newRow("Abgabebeleg") << int(CMainFrame::ID_ABGABEBELEG) << 20;
+    QTest::newRow("Vergleich") << int(CMainFrame::ID_VERGLEICH) << 18;
+    QTest::newRow("Nachkommen") << int(CMainFrame::ID_NACHKOMMEN) << 19;
+}
+
+void TestFrame::ScreenCommands()
+{
+    QFETCH(int, command);
+    QFETCH(int, view);
+    CMainFrame frame(m_pDoc.get());
+    frame.resize(1200, 800);
+    frame.show();
+
+    QAction* pAction = frame.CommandAction(command);
+    QVERIFY(pAction);
+    QVERIFY(pAction->isEnabled());
+    pAction->trigger();
+    QCOMPARE(frame.Rechts()->CurrentView(), view);
+    for (int n = 1; n <= CRechts::nViews; ++n)
+        QCOMPARE(frame.Rechts()->View(n)->isVisible(), n == view);
+}
+
+void TestFrame::SwitchSequences_data()
+{
+    QTest::addColumn<QList<int>>("commands");
+    QTest::addColumn<int>("shown");
+    // Refreshes per screen after the sequence, as "screen:count" pairs.
+    QTest::addColumn<QStringList>("refreshed");
+
+    const int adressen = CMainFrame::ID_ZUECHTER;
+    const int einst = CMainFrame::ID_EINSTELLUNGEN;
+    const int start = CMainFrame::ID_STARTBILD;
+    QTest::newRow("start screen refreshed once at creation") << QList<int>{} << 9 << QStringList{"9:1", "2:0"};
+    QTest::newRow("asking for the shown screen runs no refresh")
+        << QList<int>{start, start} << 9 << QStringList{"9:1"};
+    QTest::newRow("one refresh per switch") << QList<int>{adressen} << 2 << QStringList{"2:1", "9:1"};
+    QTest::newRow("same command twice") << QList<int>{adressen, adressen} << 2 << QStringList{"2:1"};
+    QTest::newRow("there and back refreshes again")
+        << QList<int>{adressen, einst, adressen} << 2 << QStringList{"2:2", "3:1"};
+    QTest::newRow("back to the start screen") << QList<int>{einst, start} << 9 << QStringList{"9:2", "3:1"};
+    QTest::newRow("import then export share a screen")
+        << QList<int>{CMainFrame::ID_IMPORT, CMainFrame::ID_EXPORT} << 15 << QStringList{"15:1"};
+}
+
+void TestFrame::SwitchSequences()
+{
+    QFETCH(QList<int>, commands);
+    QFETCH(int, shown);
+    QFETCH(QStringList, refreshed);
+
+    CMainFrame frame(m_pDoc.get(), nullptr, &MakeCountingView);
+    frame.resize(1200, 800);
+    frame.show();
+    // Every screen holds input that must survive being hidden.
+    QVector<CXFormView*> views;
+    for (int n = 1; n <= CRechts::nViews; ++n) {
+        views << frame.Rechts()->View(n);
+        Counting(frame, n)->m_pFirst->setText(QString::number(n));
+    }
+
+    for (int command : commands)
+        frame.CommandAction(command)->trigger();
+
+    QCOMPARE(frame.Rechts()->CurrentView(), shown);
+    QVERIFY(frame.Rechts()->View(shown)->isVisible());
+    for (const QString& pair : refreshed) {
+        const int n = pair.section(':', 0, 0).toInt();
+        QCOMPARE(Counting(frame, n)->m_nRefreshed, pair.section(':', 1, 1).toInt());
+    }
+    for (int n = 1; n <= CRechts::nViews; ++n) {
+        QCOMPARE(frame.Rechts()->View(n), views[n - 1]);
+        QCOMPARE(Counting(frame, n)->m_pFirst->text(), QString::number(n));
+    }
+}
+
+void TestFrame::HandOverToLitterEntry()
+{
+    CMainFrame frame(m_pDoc.get());
+    auto* pLitter = dynamic_cast<CJungtier*>(frame.Rechts()->View(10));
+    QVERIFY(pLitter);
+
+    frame.CommandAction(CMainFrame::ID_JUNGTIERE)->trigger();
+    QCOMPARE(pLitter->m_pOverview, frame.Overview());
+    // Asking again while shown still clears the flag.
+    pLitter->m_bTaetoUnbekannt = true;
+    frame.CommandAction(CMainFrame::ID_JUNGTIERE)->trigger();
+    QCOMPARE(pLitter->m_bTaetoUnbekannt, false);
+
+    // Indices outside 1 to 21 change nothing.
+    frame.Rechts()->ShowView(0);
+    frame.Rechts()->ShowView(22);
+    QCOMPARE(frame.Rechts()->CurrentView(), 10);
+}
+
+void TestFrame::EnterMovesThroughFormFields()
+{
+    CMainFrame frame(m_pDoc.get(), nullptr, &MakeCountingView);
+    frame.resize(1200, 800);
+    frame.show();
+    QVERIFY(QTest::qWaitForWindowActive(&frame));
+    frame.CommandAction(CMainFrame::ID_NOTIZEN)->trigger();
+    CCountingView* pView = Counting(frame, 4);
+
+    pView->m_pFirst->setFocus();
+    QTest::keyClick(pView->m_pFirst, Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), pView->m_pSecond);
+    // The last field keeps the focus.
+    QTest::keyClick(pView->m_pSecond, Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), pView->m_pSecond);
+    QCOMPARE(frame.Rechts()->CurrentView(), 4);
+}
+
+void TestFrame::EnterAndEscapeInDialog()
+{
+    CXDialog dlg(nullptr, m_pDoc.get());
+    auto* pLayout = new QVBoxLayout(&dlg);
+    auto* pFirst = new QLineEdit;
+    auto* pSecond = new QLineEdit;
+    auto* pOk = new QPushButton(QStringLiteral("OK"));
+    pOk->setDefault(true);
+    QObject::connect(pOk, &QPushButton::clicked, &dlg, &QDialog::accept);
+    pLayout->addWidget(pFirst);
+    pLayout->addWidget(pSecond);
+    pLayout->addWidget(pOk);
+
+    QWidget* pAfterFirst = nullptr;
+    bool bOpenAfterEnter = false;
+    QTimer::singleShot(0, &dlg, [&] {
+        QVERIFY(QTest::qWaitForWindowActive(&dlg));
+        pFirst->setFocus();
+        QTest::keyClick(pFirst, Qt::Key_Return);
+        pAfterFirst = QApplication::focusWidget();
+        QTest::keyClick(pSecond, Qt::Key_Enter, Qt::KeypadModifier);
+        bOpenAfterEnter = dlg.isVisible();
+        QTest::keyClick(pSecond, Qt::Key_Escape);
+    });
+    QCOMPARE(dlg.exec(), int(QDialog::Rejected));
+    QCOMPARE(pAfterFirst, static_cast<QWidget*>(pSecond));
+    QVERIFY(bOpenAfterEnter);
+}
+
+void TestFrame::F6MovesBetweenPanes()
+{
+    CMainFrame frame(m_pDoc.get(), nullptr, &MakeCountingView);
+    frame.resize(1200, 800);
+    frame.show();
+    QVERIFY(QTest::qWaitForWindowActive(&frame));
+    CCountingView* pStart = Counting(frame, 9);
+
+    QVERIFY(frame.Overview()->isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == frame.Overview());
+    QTest::keyClick(&frame, Qt::Key_F6);
+    QCOMPARE(QApplication::focusWidget(), pStart->m_pFirst);
+    // Back and forth again returns to the field last used in the right pane.
+    pStart->m_pSecond->setFocus();
+    QTest::keyClick(&frame, Qt::Key_F6, Qt::ShiftModifier);
+    QVERIFY(frame.Overview()->isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == frame.Overview());
+    QTest::keyClick(&frame, Qt::Key_F6);
+    QCOMPARE(QApplication::focusWidget(), pStart->m_pSecond);
+}
+
+void TestFrame::EnablingRules_data()
+{
+    QTest::addColumn<int>("addresses");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("listMode");
+    QTest::addColumn<bool>("breederList");
+    QTest::addColumn<bool>("animalList");
+    QTest::addColumn<bool>("salesList");
+
+    QTest::newRow("all empty") << 0 << 0 << 1 << false << false << false;
+    QTest::newRow("one address") << 1 << 0 << 0 << true << false << false;
+    QTest::newRow("parent animals listed") << 0 << 3 << 0 << false << true << false;
+    QTest::newRow("young animals listed") << 2 << 1 << 1 << true << true << true;
+    QTest::newRow("ancestors listed") << 0 << 2 << 2 << false << true << false;
+}
+
+void TestFrame::EnablingRules()
+{
+    QFETCH(int, addresses);
+    QFETCH(int, rows);
+    QFETCH(int, listMode);
+    QFETCH(bool, breederList);
+    QFETCH(bool, animalList);
+    QFETCH(bool, salesList);
+
+    CMainFrame frame(m_pDoc.get(), nullptr, &MakeCountingView);
+    for (int i = 0; i < addresses; ++i)
+        QVERIFY(m_pDoc->ExecuteSql(m_pDoc->m_db, QStringLiteral("INSERT INTO Adressen (name) VALUES (?)"),
+                                   {QStringLiteral("Züchter %1").arg(i)}));
+    frame.Overview()->m_rows.resize(rows);
+    frame.Overview()->m_nListMode = listMode;
+
+    // The rules are applied when a menu opens.
+    auto* pMenu = qobject_cast<QMenu*>(frame.CommandAction(CMainFrame::ID_ZUECHTERLISTE)->parent());
+    QVERIFY(pMenu);
+    emit pMenu->aboutToShow();
+    QCOMPARE(frame.CommandAction(CMainFrame::ID_ZUECHTERLISTE)->isEnabled(), breederList);
+    QCOMPARE(frame.CommandAction(CMainFrame::ID_TIERLISTE)->isEnabled(), animalList);
+    QCOMPARE(frame.CommandAction(CMainFrame::ID_NOTIZENLISTE)->isEnabled(), animalList);
+    QCOMPARE(frame.CommandAction(CMainFrame::ID_VERKAUFSLISTE)->isEnabled(), salesList);
+}
+
+void TestFrame::Documentation()
+{
+    CMainFrame frame(m_pDoc.get());
+    CUrlRecorder recorder;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &recorder, "Open");
+
+    frame.CommandAction(CMainFrame::ID_DOKUMENTATION)->trigger();
+    QCOMPARE(recorder.opened.size(), 0);
+    QCOMPARE(m_pMessages->shown.size(), 1);
+    QVERIFY(m_pMessages->shown.first().contains(QStringLiteral("Tovik5-Doku.html")));
+
+    QFile manual(m_pDir->File(QStringLiteral("Tovik5-Doku.html")));
+    QVERIFY(manual.open(QIODevice::WriteOnly));
+    manual.close();
+    frame.CommandAction(CMainFrame::ID_DOKUMENTATION)->trigger();
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    QCOMPARE(recorder.opened, QList<QUrl>{QUrl::fromLocalFile(manual.fileName())});
+    QCOMPARE(m_pMessages->shown.size(), 1);
+}
+
+QTEST_MAIN(TestFrame)
+#include "TestFrame.moc"
