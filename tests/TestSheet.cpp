@@ -271,10 +271,18 @@ void TestSheet::StoredIdNeverMeetsItself()
     QCOMPARE(m_nDialogs, 0);
     QCOMPARE(Scalar(QStringLiteral("SELECT wurf FROM Vidovuzev WHERE id=20")), QStringLiteral("W7"));
 
-    // Another animal with that tattoo is one.
+    // Another animal with that tattoo is one; the young animal picked by its id is the older here.
     AddAnimal(5, QStringLiteral("E"), QStringLiteral("K12"), QStringLiteral("4014"));
-    QVERIFY(!m_pPage->OnSave());
+    m_pPage->m_fnAskTenYears = [this](CTenYears& dialog) {
+        ++m_nDialogs;
+        dialog.m_nAelter = 1;
+        return int(QDialog::Accepted);
+    };
+    QVERIFY(m_pPage->OnSave());
     QCOMPARE(m_nDialogs, 1);
+    QCOMPARE(Scalar(QStringLiteral("SELECT rechts FROM Vidovuzev WHERE id=20")), QStringLiteral("K12A"));
+    QCOMPARE(Scalar(QStringLiteral("SELECT rechts FROM Vidovuzev WHERE id=5")), QStringLiteral("K12"));
+    QCOMPARE(Count(QStringLiteral("SELECT count(*) FROM Vidovuzev")), 2);
 }
 
 void TestSheet::NewParentAnimalFromMenu()
@@ -416,6 +424,11 @@ void TestSheet::Render()
         QVERIFY(m_pSheet->grab().save(out));
     QCOMPARE(Edit("1207")->text(), QStringLiteral("01.03.2020"));
     QVERIFY(!m_pPage->m_pBtnElterntier->isHidden());
+    QVERIFY(m_pPage->m_pBtnAngora->isHidden());
+
+    QVERIFY(m_pDoc->ExecuteSql(m_pDoc->m_db, QStringLiteral("UPDATE Einstellungen SET angora=1 WHERE id=1")));
+    m_pSheet->RefreshView();
+    QVERIFY(!m_pPage->m_pBtnAngora->isHidden());
 }
 
 QTEST_MAIN(TestSheet)

@@ -427,9 +427,12 @@ bool CGrunddaten::OnSave()
             run(QStringLiteral("UPDATE Vidovuzev SET rechts=rechts||'A' WHERE id=?"), {other});
 
         if (id >= 0) {
-            if (m_bByStoredId)
-                run(QStringLiteral("UPDATE Vidovuzev SET rechts=?, links=?, sortlinks=? WHERE id=?"),
-                    {rechts, m_strLinks, sortlinks, id});
+            if (m_bByStoredId) {
+                run(QStringLiteral("UPDATE Vidovuzev SET links=?, sortlinks=? WHERE id=?"), {m_strLinks, sortlinks, id});
+                // The older of two equal tattoos keeps the mark, also when picked by its id.
+                if (rechts != m_strRechts)
+                    run(QStringLiteral("UPDATE Vidovuzev SET rechts=rechts||'A' WHERE id=?"), {id});
+            }
             run(QString::fromUtf8("UPDATE Vidovuzev SET geschlecht=?, farbe=?, züchter=?, geburt=?, wurf=?, "
                                   "kurzbemerk=?, stallnummer=?, ausblenden=?, ausblendgrund=?, stammfarbe=? "
                                   "WHERE id=?"),
