@@ -1,0 +1,266 @@
+#include "register/OverviewPrints.h"
+#include "app/Messages.h"
+#include "app/PrintJob.h"
+#include "app/VidovuzevDoc.h"
+#include "register/VidovuzevUebersicht.h"
+
+#include <QCollator>
+#include <QHash>
+#include <QLocale>
+#include <QStringList>
+
+#include <algorithm>
+#include <numeric>
+#include <vector>
+
+namespace {
+
+const QString kSampleTattoo = QStringLiteral("K12  3.5");
+
+// What the animal and notes lists print beside the overview's columns.
+struct SAnimalDetails
+{
+    QString geburt;
+    QString vater;  // right ear, two blanks, left ear; empty when unknown
+    QString mutter;
+    QString notiz;
+};
+
+// A parent's tattoo as printed; a parent whose row is missing prints empty, never "-1".
+QString ParentTattoo(const QString& id, const QString& rechts, const QString& links)
+{
+    return id.isEmpty() ? QString() : rechts + QStringLiteral("  ") + links;
+}
+
+// The ids of the overview's animal rows as one bound value, so a whole print needs one query.
+QString IdArray(const CVidovuzevUebersicht& overview)
+{
+    QStringList ids;
+    ids.reserve(overview.m_rows.size());
+    for (const UEBERSICHTZEILE& row : overview.m_rows) {
+        if (row.id != -1)
+            ids << QString::number(row.id);
+    }
+    return QLatin1Char('[') + ids.join(QLatin1Char(',')) + QLatin1Char(']');
+}
+
+QHash<int, SAnimalDetails> LoadAnimalDetails(CVidovuzevDoc& doc, const CVidovuzevUebersicht& overview)
+{
+    QHash<int, SAnimalDetails> details;
+    if (!doc.QueryTable(doc.m_db,
+                        QStringLiteral("SELECT v.id, v.geburt, v.notiz, f.id, f.rechts, f.links, m.id, m.rechts, m.links "
+                                       "FROM Vidovuzev v "
+                                       "LEFT JOIN Vidovuzev f ON f.id = v.vaterid "
+                                       "LEFT JOIN Vidovuzev m ON m.id = v.mutterid "
+                                       "WHERE v.id IN (SELECT value FROM json_each(?))"),
+                        {IdArray(overview)}))
+        return details;
+    const QVector<QStringList>& r = doc.m_pResult;
+    details.reserve(doc.ResultRows());
+    for (int i = 0; i < doc.ResultRows(); ++i) {
+        SAnimalDetails& d = details[r[0][i].toInt()];
+        d.geburt = r[1][i];
+        d.notiz = r[2][i];
+        d.notiz.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        d.vater = ParentTattoo(r[3][i], r[4][i], r[5][i]);
+        d.mutter = ParentTattoo(r[6][i], r[7][i], r[8][i]);
+    }
+    return details;
+}
+
+} // namespace
+
+COverviewPrints::COverviewPrints(CVidovuzevDoc* pDoc, CVidovuzevUebersicht* pOverview)
+    : m_pDoc(pDoc)
+    , m_pOverview(pOverview)
+{
+}
+
+QString COverviewPrints::ModeText(const QString& strParents, const QString& strYoung,
+                                  const QString& strAncestors) const
+{
+    switch (m_pOverview->m_nListMode) {
+    case 1:
+        return strYoung + m_pOverview->m_strJahr;
+    case 2:
+        return strAncestors;
+    default:
+        return strParents;
+    }
+}
+
+void COverviewPrints::PrintAnimalList()
+{
+    m_pOverview->ReadControls();
+    CPrintJob job(*m_pDoc, QStringLiteral("vidovuzevliste.lst"));
+    job.DefineVariable(QStringLiteral("rasse"), QStringLiteral("Marburger Feh"));
+    job.DefineVariable(QStringLiteral("modestr"), QStringLiteral("Jungtiere 2002"));
+    job.DefineVariable(QStringLiteral("anzram"), QStringLiteral("10"));
+    job.DefineVariable(QStringLiteral("anzhas"), QStringLiteral("8"));
+    job.DefineField(QStringLiteral("gesch"), QStringLiteral("1,0"));
+    job.DefineField(QStringLiteral("kennzeichen"), kSampleTattoo);
+    job.DefineField(QStringLiteral("vater"), kSampleTattoo);
+    job.DefineField(QStringLiteral("mutter"), kSampleTattoo);
+    job.DefineField(QStringLiteral("farbe"), QStringLiteral("mittel"));
+    job.DefineField(QStringLiteral("bemerkung"), QStringLiteral("gutes Tier"));
+    job.DefineField(QStringLiteral("geburt"), QStringLiteral("01.01.2006"));
+    if (!job.StartPrint(m_pOverview, CPrintJob::ListProject, false))
+        return;
+
+    job.DefineVariable(QStringLiteral("rasse"), m_pOverview->m_strRasse);
+    job.DefineVariable(QStringLiteral("modestr"),
+                       ModeText(QStringLiteral("Elterntiere"), QStringLiteral("Jungtiere "), QStringLiteral("Ahnenliste")));
+    job.DefineVariable(QStringLiteral("anzram"), QString::number(m_pOverview->m_nRammler));
+    job.DefineVariable(QStringLiteral("anzhas"), QString::number(m_pOverview->m_nHaesinnen));
+    const QHash<int, SAnimalDetails> details = LoadAnimalDetails(*m_pDoc, *m_pOverview);
+    const QVector<UEBERSICHTZEILE>& rows = m_pOverview->m_rows;
+    const bool bPrinted = job.PrintRows(int(rows.size()), [&](int i) {
+        const UEBERSICHTZEILE& row = rows[i];
+        const bool bAnimal = row.id != -1;
+        const SAnimalDetails d = bAnimal ? details.value(row.id) : SAnimalDetails();
+        job.DefineField(QStringLiteral("gesch"), row.cols[0]);
+        job.DefineField(QStringLiteral("kennzeichen"),
+                        bAnimal ? row.cols[1] + QStringLiteral("  ") + row.cols[2] : QString());
+        job.DefineField(QStringLiteral("vater"), d.vater);
+        job.DefineField(QStringLiteral("mutter"), d.mutter);
+        job.DefineField(QStringLiteral("farbe"), row.cols[3]);
+        job.DefineField(QStringLiteral("bemerkung"), row.cols[4]);
+        job.DefineField(QStringLiteral("geburt"), d.geburt);
+    });
+    if (bPrinted)
+        job.EndPrint(m_pOverview);
+}
+
+void COverviewPrints::PrintNotesList()
+{
+    m_pOverview->ReadControls();
+    CPrintJob job(*m_pDoc, QStringLiteral("notizenliste.lst"));
+    job.DefineVariable(QStringLiteral("rasse"), QStringLiteral("Marburger Feh"));
+    job.DefineVariable(QStringLiteral("modestr"), QStringLiteral("Notizenliste Elterntiere"));
+    job.DefineVariable(QStringLiteral("mitgruppierung"), QStringLiteral("1"));
+    job.DefineField(QStringLiteral("gesch"), QStringLiteral("1,0"));
+    job.DefineField(QStringLiteral("kennzeichen"), kSampleTattoo);
+    job.DefineField(QStringLiteral("vater"), kSampleTattoo);
+    job.DefineField(QStringLiteral("mutter"), kSampleTattoo);
+    job.DefineField(QStringLiteral("geburt"), QStringLiteral("01.01.2006"));
+    job.DefineField(QStringLiteral("notiz"), QStringLiteral("alles ok"));
+    if (!job.StartPrint(m_pOverview, CPrintJob::ListProject, false))
+        return;
+
+    job.DefineVariable(QStringLiteral("rasse"), m_pOverview->m_strRasse);
+    job.DefineVariable(QStringLiteral("modestr"),
+                       ModeText(QStringLiteral("Notizenliste Elterntiere"), QStringLiteral("Notizenliste Jungtiere "),
+                                QStringLiteral("Notizenliste Ahnentiere")));
+    // Young animals come in litter blocks.
+    job.DefineVariable(QStringLiteral("mitgruppierung"),
+                       m_pOverview->m_nListMode == 1 ? QStringLiteral("1") : QStringLiteral("0"));
+    const QHash<int, SAnimalDetails> details = LoadAnimalDetails(*m_pDoc, *m_pOverview);
+    const QVector<UEBERSICHTZEILE>& rows = m_pOverview->m_rows;
+    const bool bPrinted = job.PrintRows(int(rows.size()), [&](int i) {
+        const UEBERSICHTZEILE& row = rows[i];
+        const bool bAnimal = row.id != -1;
+        const SAnimalDetails d = bAnimal ? details.value(row.id) : SAnimalDetails();
+        QString kennzeichen;
+        if (bAnimal) {
+            kennzeichen = row.cols[1] + QStringLiteral("  ");
+            if (row.cols[2] != QLatin1String("unbek."))
+                kennzeichen += row.cols[2];
+        }
+        job.DefineField(QStringLiteral("gesch"), row.cols[0]);
+        job.DefineField(QStringLiteral("kennzeichen"), kennzeichen);
+        job.DefineField(QStringLiteral("vater"), d.vater);
+        job.DefineField(QStringLiteral("mutter"), d.mutter);
+        job.DefineField(QStringLiteral("geburt"), d.geburt);
+        job.DefineField(QStringLiteral("notiz"), d.notiz);
+    });
+    if (bPrinted)
+        job.EndPrint(m_pOverview);
+}
+
+void COverviewPrints::PrintSalesList()
+{
+    m_pOverview->ReadControls();
+    CPrintJob job(*m_pDoc, QStringLiteral("tierverkaufliste.lst"));
+    job.DefineVariable(QStringLiteral("rasse"), QStringLiteral("Marburger Feh"));
+    job.DefineVariable(QStringLiteral("jahrgang"), QStringLiteral("2002"));
+    job.DefineField(QStringLiteral("gesch"), QStringLiteral("1,0"));
+    job.DefineField(QStringLiteral("kennzeichen"), kSampleTattoo);
+    job.DefineField(QStringLiteral("zuchtername"), QStringLiteral("Hans Muster"));
+    job.DefineField(QStringLiteral("zuchter"), QStringLiteral("Hans Muster, Musterweg 1, 12345 Musterstadt"));
+    if (!job.StartPrint(m_pOverview, CPrintJob::ListProject, false))
+        return;
+
+    job.DefineVariable(QStringLiteral("rasse"), m_pOverview->m_strRasse);
+    job.DefineVariable(QStringLiteral("jahrgang"), m_pOverview->m_strJahr);
+    // Buyer and address per animal. A buyer missing from the address book
+    // leaves the address part empty.
+    QHash<int, QPair<QString, QString>> buyers;
+    if (m_pDoc->QueryTable(m_pDoc->m_db,
+                           QString::fromUtf8("SELECT v.id, v.verkaufzüchter, a.straße || ', ' || a.ort "
+                                             "FROM Vidovuzev v LEFT JOIN Adressen a ON a.name = v.verkaufzüchter "
+                                             "WHERE v.id IN (SELECT value FROM json_each(?))"),
+                           {IdArray(*m_pOverview)})) {
+        const QVector<QStringList>& r = m_pDoc->m_pResult;
+        for (int i = 0; i < m_pDoc->ResultRows(); ++i)
+            buyers.insert(r[0][i].toInt(), {r[1][i], r[2][i]});
+    }
+    const QVector<UEBERSICHTZEILE>& rows = m_pOverview->m_rows;
+    const bool bPrinted = job.PrintRows(int(rows.size()), [&](int i) {
+        const UEBERSICHTZEILE& row = rows[i];
+        const bool bAnimal = row.id != -1;
+        const QPair<QString, QString> buyer = bAnimal ? buyers.value(row.id) : QPair<QString, QString>();
+        job.DefineField(QStringLiteral("gesch"), row.cols[0]);
+        job.DefineField(QStringLiteral("kennzeichen"),
+                        bAnimal ? row.cols[1] + QStringLiteral("  ") + row.cols[2] : QString());
+        job.DefineField(QStringLiteral("zuchtername"), buyer.first);
+        job.DefineField(QStringLiteral("zuchter"),
+                        buyer.first.isEmpty() ? QString() : buyer.first + QStringLiteral(", ") + buyer.second);
+    });
+    if (bPrinted)
+        job.EndPrint(m_pOverview);
+}
+
+void COverviewPrints::PrintBreederList()
+{
+    m_pOverview->ReadControls();
+    const QStringList names{QStringLiteral("name"), QString::fromUtf8("straße"), QStringLiteral("ort"),
+                            QStringLiteral("telefon"), QStringLiteral("fax")};
+    if (!m_pDoc->QueryTable(m_pDoc->m_db, QString::fromUtf8("SELECT name, straße, ort, telefon, fax FROM Adressen")))
+        return;
+    const QVector<QStringList> addresses = m_pDoc->m_pResult;
+    const int nRows = int(addresses[0].size());
+    // Sorted by name the German way (umlauts beside their vowels, case ignored).
+    std::vector<int> order(nRows);
+    std::iota(order.begin(), order.end(), 0);
+    QCollator collator(QLocale(QLocale::German, QLocale::Germany));
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    std::stable_sort(order.begin(), order.end(),
+                     [&](int a, int b) { return collator.compare(addresses[0][a], addresses[0][b]) < 0; });
+
+    CPrintJob job(*m_pDoc, QString::fromUtf8("züchterliste.lst"));
+    job.DefineField(names[0], QStringLiteral("Hans Muster"));
+    job.DefineField(names[1], QStringLiteral("Musterweg 1"));
+    job.DefineField(names[2], QStringLiteral("12345 Musterstadt"));
+    job.DefineField(names[3], QStringLiteral("01234 56789"));
+    job.DefineField(names[4], QStringLiteral("01234 56780"));
+    if (!job.StartPrint(m_pOverview, CPrintJob::ListProject, false))
+        return;
+    const bool bPrinted = job.PrintRows(nRows, [&](int i) {
+        for (int c = 0; c < names.size(); ++c)
+            job.DefineField(names[c], addresses[c][order[i]]);
+    });
+    if (bPrinted)
+        job.EndPrint(m_pOverview);
+}
+
+void COverviewPrints::ShowPedigreeCertificate()
+{
+    m_pOverview->ReadControls();
+    const int nRow = m_pOverview->FocusedRow();
+    if (nRow < 0) {
+        Messages().Info(m_pOverview, QString::fromUtf8("Bitte wählen Sie zuvor ein Tier aus!"));
+        return;
+    }
+    // The certificate dialog for m_rows[nRow].id opens here once it exists;
+    // a separator row opens nothing in any case.
+}

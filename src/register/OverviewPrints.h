@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+
+class CVidovuzevDoc;
+class CVidovuzevUebersicht;
+
+// The prints started from the overview: the animal, notes and sales lists of the
+// rows it shows, the list of all breeders, and the pedigree certificate of the
+// focused animal. Lives on the stack of the command that starts a print:
+//
+//   COverviewPrints(m_pDoc, this).PrintAnimalList();
+class COverviewPrints
+{
+public:
+    // Neither pointer is owned; the overview is also the parent of the print's windows.
+    COverviewPrints(CVidovuzevDoc* pDoc, CVidovuzevUebersicht* pOverview);
+
+    // "listen/vidovuzevliste.lst": every row of the overview with parents and birth date.
+    void PrintAnimalList();
+    // "listen/notizenliste.lst": every row of the overview with its notes.
+    void PrintNotesList();
+    // "listen/tierverkaufliste.lst": the young animals listed and whom they were sold to.
+    void PrintSalesList();
+    // "listen/züchterliste.lst": every address of the address book; nothing when it is empty.
+    void PrintBreederList();
+    // Checks the focused row; the certificate itself is not built yet (see the .cpp).
+    void ShowPedigreeCertificate();
+
+private:
+    // The text of the overview's list mode; the young animals' one gets the year appended.
+    QString ModeText(const QString& strParents, const QString& strYoung, const QString& strAncestors) const;
+
+    CVidovuzevDoc* m_pDoc;
+    CVidovuzevUebersicht* m_pOverview;
+};
