@@ -160,11 +160,12 @@ void TestPedigree::LoadAncestors()
 
     const QVector<TIERDATEN> tiere = Pedigree::LoadPedigree(*f.doc, id, Pedigree::kSmall);
     QCOMPARE(PositionIds(tiere), expected);
-    // A position without an animal has no parents to follow.
+    // A position without an animal has no parents to follow and no line colour.
     for (int i = 1; i < tiere.size(); ++i) {
         if (!tiere[i].IsComplete()) {
             QCOMPARE(tiere[i].vaterid, -1);
             QCOMPARE(tiere[i].mutterid, -1);
+            QCOMPARE(tiere[i].stammfarbe, QString());
         }
     }
     if (id == 1) {
