@@ -163,14 +163,29 @@ void CVidovuzevUebersicht::FillBreedCombo()
 
 void CVidovuzevUebersicht::FillYearCombo()
 {
-    // A young animal born in November or December from 2006 on belongs to the next breeding year.
+    // The distinct dates come from the engine; their years are taken here, since year()
+    // on every row of a large table costs more than the rest of a refill.
     QStringList years;
-    m_pDoc->QueryColumn(
-        m_pDoc->m_db, years,
-        QString::fromUtf8("SELECT year(geburt) FROM Vidovuzev WHERE (status='J' OR status='Ü' OR status='M') "
-                          "UNION SELECT year(datum) FROM Deckliste "
-                          "UNION SELECT year(geburt)+1 FROM Vidovuzev WHERE (status='J' OR status='Ü' OR status='M') "
-                          "AND year(geburt)>=2006 AND month(geburt)>10"));
+    if (m_pDoc->QueryTable(m_pDoc->m_db,
+                           QString::fromUtf8("SELECT 0, geburt FROM Vidovuzev WHERE (status='J' OR status='Ü' OR "
+                                             "status='M') UNION SELECT 1, datum FROM Deckliste"))) {
+        const QStringList& kinds = m_pDoc->m_pResult[0];
+        const QStringList& dates = m_pDoc->m_pResult[1];
+        for (int i = 0; i < dates.size(); ++i) {
+            QDate date = QDate::fromString(dates[i], QStringLiteral("dd.MM.yyyy"));
+            if (!date.isValid())
+                date = QDate::fromString(dates[i].left(10), Qt::ISODate);
+            const QString year = date.isValid() ? QString::number(date.year()) : QString();
+            if (!years.contains(year))
+                years << year;
+            // A young animal born in November or December from 2006 on belongs to the next breeding year.
+            if (kinds[i] == QLatin1String("0") && date.year() >= 2006 && date.month() > 10) {
+                const QString next = QString::number(date.year() + 1);
+                if (!years.contains(next))
+                    years << next;
+            }
+        }
+    }
     const QString current = QDate::currentDate().toString(QStringLiteral("yyyy"));
     if (!years.contains(current))
         years << current;
