@@ -99,13 +99,18 @@ CEinstellungen::CEinstellungen(CVidovuzevDoc* pDoc, QWidget* parent) : CXFormVie
 
     auto* pSettingsBox = new QGroupBox(QStringLiteral("Einstellungen"));
     auto* pSettingsForm = new QFormLayout(pSettingsBox);
-    pSettingsForm->addRow(QStringLiteral("rechtes &Ohr:"), pRechtsRow);
+    auto* pRechtsLabel = new QLabel(QStringLiteral("rechtes &Ohr:"));
+    pRechtsLabel->setBuddy(m_pRechts);
+    pSettingsForm->addRow(pRechtsLabel, pRechtsRow);
     pSettingsForm->addRow(QStringLiteral("Ihr &Name:"), m_pZuechter);
     pSettingsForm->addRow(QStringLiteral("voreingestellte Rasse:"), m_pRasse);
     pSettingsForm->addRow(pAngoraRow);
     pSettingsForm->addRow(QStringLiteral("HB - Nr.:"), m_pHbNr);
     pSettingsForm->addRow(QStringLiteral("Landesverband:"), m_pLandesv);
-    pSettingsForm->addRow(m_pSave);
+    auto* pSaveRow = new QHBoxLayout;
+    pSaveRow->addWidget(m_pSave);
+    pSaveRow->addStretch();
+    pSettingsForm->addRow(pSaveRow);
 
     // --- the breed lists ---
     m_pStandard = new QListWidget;
