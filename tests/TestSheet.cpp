@@ -3,6 +3,7 @@
 #include "app/TattooRules.h"
 #include "app/VidovuzevDoc.h"
 #include "controls/XTabCtrl.h"
+#include "register/Abstammung.h"
 #include "register/Eigenschaften.h"
 #include "register/Grunddaten.h"
 #include "register/TenYears.h"
@@ -34,6 +35,7 @@ private slots:
     void StoredIdNeverMeetsItself();
     void NewParentAnimalFromMenu();
     void ChangesOfAParentAnimal();
+    void PagesLoadTheCurrentAnimal();
     void BadInput_data();
     void BadInput();
     void FailedSaveKeepsInput();
@@ -352,6 +354,35 @@ void TestSheet::ChangesOfAParentAnimal()
     QCOMPARE(Scalar(QStringLiteral("SELECT rechts FROM Vidovuzev WHERE id=10")), QStringLiteral("K12"));
     QCOMPARE(Scalar(QStringLiteral("SELECT status FROM Vidovuzev WHERE id=11 AND rechts='K13'")), QStringLiteral("E"));
     QCOMPARE(m_nDialogs, 0);
+}
+
+void TestSheet::PagesLoadTheCurrentAnimal()
+{
+    AddAnimal(10, QStringLiteral("E"), QStringLiteral("K12"), QStringLiteral("3012"));
+    AddAnimal(11, QStringLiteral("A"), QStringLiteral("K7"), QStringLiteral("1015"));
+    AddAnimal(20, QStringLiteral("J"), QStringLiteral("K12"), QStringLiteral("unbek."));
+    Pick(QStringLiteral("K12"), QStringLiteral("3012"));
+    m_pSheet->m_pTab->setCurrentIndex(1);
+    QCoreApplication::processEvents();
+    QCOMPARE(m_pSheet->m_pTab->currentIndex(), 1);
+    QCOMPARE(m_pSheet->m_pAbstammung->m_nTierId, 10);
+
+    // An ancestor loaded from the pedigree is identified by its ears, not by a young
+    // animal's id picked before.
+    Pick(QStringLiteral("K12"), QStringLiteral("unbek."), 1, 20);
+    emit m_pSheet->m_pAbstammung->LoadAnimalRequested(QStringLiteral("K7"), QStringLiteral("1015"),
+                                                       QStringLiteral("Alaska"));
+    QCoreApplication::processEvents();
+    QCOMPARE(m_pPage->CurrentAnimalId(), 11);
+    QCOMPARE(Edit("1028")->text(), QStringLiteral("K7"));
+    QCOMPARE(m_pSheet->m_pAbstammung->m_nTierId, 11);
+
+    // While a new animal is entered the other tabs stay shut.
+    m_pSheet->NewParentAnimal();
+    m_pSheet->m_pTab->setCurrentIndex(1);
+    QCoreApplication::processEvents();
+    QCOMPARE(m_pSheet->m_pTab->currentIndex(), 0);
+    QCOMPARE(m_pSheet->m_pAbstammung->m_nTierId, 11);
 }
 
 void TestSheet::BadInput_data()
