@@ -235,7 +235,7 @@ void TestReport::LabelsFillSheets()
         job.DefineVariable(QStringLiteral("geschlecht"), QStringLiteral("Karte %1").arg(i + 1));
         job.DefineVariable(QStringLiteral("rechts"), QStringLiteral("A%1").arg(i));
         job.DefineVariable(QStringLiteral("links"), QStringLiteral("3.5"));
-        job.DefineVariable(QStringLiteral("stammfarbe"), QStringLiteral("255")); // red as 0x00BBGGRR
+        job.DefineVariable(QStringLiteral("stammfarbe"), QStringLiteral("16711680")); // red as 0xRRGGBB
     }));
     job.EndPrint(nullptr);
 

@@ -51,7 +51,7 @@ const QVector<QColor>& PagePalette();
 const QVector<QColor>& LargePalette();
 const QVector<QColor>& KinshipPalette();
 
-// A stored colour value 0x00BBGGRR as a colour.
+// A palette constant written as 0x00BBGGRR as a colour (stored line colours are 0xRRGGBB).
 QColor ColorFromColorRef(quint32 colorRef);
 
 } // namespace Pedigree

@@ -59,7 +59,7 @@ QColor CReportComposer::ParseColour(const QString& text)
     bool bNumber = false;
     const qlonglong value = trimmed.toLongLong(&bNumber);
     if (bNumber)
-        return QColor(int(value & 0xFF), int((value >> 8) & 0xFF), int((value >> 16) & 0xFF));
+        return QColor::fromRgb(QRgb(value) & 0xFFFFFFu);
     return QColor(trimmed);
 }
 

@@ -22,7 +22,7 @@ public:
 
     // Replaces every {name} by lookup(name) and {#} by the page number.
     static QString Substitute(const QString& text, const Lookup& lookup, int nPage);
-    // "#rrggbb", a colour name, or a decimal 0x00BBGGRR value; invalid when empty.
+    // "#rrggbb", a colour name, or a decimal 0xRRGGBB value; invalid when empty.
     static QColor ParseColour(const QString& text);
 
     // The lines of a text in a box of the given width: paragraphs end at "\n",
