@@ -67,6 +67,11 @@ CVidovuzevUebersicht::CVidovuzevUebersicht(CVidovuzevDoc* pDoc, QWidget* parent)
         pAnzeigeGrid->addWidget(m_pModeButtons[i], i, 0);
     }
     pAnzeigeGrid->addWidget(m_cbJahr, 1, 1);
+    // Tight margins: the pane starts 330 pixels wide and must not need more.
+    pAnzeigeGrid->setContentsMargins(4, 4, 4, 4);
+    pAnzeigeGrid->setHorizontalSpacing(4);
+    m_cbJahr->setMinimumContentsLength(4);
+    m_cbJahr->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
 
     auto* pUebersicht = new QGroupBox(QString::fromUtf8("Übersicht"));
     auto* pCountGrid = new QGridLayout(pUebersicht);
@@ -74,7 +79,7 @@ CVidovuzevUebersicht::CVidovuzevUebersicht(CVidovuzevDoc* pDoc, QWidget* parent)
         auto* pLabel = new QLabel;
         pLabel->setObjectName(QString::fromLatin1(id));
         pLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        pLabel->setMinimumWidth(36);
+        pLabel->setMinimumWidth(24);
         return pLabel;
     };
     m_pRammler = makeCount("1133");
@@ -90,8 +95,11 @@ CVidovuzevUebersicht::CVidovuzevUebersicht(CVidovuzevDoc* pDoc, QWidget* parent)
     pCountGrid->addWidget(pLine, 2, 0, 1, 2);
     pCountGrid->addWidget(new QLabel(QStringLiteral("Insgesamt:")), 3, 0);
     pCountGrid->addWidget(m_pInsgesamt, 3, 1);
+    pCountGrid->setContentsMargins(4, 4, 4, 4);
+    pCountGrid->setHorizontalSpacing(4);
 
     auto* pGroups = new QHBoxLayout;
+    pGroups->setSpacing(4);
     pGroups->addWidget(pAnzeige, 3);
     pGroups->addWidget(pUebersicht, 2);
 
