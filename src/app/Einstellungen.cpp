@@ -282,15 +282,8 @@ void CEinstellungen::OnSave()
     QString error;
     try {
         CTransaction transaction(db);
-        if (!m_strZuechter.isEmpty()) {
-            const QString count =
-                m_pDoc->QueryScalar(db, QStringLiteral("SELECT count(*) FROM Adressen WHERE name=?"), {m_strZuechter});
-            if (count == QLatin1String("-1"))
-                error = m_pDoc->LastError();
-            else if (count == QLatin1String("0")
-                     && !m_pDoc->ExecuteSql(db, QStringLiteral("INSERT INTO Adressen (name) VALUES (?)"), {m_strZuechter}))
-                error = m_pDoc->LastError();
-        }
+        if (!m_pDoc->AddBreederIfNew(m_strZuechter))
+            error = m_pDoc->LastError();
         if (error.isEmpty()
             && !m_pDoc->ExecuteSql(db,
                                    QString::fromUtf8("UPDATE Einstellungen SET rechts=?, züchter=?, rasse=?, angora=?, "

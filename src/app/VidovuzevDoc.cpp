@@ -153,6 +153,18 @@ int CVidovuzevDoc::MaxAnimalId()
     return highest < 2 ? 1 : highest;
 }
 
+bool CVidovuzevDoc::AddBreederIfNew(const QString& name)
+{
+    if (name.isEmpty()) {
+        m_strLastError.clear();
+        return true;
+    }
+    return ExecuteSql(m_db,
+                      QStringLiteral("INSERT INTO Adressen (name) SELECT ? WHERE NOT EXISTS "
+                                     "(SELECT 1 FROM Adressen WHERE name=?)"),
+                      {name, name});
+}
+
 TIERDATEN CVidovuzevDoc::GetAnimal(int id)
 {
     TIERDATEN animal;

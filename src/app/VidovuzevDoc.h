@@ -43,6 +43,9 @@ public:
     int FindAnimalId(const QString& rechts, const QString& links, const QString& rasse);
     int MaxAnimalId();
     TIERDATEN GetAnimal(int id);
+    // Adds a bare address for a breeder's name not yet in the address book; empty names are
+    // no breeder. False when the insert failed (LastError() says why).
+    bool AddBreederIfNew(const QString& name);
     int ResultRows() const { return m_pResult.isEmpty() ? 0 : m_pResult[0].size(); }
 
     // The engine error discarded by the last helper call, empty when it succeeded.

@@ -305,17 +305,9 @@ bool CAbstammung::Save()
             const QVariant breeder = animal.züchter.isEmpty() ? QVariant() : QVariant(animal.züchter);
             const QVariant birth = CVidovuzevDoc::DateParam(animal.geburt);
 
-            if (!animal.züchter.isEmpty()) {
-                const QString count = m_pDoc->QueryScalar(
-                    db, QStringLiteral("SELECT count(*) FROM Adressen WHERE name=?"), {animal.züchter});
-                if (failed())
-                    break;
-                if (ToIntLeading(count) == 0
-                    && !m_pDoc->ExecuteSql(db, QStringLiteral("INSERT INTO Adressen (name) VALUES (?)"),
-                                           {animal.züchter})) {
-                    failed();
-                    break;
-                }
+            if (!m_pDoc->AddBreederIfNew(animal.züchter)) {
+                failed();
+                break;
             }
 
             bool bWritten;

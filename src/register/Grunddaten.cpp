@@ -419,10 +419,8 @@ bool CGrunddaten::OnSave()
             if (!m_pDoc->ExecuteSql(db, sql, params))
                 throw CDbError(m_pDoc->LastError());
         };
-        if (!m_strZuechter.isEmpty()
-            && ToIntLeading(m_pDoc->QueryScalar(db, QStringLiteral("SELECT count(*) FROM Adressen WHERE name=?"),
-                                                {m_strZuechter})) == 0)
-            run(QStringLiteral("INSERT INTO Adressen (name) VALUES (?)"), {m_strZuechter});
+        if (!m_pDoc->AddBreederIfNew(m_strZuechter))
+            throw CDbError(m_pDoc->LastError());
         if (bMarkOther)
             run(QStringLiteral("UPDATE Vidovuzev SET rechts=rechts||'A' WHERE id=?"), {other});
 
