@@ -1,3 +1,4 @@
+#include "ReportTestUi.h"
 #include "TestSupport.h"
 #include "app/MainFrame.h"
 #include "app/Rechts.h"
@@ -89,6 +90,8 @@ private slots:
     void EnablingRules_data();
     void EnablingRules();
     void Documentation();
+    void PrintCommands_data();
+    void PrintCommands();
 
 private:
     CCountingView* Counting(CMainFrame& frame, int n) { return static_cast<CCountingView*>(frame.Rechts()->View(n)); }
@@ -394,6 +397,44 @@ void TestFrame::Documentation()
     QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
     QCOMPARE(recorder.opened, QList<QUrl>{QUrl::fromLocalFile(manual.fileName())});
     QCOMPARE(m_pMessages->shown.size(), 1);
+}
+
+
+void TestFrame::PrintCommands_data()
+{
+    QTest::addColumn<int>("command");
+    QTest::addColumn<QString>("printed"); // a text the print must carry
+    QTest::newRow("animal list") << int(CMainFrame::ID_TIERLISTE) << "T12";
+    QTest::newRow("notes list") << int(CMainFrame::ID_NOTIZENLISTE) << "T12";
+    QTest::newRow("breeder list") << int(CMainFrame::ID_ZUECHTERLISTE) << "Meier";
+}
+
+// Each print command of the menu reaches its print with the overview's rows.
+void TestFrame::PrintCommands()
+{
+    QFETCH(int, command);
+    QFETCH(QString, printed);
+    const QDir source(QStringLiteral(VIDOVUZEV_SOURCE_DIR "/listen"));
+    for (const QString& name : source.entryList(QDir::Files))
+        QVERIFY(QFile::copy(source.filePath(name), m_pDir->File(QStringLiteral("listen/") + name)));
+    QVERIFY(m_pDoc->ExecuteSql(m_pDoc->m_db, QStringLiteral("INSERT INTO Rassen_Persönlich (rasse, kurz) VALUES ('Alaska', 'Al')")));
+    QVERIFY(m_pDoc->ExecuteSql(m_pDoc->m_db, QStringLiteral("INSERT INTO Adressen (name) VALUES ('Meier')")));
+    QVERIFY(m_pDoc->ExecuteSql(m_pDoc->m_db, QString::fromUtf8(
+        "INSERT INTO Vidovuzev (id, status, geschlecht, rechts, links, rasse, züchter, notiz, vaterid, mutterid) "
+        "VALUES (2, 'E', 0, 'T12', '3012', 'Alaska', 'Meier', 'ruhig', -1, -1)")));
+
+    CMainFrame frame(m_pDoc.get(), nullptr, &MakeCountingView);
+    frame.Overview()->RefreshView();
+    QVERIFY(frame.Overview()->HasRows());
+    CTestReportUi ui;
+    QAction* pAction = frame.CommandAction(command);
+    emit qobject_cast<QMenu*>(pAction->parent())->aboutToShow();
+    QVERIFY(pAction->isEnabled());
+    pAction->trigger();
+    QCOMPARE(ui.nPreviews, 1);
+    QVERIFY(!ui.preview.Pages().empty());
+    QVERIFY2(ui.preview.Pages()[0].Texts().join(QLatin1Char(' ')).contains(printed),
+             qPrintable(ui.preview.Pages()[0].Texts().join(QLatin1Char('|'))));
 }
 
 QTEST_MAIN(TestFrame)

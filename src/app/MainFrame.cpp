@@ -3,6 +3,7 @@
 #include "app/NumText.h"
 #include "app/VidovuzevDoc.h"
 #include "register/Eigenschaften.h"
+#include "register/OverviewPrints.h"
 #include "register/VidovuzevUebersicht.h"
 
 #include <QAction>
@@ -255,7 +256,8 @@ void CMainFrame::CreateMenus()
 
     pMenu = pBar->addMenu(QStringLiteral("Züchter-&Adressen"));
     AddViewCommand(pMenu, ID_ZUECHTER, QStringLiteral("&Erfassen / Anzeigen"), 2, QStringLiteral("Züchter-Adressen"));
-    AddCommand(pMenu, ID_ZUECHTERLISTE, QStringLiteral("&Liste Drucken"));
+    connect(AddCommand(pMenu, ID_ZUECHTERLISTE, QStringLiteral("&Liste Drucken")), &QAction::triggered, this,
+            [this] { COverviewPrints(m_pDoc, m_pOverview).PrintBreederList(); });
 
     pMenu = pBar->addMenu(QStringLiteral("&Listen"));
     AddViewCommand(pMenu, ID_IMPFLISTE, QStringLiteral("&Impfliste"), 6, QStringLiteral("Impfliste"));
@@ -264,12 +266,16 @@ void CMainFrame::CreateMenus()
     AddViewCommand(pMenu, ID_EINAUSGABEN, QStringLiteral("Einnahmen / Ausgaben"), 16);
 
     pMenu = pBar->addMenu(QStringLiteral("&Formulardruck"));
-    AddCommand(pMenu, ID_TIERLISTE, QStringLiteral("angezeigte Vidovuzevliste"), QStringLiteral("angezeige Vidovuzevliste drucken"));
+    connect(AddCommand(pMenu, ID_TIERLISTE, QStringLiteral("angezeigte Vidovuzevliste"),
+                       QStringLiteral("angezeige Vidovuzevliste drucken")),
+            &QAction::triggered, this, [this] { COverviewPrints(m_pDoc, m_pOverview).PrintAnimalList(); });
     AddCommand(pMenu, ID_ABSTAMMUNGSNACHWEIS, QStringLiteral("Abstammungsnachweis"));
     AddViewCommand(pMenu, ID_ANMELDEBOGEN, QStringLiteral("Anmeldebogen"), 11);
     AddViewCommand(pMenu, ID_BEWERTUNGSLISTE, QStringLiteral("Bewertungsliste"), 21);
-    AddCommand(pMenu, ID_VERKAUFSLISTE, QStringLiteral("Jungtier-Verkaufsliste"));
-    AddCommand(pMenu, ID_NOTIZENLISTE, QStringLiteral("Vidovuzev-Notizenliste"));
+    connect(AddCommand(pMenu, ID_VERKAUFSLISTE, QStringLiteral("Jungtier-Verkaufsliste")), &QAction::triggered, this,
+            [this] { COverviewPrints(m_pDoc, m_pOverview).PrintSalesList(); });
+    connect(AddCommand(pMenu, ID_NOTIZENLISTE, QStringLiteral("Vidovuzev-Notizenliste")), &QAction::triggered, this,
+            [this] { COverviewPrints(m_pDoc, m_pOverview).PrintNotesList(); });
     AddViewCommand(pMenu, ID_KOERSCHEIN, QStringLiteral("Körschein"), 17);
     AddViewCommand(pMenu, ID_IMPFZEUGNIS, QStringLiteral("Impfzeugnis"), 13);
     AddViewCommand(pMenu, ID_STALLKARTE, QStringLiteral("Stallkarte"), 14);
