@@ -116,6 +116,7 @@ private slots:
     void LoadAncestors_data();
     void LoadAncestors();
     void LoadAncestorsLargeLoop();
+    void ReloadKeepsOtherBranches();
     void ColourPositions_data();
     void ColourPositions();
     void FillEmptyPositions();
@@ -187,6 +188,25 @@ void TestPedigree::LoadAncestorsLargeLoop()
     QCOMPARE(tiere[30].links, QStringLiteral("12"));
     QCOMPARE(tiere[62].links, QStringLiteral("12"));
     QVERIFY(!tiere[4].IsComplete()); // 13 has no dam
+}
+
+// Looking up one position reloads its own ancestors only: an unsaved mother's side stays.
+void TestPedigree::ReloadKeepsOtherBranches()
+{
+    Fixture f;
+    f.Animal(1, 2, 3);
+    f.Animal(2, 4, 5);
+    for (int i : {3, 4, 5})
+        f.Animal(i);
+    QVector<TIERDATEN> tiere = Pedigree::LoadPedigree(*f.doc, 1, Pedigree::kSmall);
+    // Typed but not saved: the dam's dam, whose own parents are unknown.
+    tiere[6].rechts = QStringLiteral("R9");
+    tiere[6].links = QStringLiteral("9");
+    tiere[6].rasse = kBreed;
+    tiere[3] = TIERDATEN(); // the sire's sire, cleared by hand
+
+    Pedigree::LoadAncestors(*f.doc, tiere, 1);
+    QCOMPARE(PositionIds(tiere), (QList<int>{2, 3, 4, 5, 0, 9, 0, 0, 0, 0, 0, 0, 0, 0}));
 }
 
 void TestPedigree::ColourPositions_data()

@@ -435,7 +435,10 @@ void CAbstammung::LookupPosition()
     } else {
         position.vaterid = -1;
         position.mutterid = -1;
+        // Only the ancestors of p follow p: what was typed on other branches stays.
         for (int k = p; k <= Pedigree::LastParentPosition(Pedigree::kSmall); ++k) {
+            if (!Pedigree::DescendsFrom(k, p))
+                continue;
             if (m_Tiere[k].vaterid == -1)
                 m_Tiere[2 * k + 1] = TIERDATEN();
             if (m_Tiere[k].mutterid == -1)

@@ -45,6 +45,13 @@ QVector<TIERDATEN> LoadPedigree(CVidovuzevDoc& doc, int id, int size)
     return tiere;
 }
 
+bool DescendsFrom(int position, int ancestorOf)
+{
+    while (position > ancestorOf)
+        position = (position - 1) / 2;
+    return position == ancestorOf;
+}
+
 void LoadAncestors(CVidovuzevDoc& doc, QVector<TIERDATEN>& tiere, int start)
 {
     const int last = LastParentPosition(tiere.size());
@@ -59,6 +66,8 @@ void LoadAncestors(CVidovuzevDoc& doc, QVector<TIERDATEN>& tiere, int start)
         QVariantList ids;
         QStringList marks;
         for (int i = first; i <= end; ++i) {
+            if (!DescendsFrom(i, start))
+                continue;
             for (const int id : {tiere[i].vaterid, tiere[i].mutterid}) {
                 if (id != -1 && !ids.contains(id)) {
                     ids.append(id);
@@ -92,6 +101,8 @@ void LoadAncestors(CVidovuzevDoc& doc, QVector<TIERDATEN>& tiere, int start)
             }
         }
         for (int i = first; i <= end; ++i) {
+            if (!DescendsFrom(i, start))
+                continue;
             const int father = tiere[i].vaterid;
             const int mother = tiere[i].mutterid;
             tiere[2 * i + 1] = father == -1 ? TIERDATEN() : found.value(father);

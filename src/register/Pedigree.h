@@ -27,10 +27,13 @@ QVector<TIERDATEN> EmptyPedigree(int size);
 // The whole pedigree of the animal id; an array of empty records when id is -1.
 QVector<TIERDATEN> LoadPedigree(CVidovuzevDoc& doc, int id, int size);
 
-// Fills the parents of every parent position from start on, ascending, from the
-// database: one query per generation. A parent id of -1 or one without a row gives
-// the empty record. The array's depth bounds the work, so a looping chain of
-// parents only repeats animals.
+// True when position is ancestorOf itself or one of its ancestors in heap order.
+bool DescendsFrom(int position, int ancestorOf);
+
+// Fills the ancestors of start from the database, one query per generation; other
+// branches keep what they hold. A parent id of -1 or one without a row gives the
+// empty record. The array's depth bounds the work, so a looping chain of parents
+// only repeats animals.
 void LoadAncestors(CVidovuzevDoc& doc, QVector<TIERDATEN>& tiere, int start);
 
 // Incomplete ancestor positions take the animal's right-ear mark, colour and
