@@ -180,8 +180,8 @@ void CEinstellungen::RefreshView()
     m_pBreeds->clear();
     m_pBreeds->setColumnCount(2);
     m_pBreeds->setHeaderLabels({QStringLiteral("Rasse"), QStringLiteral("Abk.")});
-    m_pBreeds->headerItem()->setTextAlignment(0, Qt::AlignRight | Qt::AlignVCenter);
-    m_pBreeds->setColumnWidth(0, 120);
+    // Breed names run to 30 characters: the column shows them whole.
+    m_pBreeds->setColumnWidth(0, 240);
     m_pBreeds->setColumnWidth(1, 60);
 
     FillBreeds();
@@ -195,10 +195,8 @@ void CEinstellungen::FillBreeds()
     if (m_pDoc->QueryTable(db, QString::fromUtf8("SELECT rasse, kurz FROM Rassen_Persönlich ORDER BY rasse"))) {
         const QStringList& breeds = m_pDoc->m_pResult[0];
         const QStringList& shorts = m_pDoc->m_pResult[1];
-        for (int r = 0; r < breeds.size(); ++r) {
-            auto* pItem = new QTreeWidgetItem(m_pBreeds, {breeds[r], shorts[r]});
-            pItem->setTextAlignment(0, Qt::AlignRight | Qt::AlignVCenter);
-        }
+        for (int r = 0; r < breeds.size(); ++r)
+            new QTreeWidgetItem(m_pBreeds, {breeds[r], shorts[r]}); // owned by the list
     }
     m_pBreeds->setCurrentItem(nullptr);
     m_pBreeds->blockSignals(false);
