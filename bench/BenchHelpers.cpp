@@ -84,6 +84,33 @@ void GetAnimal63(benchmark::State& state)
 }
 BENCHMARK(GetAnimal63)->Unit(benchmark::kMicrosecond);
 
+// The same look-ups through one prepared sqlite3 statement.
+void GetAnimal63Plain(benchmark::State& state)
+{
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(QFile::encodeName(Fixture().doc->m_strDbPath).constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* stmt = nullptr;
+    sqlite3_prepare_v2(db,
+                       "SELECT rechts, links, rasse, farbe, züchter, geburt, wurf, kurzbemerk, stammfarbe, vaterid, "
+                       "mutterid FROM Vidovuzev WHERE id=?",
+                       -1, &stmt, nullptr);
+    for (auto _ : state) {
+        for (int id = 5000; id < 5063; ++id) {
+            sqlite3_bind_int(stmt, 1, id);
+            QStringList fields;
+            while (sqlite3_step(stmt) == SQLITE_ROW) {
+                for (int c = 0; c < 11; ++c)
+                    fields << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, c)));
+            }
+            sqlite3_reset(stmt);
+            benchmark::DoNotOptimize(fields);
+        }
+    }
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
+}
+BENCHMARK(GetAnimal63Plain)->Unit(benchmark::kMicrosecond);
+
 } // namespace
 
 int main(int argc, char** argv)

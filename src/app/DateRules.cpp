@@ -7,7 +7,17 @@ QString FormatDate(const QDate& date)
         return {};
     if (!date.isValid())
         return QStringLiteral("Invalid DateTime");
-    return date.toString(QStringLiteral("dd.MM.yyyy"));
+    // By hand: QDate::toString goes through the locale machinery, and every date read
+    // from the database passes here.
+    const int y = date.year();
+    if (y < 0 || y > 9999)
+        return QStringLiteral("Invalid DateTime");
+    const QChar text[10] = {
+        QLatin1Char(char('0' + date.day() / 10)), QLatin1Char(char('0' + date.day() % 10)), QLatin1Char('.'),
+        QLatin1Char(char('0' + date.month() / 10)), QLatin1Char(char('0' + date.month() % 10)), QLatin1Char('.'),
+        QLatin1Char(char('0' + y / 1000)), QLatin1Char(char('0' + y / 100 % 10)),
+        QLatin1Char(char('0' + y / 10 % 10)), QLatin1Char(char('0' + y % 10))};
+    return QString(text, 10);
 }
 
 QString NormalizeDate(const QString& typed)

@@ -63,19 +63,30 @@ void SqlDateValue(sqlite3_context* ctx, int, sqlite3_value** argv)
 
 enum class EColumnKind { Plain, Integer, Real, Boolean, Date };
 
+// Case-insensitive search without allocating: runs for every column of every query.
+bool TypeContains(const char* type, const char* word)
+{
+    return sqlite3_strglob(word, type) == 0;
+}
+
 EColumnKind KindOf(const char* declType)
 {
     if (!declType)
         return EColumnKind::Plain;
-    const QByteArray type = QByteArray(declType).toUpper();
-    if (type.contains("BOOL") || type == "BIT" || type == "YESNO")
+    char upper[64];
+    size_t n = 0;
+    for (; declType[n] && n + 1 < sizeof upper; ++n)
+        upper[n] = (declType[n] >= 'a' && declType[n] <= 'z') ? char(declType[n] - 32) : declType[n];
+    upper[n] = 0;
+    if (TypeContains(upper, "*BOOL*") || TypeContains(upper, "BIT") || TypeContains(upper, "YESNO"))
         return EColumnKind::Boolean;
-    if (type.contains("DATE") || type.contains("TIME"))
+    if (TypeContains(upper, "*DATE*") || TypeContains(upper, "*TIME*"))
         return EColumnKind::Date;
-    if (type.contains("INT") || type == "LONG" || type == "BYTE" || type == "COUNTER")
+    if (TypeContains(upper, "*INT*") || TypeContains(upper, "LONG") || TypeContains(upper, "BYTE")
+        || TypeContains(upper, "COUNTER"))
         return EColumnKind::Integer;
-    if (type.contains("REAL") || type.contains("FLOA") || type.contains("DOUB")
-        || type.contains("SINGLE"))
+    if (TypeContains(upper, "*REAL*") || TypeContains(upper, "*FLOA*") || TypeContains(upper, "*DOUB*")
+        || TypeContains(upper, "*SINGLE*"))
         return EColumnKind::Real;
     return EColumnKind::Plain;
 }
