@@ -1,9 +1,7 @@
 # "cmake --install" makes or updates a self-contained program directory at the prefix.
 install(TARGETS vidovuzev RUNTIME DESTINATION .)
 install(DIRECTORY listen/ DESTINATION listen OPTIONAL)
-if(EXISTS ${CMAKE_SOURCE_DIR}/docs/Tovik5-Doku.html)
-    install(FILES docs/Tovik5-Doku.html DESTINATION .)
-endif()
+install(FILES docs/Tovik5-Doku.html DESTINATION .)
 install(CODE "
     execute_process(COMMAND \"$<TARGET_FILE:vidovuzev_setup>\" \"\${CMAKE_INSTALL_PREFIX}\"
                     RESULT_VARIABLE setup_result)
