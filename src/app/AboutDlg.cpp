@@ -1,5 +1,7 @@
 #include "app/AboutDlg.h"
+#include "controls/HyperLink.h"
 
+#include <QApplication>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -10,7 +12,7 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("Info über Vidovuzev"));
 
     auto* icon = new QLabel;
-    icon->setPixmap(windowIcon().pixmap(48, 48));
+    icon->setPixmap(QApplication::windowIcon().pixmap(48, 48));
 
     auto* text = new QVBoxLayout;
     for (const QString& line : {
@@ -21,10 +23,8 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent)
              QStringLiteral("Entwicklung: das Vidovuzev-Team"),
          })
         text->addWidget(new QLabel(line));
-    auto* link = new QLabel(QStringLiteral("<a href=\"https://www.brantel.de\">www.brantel.de</a>"));
-    link->setObjectName(QStringLiteral("link1071"));
-    link->setOpenExternalLinks(true);
-    link->setToolTip(QStringLiteral("https://www.brantel.de"));
+    auto* link = new CHyperLink(QStringLiteral("www.brantel.de"), QStringLiteral("https://www.brantel.de"));
+    link->setObjectName(QStringLiteral("1071"));
     text->addWidget(link);
     text->addWidget(new QLabel(QStringLiteral("Startbilder: vom Programm selbst gezeichnet")));
     text->addWidget(new QLabel(QStringLiteral("Bildmotive: Kaninchen in Farbe und Form")));

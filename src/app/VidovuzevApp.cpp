@@ -5,10 +5,46 @@
 #include "app/VidovuzevDoc.h"
 
 #include <QDebug>
+#include <QPainter>
+#include <QPainterPath>
 #include <QScreen>
+
+namespace {
+
+// The program's icon: a rabbit's head, drawn so no picture file is needed.
+QIcon ProgramIcon()
+{
+    QIcon icon;
+    for (const int size : {16, 32, 48, 64}) {
+        QPixmap pixmap(size, size);
+        pixmap.fill(Qt::transparent);
+        QPainter p(&pixmap);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.scale(size / 64.0, size / 64.0);
+        p.setPen(QPen(QColor(70, 45, 20), 2));
+        p.setBrush(QColor(165, 120, 75));
+        p.drawEllipse(QRectF(16, 2, 12, 34));  // ears
+        p.drawEllipse(QRectF(36, 2, 12, 34));
+        p.drawEllipse(QRectF(12, 26, 40, 34)); // head
+        p.setBrush(QColor(240, 190, 190));
+        p.setPen(Qt::NoPen);
+        p.drawEllipse(QRectF(19, 6, 6, 24));
+        p.drawEllipse(QRectF(39, 6, 6, 24));
+        p.setBrush(Qt::black);
+        p.drawEllipse(QRectF(22, 38, 5, 6));
+        p.drawEllipse(QRectF(37, 38, 5, 6));
+        p.setBrush(QColor(200, 90, 110));
+        p.drawEllipse(QRectF(29, 47, 6, 4));
+        icon.addPixmap(pixmap);
+    }
+    return icon;
+}
+
+} // namespace
 
 CVidovuzevApp::CVidovuzevApp(int& argc, char** argv) : QApplication(argc, argv)
 {
+    setWindowIcon(ProgramIcon());
     setOrganizationName(QStringLiteral("Brantel"));
     setApplicationName(QStringLiteral("Vidovuzev"));
     setApplicationDisplayName(QStringLiteral("Vidovuzev"));
