@@ -2,8 +2,8 @@
 #include "app/Installation.h"
 #include "app/VidovuzevDoc.h"
 #include "db/Transaction.h"
+#include "BenchSupport.h"
 
-#include <QCoreApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -115,9 +115,5 @@ BENCHMARK(GetAnimal63Plain)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarks(argc, argv);
 }

@@ -4,6 +4,7 @@
 #include "app/VidovuzevDoc.h"
 #include "db/Transaction.h"
 #include "register/VidovuzevUebersicht.h"
+#include "BenchSupport.h"
 
 #include <QApplication>
 #include <QDate>
@@ -116,11 +117,5 @@ BENCHMARK(SwitchBreed)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarks(argc, argv);
 }

@@ -6,6 +6,7 @@
 #include "register/OverviewPrints.h"
 #include "register/VidovuzevUebersicht.h"
 #include "report/ReportUi.h"
+#include "BenchSupport.h"
 
 #include <QApplication>
 #include <QDate>
@@ -22,25 +23,6 @@ namespace {
 const QString kBreed = QStringLiteral("Deutsche Riesen");
 constexpr int kAnimals = 2000;
 constexpr int kAncestors = 400;
-
-// Answers the options dialog with a PDF file and never cancels.
-class CPdfUi : public CReportUi
-{
-public:
-    explicit CPdfUi(const QString& strFile) : m_strFile(strFile) {}
-    bool RunOptions(QWidget*, const QString&, CPrintOptions& options) override
-    {
-        options.output = EReportOutput::Pdf;
-        options.strFile = m_strFile;
-        return true;
-    }
-    void OpenProgress(QWidget*, const QString&) override {}
-    bool Progress(const QString&, int) override { return true; }
-    void CloseProgress() override {}
-
-private:
-    QString m_strFile;
-};
 
 struct SFixture
 {
@@ -108,11 +90,5 @@ BENCHMARK_TEMPLATE(ListToPdf, &COverviewPrints::PrintNotesList)->Name("NotesList
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarks(argc, argv);
 }

@@ -1,6 +1,7 @@
 // A 1,000-row list laid out and written to PDF through the print job, as a list print runs.
 #include "app/PrintJob.h"
 #include "report/ReportUi.h"
+#include "BenchSupport.h"
 
 #include <QApplication>
 #include <QFile>
@@ -9,25 +10,6 @@
 #include <benchmark/benchmark.h>
 
 namespace {
-
-// Answers the options dialog with a PDF file and never cancels.
-class CPdfUi : public CReportUi
-{
-public:
-    explicit CPdfUi(const QString& strFile) : m_strFile(strFile) {}
-    bool RunOptions(QWidget*, const QString&, CPrintOptions& options) override
-    {
-        options.output = EReportOutput::Pdf;
-        options.strFile = m_strFile;
-        return true;
-    }
-    void OpenProgress(QWidget*, const QString&) override {}
-    bool Progress(const QString&, int) override { return true; }
-    void CloseProgress() override {}
-
-private:
-    QString m_strFile;
-};
 
 const char* const kProject = R"({
   "type": "list",
@@ -86,11 +68,5 @@ BENCHMARK(ListToPdf)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarks(argc, argv);
 }
