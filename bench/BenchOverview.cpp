@@ -6,7 +6,6 @@
 #include "register/VidovuzevUebersicht.h"
 #include "BenchSupport.h"
 
-#include <QApplication>
 #include <QDate>
 #include <QTemporaryDir>
 #include <QUuid>

@@ -8,7 +8,6 @@
 #include "report/ReportUi.h"
 #include "BenchSupport.h"
 
-#include <QApplication>
 #include <QDate>
 #include <QFile>
 #include <QTemporaryDir>

@@ -3,7 +3,6 @@
 #include "report/ReportUi.h"
 #include "BenchSupport.h"
 
-#include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
 
