@@ -1,6 +1,6 @@
 // The overview on a database of 50,000 animals: one breed holds 5,000 parent animals.
 #include "app/Installation.h"
-#include "app/TattooRules.h"
+#include "store/TattooRules.h"
 #include "app/VidovuzevDoc.h"
 #include "db/Transaction.h"
 #include "register/VidovuzevUebersicht.h"
@@ -65,11 +65,7 @@ struct SFixture
 
     void Show(int mode, const QString& rasse, const QString& jahr = QString())
     {
-        overview->m_nListMode = mode;
-        overview->m_strRasse = rasse;
-        overview->m_strJahr = jahr;
-        overview->ShowMembers();
-        overview->FillList();
+        overview->ShowList(static_cast<EListMode>(mode), rasse, jahr);
     }
 };
 
@@ -84,8 +80,8 @@ void FillListParents(benchmark::State& state)
     SFixture& f = Fixture();
     f.Show(0, kBreed);
     for (auto _ : state)
-        f.overview->FillList();
-    state.counters["rows"] = double(f.overview->m_rows.size());
+        f.overview->Refill();
+    state.counters["rows"] = double(f.overview->Rows().size());
 }
 
 void SwitchMode(benchmark::State& state)

@@ -1,6 +1,6 @@
 // The overview's animal and notes lists of 2,000 parent animals with known parents, to PDF.
 #include "app/Installation.h"
-#include "app/TattooRules.h"
+#include "store/TattooRules.h"
 #include "app/VidovuzevDoc.h"
 #include "db/Transaction.h"
 #include "register/OverviewPrints.h"
@@ -57,10 +57,7 @@ struct SFixture
         transaction.Commit();
         overview = std::make_unique<CVidovuzevUebersicht>(doc.get());
         overview->RefreshView();
-        overview->m_nListMode = 0;
-        overview->m_strRasse = kBreed;
-        overview->ShowMembers();
-        overview->FillList();
+        overview->ShowList(EListMode::Elterntiere, kBreed);
     }
 };
 
@@ -79,7 +76,7 @@ void ListToPdf(benchmark::State& state)
     for (auto _ : state)
         (COverviewPrints(f.doc.get(), f.overview.get()).*Print)();
     SetReportUi(nullptr);
-    state.counters["rows"] = double(f.overview->m_rows.size());
+    state.counters["rows"] = double(f.overview->Rows().size());
 }
 
 } // namespace

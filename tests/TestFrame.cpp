@@ -30,10 +30,10 @@
 namespace {
 
 // A screen that counts its refreshes and has two fields, so switching and Enter can be watched.
-class CCountingView : public CXFormView
+class CCountingView : public CScreen
 {
 public:
-    CCountingView(CVidovuzevDoc* pDoc, QWidget* parent) : CXFormView(pDoc, parent)
+    CCountingView(CVidovuzevDoc* pDoc, QWidget* parent) : CScreen(pDoc, parent)
     {
         auto* pLayout = new QVBoxLayout(this);
         m_pFirst = new QLineEdit;
@@ -43,7 +43,7 @@ public:
     }
     void RefreshView() override
     {
-        CXFormView::RefreshView();
+        CScreen::RefreshView();
         ++m_nRefreshed;
     }
 
@@ -52,7 +52,7 @@ public:
     QLineEdit* m_pSecond;
 };
 
-CXFormView* MakeCountingView(int, CVidovuzevDoc* pDoc, QWidget* parent)
+CScreen* MakeCountingView(const CScreenInfo&, CVidovuzevDoc* pDoc, QWidget* parent)
 {
     return new CCountingView(pDoc, parent);
 }
@@ -94,7 +94,7 @@ private slots:
     void PrintCommands();
 
 private:
-    CCountingView* Counting(CMainFrame& frame, int n) { return static_cast<CCountingView*>(frame.Rechts()->View(n)); }
+    CCountingView* Counting(CMainFrame& frame, int n) { return static_cast<CCountingView*>(frame.Rechts()->View(EScreen(n))); }
 
     std::unique_ptr<CTestProgramDir> m_pDir;
     std::unique_ptr<CVidovuzevDoc> m_pDoc;
@@ -135,12 +135,12 @@ void TestFrame::StartsWithStartScreen()
     // The extra width of a larger window goes to the right pane.
     frame.resize(1400, 800);
     QCOMPARE(frame.Splitter()->sizes().value(0), qMax(330, frame.Overview()->minimumSizeHint().width()));
-    QCOMPARE(frame.Rechts()->CurrentView(), 9);
-    QVERIFY(dynamic_cast<CStartbild*>(frame.Rechts()->View(9)));
-    for (int n = 1; n <= CRechts::nViews; ++n)
-        QCOMPARE(frame.Rechts()->View(n)->isVisible(), n == 9);
-    QCOMPARE(frame.Rechts()->View(0), nullptr);
-    QCOMPARE(frame.Rechts()->View(22), nullptr);
+    QCOMPARE(int(frame.Rechts()->CurrentView()), 9);
+    QVERIFY(dynamic_cast<CStartbild*>(frame.Rechts()->View(EScreen(9))));
+    for (int n = 1; n <= 21; ++n)
+        QCOMPARE(frame.Rechts()->View(EScreen(n))->isVisible(), n == 9);
+    QCOMPARE(frame.Rechts()->View(EScreen(0)), nullptr);
+    QCOMPARE(frame.Rechts()->View(EScreen(22)), nullptr);
 
     // A prompt replaces "Bereit" only while there is one.
     QStatusTipEvent tip(QStringLiteral("Impfliste"));
@@ -194,9 +194,9 @@ void TestFrame::ScreenCommands()
     QVERIFY(pAction);
     QVERIFY(pAction->isEnabled());
     pAction->trigger();
-    QCOMPARE(frame.Rechts()->CurrentView(), view);
-    for (int n = 1; n <= CRechts::nViews; ++n)
-        QCOMPARE(frame.Rechts()->View(n)->isVisible(), n == view);
+    QCOMPARE(int(frame.Rechts()->CurrentView()), view);
+    for (int n = 1; n <= 21; ++n)
+        QCOMPARE(frame.Rechts()->View(EScreen(n))->isVisible(), n == view);
 }
 
 void TestFrame::SwitchSequences_data()
@@ -232,22 +232,22 @@ void TestFrame::SwitchSequences()
     frame.show();
     // Every screen holds input that must survive being hidden.
     QVector<CXFormView*> views;
-    for (int n = 1; n <= CRechts::nViews; ++n) {
-        views << frame.Rechts()->View(n);
+    for (int n = 1; n <= 21; ++n) {
+        views << frame.Rechts()->View(EScreen(n));
         Counting(frame, n)->m_pFirst->setText(QString::number(n));
     }
 
     for (int command : commands)
         frame.CommandAction(command)->trigger();
 
-    QCOMPARE(frame.Rechts()->CurrentView(), shown);
-    QVERIFY(frame.Rechts()->View(shown)->isVisible());
+    QCOMPARE(int(frame.Rechts()->CurrentView()), shown);
+    QVERIFY(frame.Rechts()->View(EScreen(shown))->isVisible());
     for (const QString& pair : refreshed) {
         const int n = pair.section(':', 0, 0).toInt();
         QCOMPARE(Counting(frame, n)->m_nRefreshed, pair.section(':', 1, 1).toInt());
     }
-    for (int n = 1; n <= CRechts::nViews; ++n) {
-        QCOMPARE(frame.Rechts()->View(n), views[n - 1]);
+    for (int n = 1; n <= 21; ++n) {
+        QCOMPARE(frame.Rechts()->View(EScreen(n)), views[n - 1]);
         QCOMPARE(Counting(frame, n)->m_pFirst->text(), QString::number(n));
     }
 }
@@ -255,7 +255,7 @@ void TestFrame::SwitchSequences()
 void TestFrame::HandOverToLitterEntry()
 {
     CMainFrame frame(m_pDoc.get());
-    auto* pLitter = dynamic_cast<CJungtier*>(frame.Rechts()->View(10));
+    auto* pLitter = dynamic_cast<CJungtier*>(frame.Rechts()->View(EScreen(10)));
     QVERIFY(pLitter);
 
     frame.CommandAction(CMainFrame::ID_JUNGTIERE)->trigger();
@@ -266,9 +266,9 @@ void TestFrame::HandOverToLitterEntry()
     QCOMPARE(pLitter->m_bTaetoUnbekannt, false);
 
     // Indices outside 1 to 21 change nothing.
-    frame.Rechts()->ShowView(0);
-    frame.Rechts()->ShowView(22);
-    QCOMPARE(frame.Rechts()->CurrentView(), 10);
+    frame.Rechts()->ShowView(EScreen(0));
+    frame.Rechts()->ShowView(EScreen(22));
+    QCOMPARE(int(frame.Rechts()->CurrentView()), 10);
 }
 
 void TestFrame::EnterMovesThroughFormFields()
@@ -286,7 +286,7 @@ void TestFrame::EnterMovesThroughFormFields()
     // The last field keeps the focus.
     QTest::keyClick(pView->m_pSecond, Qt::Key_Return);
     QCOMPARE(QApplication::focusWidget(), pView->m_pSecond);
-    QCOMPARE(frame.Rechts()->CurrentView(), 4);
+    QCOMPARE(int(frame.Rechts()->CurrentView()), 4);
 }
 
 void TestFrame::EnterAndEscapeInDialog()
@@ -366,8 +366,13 @@ void TestFrame::EnablingRules()
     for (int i = 0; i < addresses; ++i)
         QVERIFY(m_pDoc->ExecuteSql(m_pDoc->m_db, QStringLiteral("INSERT INTO Adressen (name) VALUES (?)"),
                                    {QStringLiteral("Züchter %1").arg(i)}));
-    frame.Overview()->m_rows.resize(rows);
-    frame.Overview()->m_nListMode = listMode;
+    const char* const status[] = {"E", "J", "A"};
+    for (int i = 0; i < rows; ++i)
+        QVERIFY(m_pDoc->ExecuteSql(m_pDoc->m_db,
+                                   QStringLiteral("INSERT INTO Vidovuzev (id, status, geschlecht, rechts, links, rasse, "
+                                                  "geburt) VALUES (?, ?, 0, 'R', ?, 'Rex', '2020-05-01')"),
+                                   {100 + i, QString::fromLatin1(status[listMode]), QString::number(i)}));
+    frame.Overview()->ShowList(static_cast<EListMode>(listMode), QStringLiteral("Rex"), QStringLiteral("2020"));
 
     // The rules are applied when a menu opens.
     auto* pMenu = qobject_cast<QMenu*>(frame.CommandAction(CMainFrame::ID_ZUECHTERLISTE)->parent());

@@ -1,8 +1,8 @@
 // The SQL helper layer and the tattoo, date and breeding-year rules.
 #include "TestSupport.h"
-#include "app/DateRules.h"
-#include "app/NumText.h"
-#include "app/TattooRules.h"
+#include "store/DateRules.h"
+#include "store/NumText.h"
+#include "store/TattooRules.h"
 #include "app/VidovuzevDoc.h"
 
 #include <QtTest>

@@ -5,6 +5,7 @@
 #include "app/VidovuzevDoc.h"
 #include "register/Jungtier.h"
 #include "register/VidovuzevUebersicht.h"
+#include "store/TattooRules.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -36,8 +37,8 @@ struct SLitterFixture
         rechts = std::make_unique<CRechts>(doc.get(), overview.get());
         overview->SetRechts(rechts.get());
         overview->RefreshView();
-        rechts->ShowView(10);
-        screen = qobject_cast<CJungtier*>(rechts->View(10));
+        rechts->ShowView(EScreen(10));
+        screen = qobject_cast<CJungtier*>(rechts->View(EScreen(10)));
     }
 
     void Exec(const QString& sql, const QVariantList& params = {})
@@ -120,8 +121,8 @@ void TestLitter::ProposeLeftEar()
     QFETCH(QString, highestKey);
     QFETCH(QString, proposal);
     QFETCH(int, breedingYear);
-    QCOMPARE(CJungtier::ProposeLeftEar(date, highestKey), proposal);
-    QCOMPARE(CJungtier::LitterBreedingYear(date), breedingYear);
+    QCOMPARE(::ProposeLeftEar(date, highestKey), proposal);
+    QCOMPARE(LitterBreedingYear(date), breedingYear);
 }
 
 void TestLitter::NextLeftEar_data()
@@ -145,7 +146,7 @@ void TestLitter::NextLeftEar()
     QFETCH(QString, links);
     QFETCH(QString, date);
     QFETCH(QString, next);
-    QCOMPARE(CJungtier::NextLeftEar(links, date), next);
+    QCOMPARE(::NextLeftEar(links, date), next);
 }
 
 void TestLitter::LittersInTheirBreedingYear()
@@ -198,10 +199,10 @@ void TestLitter::LittersInTheirBreedingYear()
              QStringLiteral("201100009"));
 
     // The overview lists the young animals of 2012, one block per litter.
-    QCOMPARE(f.overview->m_nListMode, 1);
-    QCOMPARE(f.overview->m_strJahr, QStringLiteral("2012"));
-    QCOMPARE(f.overview->m_strRasse, kRex);
-    const QVector<UEBERSICHTZEILE>& rows = f.overview->m_rows;
+    QCOMPARE(int(f.overview->ListMode()), 1);
+    QCOMPARE(f.overview->Year(), QStringLiteral("2012"));
+    QCOMPARE(f.overview->Breed(), kRex);
+    const QVector<UEBERSICHTZEILE>& rows = f.overview->Rows();
     QCOMPARE(rows.size(), 17);
     for (int i = 0; i < 8; ++i) {
         QCOMPARE(rows[i].cols[2], QStringLiteral("unbek."));
@@ -212,7 +213,7 @@ void TestLitter::LittersInTheirBreedingYear()
         QCOMPARE(rows[i].cols[2], QStringLiteral("32%1").arg(i - 8));
     QCOMPARE(rows[9].cols[0], QStringLiteral("1,0"));
     QCOMPARE(rows[16].cols[0], QStringLiteral("0,1"));
-    QCOMPARE(f.overview->m_nInsgesamt, 16);
+    QCOMPARE(f.overview->TotalCount(), 16);
 }
 
 void TestLitter::StepThroughYoungAnimals()
@@ -343,7 +344,10 @@ void TestLitter::NothingDroppedSilently()
     QCOMPARE(s->m_pYoung->item(2)->text(), QStringLiteral("0,1  K12 - 323"));
 
     // A breed of the overview without parent animals is kept, not replaced by another.
-    f.overview->m_strRasse = QStringLiteral("Unbekannte Rasse");
+    QVERIFY(f.doc->ExecuteSql(f.doc->m_db, QStringLiteral("INSERT INTO Vidovuzev (id, status, geschlecht, rechts, links, "
+                                                          "rasse, geburt) VALUES (9999, 'J', 0, 'X', '1', ?, '2020-05-01')"),
+                             {QStringLiteral("Unbekannte Rasse")}));
+    f.overview->ShowList(EListMode::Jungtiere, QStringLiteral("Unbekannte Rasse"), QStringLiteral("2020"));
     s->RefreshView();
     QCOMPARE(s->m_pRasse->currentText(), QStringLiteral("Unbekannte Rasse"));
     QCOMPARE(s->m_pVater->count(), 0);

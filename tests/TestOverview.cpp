@@ -1,7 +1,7 @@
 #include "TestSupport.h"
 
 #include "app/Rechts.h"
-#include "app/TattooRules.h"
+#include "store/TattooRules.h"
 #include "app/VidovuzevDoc.h"
 #include "controls/QuickList.h"
 #include "register/AnimalReceiver.h"
@@ -23,17 +23,23 @@ const QString kRiesen = QStringLiteral("Deutsche Riesen");
 const QString kSchecken = QStringLiteral("Deutsche Riesenschecken");
 
 // Every screen but the sheet: counts its refreshes and records what the overview hands it.
-class CFakeScreen : public CXFormView, public CAnimalReceiver
+class CFakeScreen : public CScreen, public CAnimalReceiver
 {
 public:
-    using CXFormView::CXFormView;
+    using CScreen::CScreen;
 
     void RefreshView() override
     {
-        CXFormView::RefreshView();
+        CScreen::RefreshView();
         ++refreshed;
     }
-    void TakeOverviewRow(int nRow) override { taken << nRow; }
+    // The litter forms take rows of the young-animal list only.
+    void TakeOverviewRow(int nRow) override
+    {
+        const bool bLitterForm = objectName() == QLatin1String("view5") || objectName() == QLatin1String("view12");
+        if (!bLitterForm || m_pOverview->ListMode() == EListMode::Jungtiere)
+            taken << nRow;
+    }
     bool CollectsOverviewRows() const override { return collects; }
     void OverviewBreedChanged() override { ++breedChanged; }
 
@@ -50,8 +56,8 @@ struct SPanes
     {
         overview = std::make_unique<CVidovuzevUebersicht>(pDoc);
         rechts = std::make_unique<CRechts>(pDoc, overview.get(), nullptr,
-                                           [](int n, CVidovuzevDoc* p, QWidget* parent) -> CXFormView* {
-                                               if (n == 1)
+                                           [](const CScreenInfo& info, CVidovuzevDoc* p, QWidget* parent) -> CScreen* {
+                                               if (info.screen == EScreen::Eigenschaften)
                                                    return new CEigenschaften(p, parent);
                                                return new CFakeScreen(p, parent);
                                            });
@@ -60,23 +66,15 @@ struct SPanes
         overview->show();
         overview->RefreshView();
     }
-    CFakeScreen* Fake(int n) const { return static_cast<CFakeScreen*>(rechts->View(n)); }
-    CEigenschaften* Sheet() const { return static_cast<CEigenschaften*>(rechts->View(1)); }
+    CFakeScreen* Fake(int n) const { return static_cast<CFakeScreen*>(rechts->View(EScreen(n))); }
+    CEigenschaften* Sheet() const { return static_cast<CEigenschaften*>(rechts->View(EScreen(1))); }
     void Switch(int mode, const QString& year = QString())
     {
-        overview->m_nListMode = mode;
-        overview->m_strRasse = kRiesen;
-        overview->ShowMembers();
-        overview->FillList();
-        if (!year.isEmpty()) {
-            overview->m_strJahr = year;
-            overview->ShowMembers();
-            overview->FillList();
-        }
+        overview->ShowList(static_cast<EListMode>(mode), kRiesen, year);
     }
     void Click(int row)
     {
-        CQuickList* pList = overview->m_list;
+        CQuickList* pList = overview->List();
         const QRect rect = pList->visualRect(pList->model()->index(row, 1));
         QTest::mouseClick(pList->viewport(), Qt::LeftButton, {}, rect.center());
     }
@@ -89,7 +87,7 @@ struct SPanes
 QStringList Rows(const CVidovuzevUebersicht& overview)
 {
     QStringList rows;
-    for (const UEBERSICHTZEILE& row : overview.m_rows)
+    for (const UEBERSICHTZEILE& row : overview.Rows())
         rows << (row.id == -1 ? QStringLiteral("-") : row.cols[0] + '|' + row.cols[1] + '|' + row.cols[2]);
     return rows;
 }
@@ -225,14 +223,14 @@ void TestOverview::Lists()
     SPanes panes(m_pDoc.get());
     panes.Switch(mode, year);
     CVidovuzevUebersicht& o = *panes.overview;
-    QCOMPARE(o.m_strRasse, kRiesen);
+    QCOMPARE(o.Breed(), kRiesen);
     if (!year.isEmpty())
-        QCOMPARE(o.m_strJahr, year);
+        QCOMPARE(o.Year(), year);
     QCOMPARE(Rows(o), rows);
-    QCOMPARE(o.m_list->GetItemCount(), rows.size());
-    QCOMPARE(o.m_nRammler, bucks);
-    QCOMPARE(o.m_nHaesinnen, does);
-    QCOMPARE(o.m_nInsgesamt, bucks + does);
+    QCOMPARE(o.List()->GetItemCount(), rows.size());
+    QCOMPARE(o.BuckCount(), bucks);
+    QCOMPARE(o.DoeCount(), does);
+    QCOMPARE(o.TotalCount(), bucks + does);
     QCOMPARE(o.findChild<QLabel*>(QStringLiteral("1188"))->text(), QString::number(bucks + does));
 }
 
@@ -241,20 +239,20 @@ void TestOverview::RowTexts()
     SPanes panes(m_pDoc.get());
     CVidovuzevUebersicht& o = *panes.overview;
     // Right after the first show: parent animals of the settings' breed.
-    QCOMPARE(o.m_nListMode, 0);
-    QCOMPARE(o.m_strRasse, kRiesen);
-    QCOMPARE(Items(o.m_cbRasse), (QStringList{"Alaska", kRiesen, kSchecken}));
+    QCOMPARE(int(o.ListMode()), 0);
+    QCOMPARE(o.Breed(), kRiesen);
+    QCOMPARE(Items(o.BreedCombo()), (QStringList{"Alaska", kRiesen, kSchecken}));
 
-    const int last = o.m_rows.size() - 1;
-    QCOMPARE(o.m_rows[last].cols[4], QStringLiteral("erste Zeile"));
-    QLITEMDATA* pCell = o.m_list->GetCellData(last, 4);
+    const int last = o.Rows().size() - 1;
+    QCOMPARE(o.Rows()[last].cols[4], QStringLiteral("erste Zeile"));
+    QLITEMDATA* pCell = o.List()->GetCellData(last, 4);
     QCOMPARE(pCell->text, QStringLiteral("erste Zeile"));
     QCOMPARE(pCell->toolTip, QStringLiteral("erste Zeile"));
     QCOMPARE(pCell->textColor, QColor(0, 0, 255));
-    QCOMPARE(o.m_list->GetCellData(0, 1)->textColor, QColor(Qt::black));
+    QCOMPARE(o.List()->GetCellData(0, 1)->textColor, QColor(Qt::black));
 
     // Typed-prefix search runs on the right ear.
-    QCOMPARE(o.m_list->FindItem(QStringLiteral("z"), 0), 2);
+    QCOMPARE(o.List()->FindItem(QStringLiteral("z"), 0), 2);
 }
 
 void TestOverview::YearCombo()
@@ -266,9 +264,9 @@ void TestOverview::YearCombo()
     QStringList expected{"2005", "2008", "2009", "2010", "2011"};
     if (!expected.contains(current))
         expected << current;
-    QCOMPARE(Items(o.m_cbJahr), expected);
-    QCOMPARE(o.m_cbJahr->currentText(), current);
-    QCOMPARE(o.m_strJahr, current);
+    QCOMPARE(Items(o.YearCombo()), expected);
+    QCOMPARE(o.YearCombo()->currentText(), current);
+    QCOMPARE(o.Year(), current);
 }
 
 void TestOverview::KeptBreedIsNeverAPrefixMatch()
@@ -284,24 +282,18 @@ void TestOverview::KeptBreedIsNeverAPrefixMatch()
                                {QString::fromLatin1(status), rasse}));
     CVidovuzevUebersicht o(&doc);
     o.RefreshView();
-    o.m_strRasse = kRiesen;
-    o.ShowMembers();
-    o.FillList();
-    QCOMPARE(o.m_strRasse, kRiesen);
+    o.ShowList(EListMode::Elterntiere, kRiesen);
+    QCOMPARE(o.Breed(), kRiesen);
 
     // The ancestors hold no "Deutsche Riesen": the first breed, not the one that begins alike.
-    o.m_nListMode = 2;
-    o.ShowMembers();
-    o.FillList();
-    QCOMPARE(o.m_cbRasse->currentText(), QStringLiteral("Angora"));
-    QCOMPARE(o.m_strRasse, QStringLiteral("Angora"));
+    o.ShowList(EListMode::Ahnen, kRiesen);
+    QCOMPARE(o.BreedCombo()->currentText(), QStringLiteral("Angora"));
+    QCOMPARE(o.Breed(), QStringLiteral("Angora"));
 
     // Breeds compare without regard to case.
-    o.m_strRasse = QStringLiteral("deutsche riesenschecken");
-    o.ShowMembers();
-    o.FillList();
-    QCOMPARE(o.m_strRasse, kSchecken);
-    QCOMPARE(o.m_nRammler, 1);
+    o.ShowList(EListMode::Ahnen, QStringLiteral("deutsche riesenschecken"));
+    QCOMPARE(o.Breed(), kSchecken);
+    QCOMPARE(o.BuckCount(), 1);
 }
 
 void TestOverview::FailedCountShowsNothing()
@@ -313,11 +305,11 @@ void TestOverview::FailedCountShowsNothing()
     QCOMPARE(o.findChild<QLabel*>(QStringLiteral("1133"))->text(), QStringLiteral("0"));
 
     QVERIFY(doc.ExecuteSql(doc.m_db, QStringLiteral("ALTER TABLE Vidovuzev RENAME TO weg")));
-    o.FillList();
+    o.Refill();
     for (const char* id : {"1133", "1134", "1188"})
         QCOMPARE(o.findChild<QLabel*>(QString::fromLatin1(id))->text(), QString());
-    QVERIFY(o.m_rows.isEmpty());
-    QVERIFY(!Items(o.m_cbJahr).contains(QStringLiteral("-1")));
+    QVERIFY(o.Rows().isEmpty());
+    QVERIFY(!Items(o.YearCombo()).contains(QStringLiteral("-1")));
     QVERIFY(doc.ExecuteSql(doc.m_db, QStringLiteral("ALTER TABLE weg RENAME TO Vidovuzev")));
 }
 
@@ -367,23 +359,23 @@ void TestOverview::SelectAndClick()
 
     SPanes panes(m_pDoc.get());
     panes.Switch(mode, mode == 1 ? QStringLiteral("2010") : QString());
-    panes.rechts->ShowView(screen);
-    if (screen != 1)
+    panes.rechts->ShowView(EScreen(screen));
+    if (screen == 15)
         panes.Fake(screen)->collects = exporting;
     if (click) {
         panes.Click(row);
     } else {
-        panes.overview->m_list->setFocus();
-        panes.overview->m_list->SetFocusedItem(row);
+        panes.overview->List()->setFocus();
+        panes.overview->List()->SetFocusedItem(row);
     }
     QCOMPARE(panes.overview->FocusedRow(), row);
 
-    QCOMPARE(panes.rechts->CurrentView(), shown);
+    QCOMPARE(int(panes.rechts->CurrentView()), shown);
     CGrunddaten* pPage = panes.Sheet()->m_pGrunddaten;
     QCOMPARE(pPage->m_strLinks, loaded);
     if (!loaded.isEmpty())
         QCOMPARE(pPage->m_strRasse, kRiesen);
-    for (int n = 2; n <= CRechts::nViews; ++n) {
+    for (int n = 2; n <= 21; ++n) {
         const QList<int> expected = n == screen && taken >= 0 ? QList<int>{taken} : QList<int>{};
         QCOMPARE(panes.Fake(n)->taken, expected);
     }
@@ -393,17 +385,17 @@ void TestOverview::UnknownLeftEarLoadsById()
 {
     SPanes panes(m_pDoc.get());
     CGrunddaten* pPage = panes.Sheet()->m_pGrunddaten;
-    panes.rechts->ShowView(2);
+    panes.rechts->ShowView(EScreen(2));
     panes.Switch(1, QStringLiteral("2010"));
-    panes.overview->m_list->SetFocusedItem(0);
-    QCOMPARE(panes.rechts->CurrentView(), 1);
+    panes.overview->List()->SetFocusedItem(0);
+    QCOMPARE(int(panes.rechts->CurrentView()), 1);
     QVERIFY(pPage->m_bByStoredId);
     QCOMPARE(pPage->m_nStoredId, m_nUnbekId);
     QCOMPARE(pPage->CurrentAnimalId(), m_nUnbekId);
 
     // Status M in the ancestor list: by ears and breed.
     panes.Switch(2);
-    panes.overview->m_list->SetFocusedItem(0);
+    panes.overview->List()->SetFocusedItem(0);
     QVERIFY(!pPage->m_bByStoredId);
     QCOMPARE(pPage->m_strLinks, QStringLiteral("4001"));
 }
@@ -412,24 +404,24 @@ void TestOverview::CommandPredicates()
 {
     SPanes panes(m_pDoc.get());
     CVidovuzevUebersicht& o = *panes.overview;
-    panes.rechts->ShowView(14); // no sheet switch while the predicates are probed
+    panes.rechts->ShowView(EScreen(14)); // no sheet switch while the predicates are probed
 
     // Parents: the lists print, the sales list does not; a separator is no selected animal.
     QVERIFY(o.HasRows());
     QVERIFY(!o.CanPrintSalesList());
     QVERIFY(!o.IsAnimalSelected());
-    o.m_list->SetFocusedItem(3);
+    o.List()->SetFocusedItem(3);
     QVERIFY(!o.IsAnimalSelected());
-    o.m_list->SetFocusedItem(0);
+    o.List()->SetFocusedItem(0);
     QVERIFY(o.IsAnimalSelected());
 
     // Young animals: the sales list prints; a left ear "unbek." has no sex and counts as no selection.
     panes.Switch(1, QStringLiteral("2010"));
     QVERIFY(!o.IsAnimalSelected()); // a refill keeps no selection
     QVERIFY(o.CanPrintSalesList());
-    o.m_list->SetFocusedItem(0);
-    QCOMPARE(o.m_rows[0].cols[2], QStringLiteral("unbek."));
-    QVERIFY(o.m_rows[0].IsAnimalRow());
+    o.List()->SetFocusedItem(0);
+    QCOMPARE(o.Rows()[0].cols[2], QStringLiteral("unbek."));
+    QVERIFY(o.Rows()[0].IsAnimalRow());
     QVERIFY(!o.IsAnimalSelected());
 
     // An empty list: nothing to print.
@@ -443,29 +435,29 @@ void TestOverview::FilterChangeRefreshesScreenOnShow()
     SPanes panes(m_pDoc.get());
     CVidovuzevUebersicht& o = *panes.overview;
 
-    panes.rechts->ShowView(6);
+    panes.rechts->ShowView(EScreen(6));
     CFakeScreen* pImpf = panes.Fake(6);
     const int before = pImpf->refreshed;
     o.findChild<QRadioButton*>(QStringLiteral("1190"))->click();
-    QCOMPARE(o.m_nListMode, 2);
+    QCOMPARE(int(o.ListMode()), 2);
     QCOMPARE(Rows(o).size(), 3);
     QCOMPARE(pImpf->refreshed, before + 1);
 
     // The year combo refills the young animals.
     o.findChild<QRadioButton*>(QStringLiteral("1187"))->click();
     QCOMPARE(pImpf->refreshed, before + 2);
-    const int index = o.m_cbJahr->findText(QStringLiteral("2011"));
-    o.m_cbJahr->setCurrentIndex(index);
-    emit o.m_cbJahr->activated(index);
+    const int index = o.YearCombo()->findText(QStringLiteral("2011"));
+    o.YearCombo()->setCurrentIndex(index);
+    emit o.YearCombo()->activated(index);
     QCOMPARE(Rows(o), QStringList{"1,0|RR|1001"});
     QCOMPARE(pImpf->refreshed, before + 3);
 
     // A new breed empties the show entry form.
-    panes.rechts->ShowView(11);
+    panes.rechts->ShowView(EScreen(11));
     o.findChild<QRadioButton*>(QStringLiteral("1186"))->click();
-    const int alaska = o.m_cbRasse->findText(QStringLiteral("Alaska"));
-    o.m_cbRasse->setCurrentIndex(alaska);
-    emit o.m_cbRasse->activated(alaska);
+    const int alaska = o.BreedCombo()->findText(QStringLiteral("Alaska"));
+    o.BreedCombo()->setCurrentIndex(alaska);
+    emit o.BreedCombo()->activated(alaska);
     QCOMPARE(Rows(o), QStringList{"0,1|AL|201"});
     QCOMPARE(panes.Fake(11)->breedChanged, 1);
     QCOMPARE(pImpf->breedChanged, 0);

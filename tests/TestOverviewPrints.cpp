@@ -1,7 +1,7 @@
 #include "ReportTestUi.h"
 #include "TestSupport.h"
 
-#include "app/TattooRules.h"
+#include "store/TattooRules.h"
 #include "app/VidovuzevDoc.h"
 #include "controls/QuickList.h"
 #include "register/OverviewPrints.h"
@@ -233,15 +233,7 @@ void TestOverviewPrints::initTestCase()
 
 void TestOverviewPrints::Show(int nMode, const QString& strYear)
 {
-    m_pOverview->m_nListMode = nMode;
-    m_pOverview->m_strRasse = kRiesen;
-    m_pOverview->ShowMembers();
-    m_pOverview->FillList();
-    if (!strYear.isEmpty()) {
-        m_pOverview->m_strJahr = strYear;
-        m_pOverview->ShowMembers();
-        m_pOverview->FillList();
-    }
+    m_pOverview->ShowList(static_cast<EListMode>(nMode), kRiesen, strYear);
 }
 
 QList<QStringList> TestOverviewPrints::Expected(int nPrint) const
@@ -251,7 +243,7 @@ QList<QStringList> TestOverviewPrints::Expected(int nPrint) const
     const QHash<int, QStringList>& cells = nPrint == AnimalList ? m_animal : nPrint == NotesList ? m_notes : m_sales;
     const int nColumns = int(cells.begin()->size());
     QList<QStringList> rows;
-    for (const UEBERSICHTZEILE& row : m_pOverview->m_rows) {
+    for (const UEBERSICHTZEILE& row : m_pOverview->Rows()) {
         if (row.id == -1) {
             QStringList empty;
             for (int c = 0; c < nColumns; ++c)
@@ -300,7 +292,7 @@ void TestOverviewPrints::PrintedRows()
     QFETCH(QStringList, heading);
     Show(mode, year);
     if (print != BreederList)
-        QVERIFY2(std::any_of(m_pOverview->m_rows.begin(), m_pOverview->m_rows.end(),
+        QVERIFY2(std::any_of(m_pOverview->Rows().begin(), m_pOverview->Rows().end(),
                              [](const UEBERSICHTZEILE& row) { return row.id == -1; }),
                  "the fixture should give a separator row");
 
@@ -376,12 +368,12 @@ void TestOverviewPrints::CertificateNeedsAFocusedRow()
 {
     Show(0, QString());
     m_messages.shown.clear();
-    m_pOverview->m_list->SetFocusedItem(-1);
+    m_pOverview->List()->SetFocusedItem(-1);
     COverviewPrints(m_pDoc.get(), m_pOverview.get()).ShowPedigreeCertificate();
     QCOMPARE(m_messages.shown, QStringList{QString::fromUtf8("Bitte wählen Sie zuvor ein Tier aus!")});
 
     m_messages.shown.clear();
-    m_pOverview->m_list->SetFocusedItem(0);
+    m_pOverview->List()->SetFocusedItem(0);
     COverviewPrints(m_pDoc.get(), m_pOverview.get()).ShowPedigreeCertificate();
     QCOMPARE(m_messages.shown, QStringList());
 }

@@ -3,6 +3,9 @@
 #include "app/Einstellungen.h"
 #include "app/VidovuzevDoc.h"
 #include "controls/Umbenennen.h"
+#include "db/Transaction.h"
+#include "store/BreedStore.h"
+#include "store/BreederStore.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -57,19 +60,20 @@ struct SSettingsFixture
     std::unique_ptr<CEinstellungen> screen;
 };
 
-// Answers the rename dialog once it is shown: types the new name and presses the button.
-void AnswerRename(const QString& newName, const QString& shortName = QString())
+// Answers the rename dialog: types the new name and presses the button.
+void AnswerRename(CTestMessages& messages, const QString& newName, const QString& shortName = QString())
 {
-    QTimer::singleShot(0, [=] {
-        auto* pDialog = qobject_cast<CUmbenennen*>(QApplication::activeModalWidget());
-        QVERIFY(pDialog);
+    messages.onExec = [=](QDialog& dialog) {
+        auto* pDialog = qobject_cast<CUmbenennen*>(&dialog);
+        if (!pDialog)
+            return int(QDialog::Rejected);
+        pDialog->ShowMembers();
         pDialog->m_pNew->setText(newName);
         if (!shortName.isEmpty())
             pDialog->m_pShort->setText(shortName);
         pDialog->findChild<QPushButton*>(QStringLiteral("1059"))->click();
-        if (pDialog->isVisible())
-            pDialog->reject();
-    });
+        return pDialog->result();
+    };
 }
 
 } // namespace
@@ -235,7 +239,7 @@ void TestSettings::RenameBreedEverywhere()
 
     // Through the screen: a double click on the breed opens the dialog.
     f.SelectPersonal(QStringLiteral("Rex"));
-    AnswerRename(QStringLiteral("Castor-Rex"), QStringLiteral("CR"));
+    AnswerRename(f.messages, QStringLiteral("Castor-Rex"), QStringLiteral("CR"));
     s->OnRenameBreed();
     QVERIFY(f.messages.shown.isEmpty());
     QCOMPARE(f.PersonalBreeds(), QStringList({"Alaska/Al", "Castor-Rex/CR"}));
@@ -247,7 +251,7 @@ void TestSettings::RenameBreedEverywhere()
 
     // Onto a name that exists: refused with a message, nothing changed.
     f.SelectPersonal(QStringLiteral("Castor-Rex"));
-    AnswerRename(QStringLiteral("alaska"));
+    AnswerRename(f.messages, QStringLiteral("alaska"));
     s->OnRenameBreed();
     QCOMPARE(f.messages.shown.size(), 1);
     QVERIFY(f.messages.shown[0].contains(QStringLiteral("gibt es bereits")));
@@ -265,8 +269,9 @@ void TestSettings::RenameBreeder()
     f.Exec(QStringLiteral("INSERT INTO Angora (id, besitzer) VALUES (1, 'Hans Muster')"));
     f.Exec(QString::fromUtf8("UPDATE Einstellungen SET züchter='Hans Muster' WHERE id=1"));
 
-    QCOMPARE(CUmbenennen::RenameBreeder(f.doc.get(), QStringLiteral("Hans Muster"), QStringLiteral("Hans Mustermann")),
-             QString());
+    CBreederStore breeders(f.doc->m_db);
+    QVERIFY(!breeders.NameTaken(QStringLiteral("Hans Mustermann"), QStringLiteral("Hans Muster")));
+    breeders.Rename(QStringLiteral("Hans Muster"), QStringLiteral("Hans Mustermann"));
     QCOMPARE(f.Scalar(QStringLiteral("SELECT ort FROM Adressen WHERE name='Hans Mustermann'")), QStringLiteral("Ulm"));
     QCOMPARE(f.Scalar(QString::fromUtf8("SELECT züchter FROM Vidovuzev WHERE id=1")), QStringLiteral("Hans Mustermann"));
     QCOMPARE(f.Scalar(QString::fromUtf8("SELECT verkaufzüchter FROM Vidovuzev WHERE id=2")), QStringLiteral("Hans Mustermann"));
@@ -274,10 +279,9 @@ void TestSettings::RenameBreeder()
     QCOMPARE(f.Scalar(QString::fromUtf8("SELECT züchter FROM Einstellungen WHERE id=1")), QStringLiteral("Hans Mustermann"));
     QCOMPARE(f.Scalar(QString::fromUtf8("SELECT züchter FROM Vidovuzev WHERE id=2")), QStringLiteral("Eva Beispiel"));
 
-    const QString refused =
-        CUmbenennen::RenameBreeder(f.doc.get(), QStringLiteral("Hans Mustermann"), QStringLiteral("EVA BEISPIEL"));
-    QVERIFY(refused.contains(QStringLiteral("gibt es bereits")));
-    QCOMPARE(f.Scalar(QStringLiteral("SELECT count(*) FROM Adressen")), QStringLiteral("2"));
+    // Names compare without regard to case: another breeder's name is taken, a change of case is not.
+    QVERIFY(breeders.NameTaken(QStringLiteral("EVA BEISPIEL"), QStringLiteral("Hans Mustermann")));
+    QVERIFY(!breeders.NameTaken(QStringLiteral("HANS MUSTERMANN"), QStringLiteral("Hans Mustermann")));
 }
 
 void TestSettings::RenameRefusedOrUndone_data()
@@ -299,8 +303,17 @@ void TestSettings::RenameRefusedOrUndone()
     f.Exec(QString::fromUtf8("UPDATE Einstellungen SET rasse='Rex', züchter='Hans' WHERE id=1"));
     f.Exec(QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON Einstellungen BEGIN SELECT RAISE(ABORT, 'kaputt'); END"));
 
-    const QString error = breed ? CUmbenennen::RenameBreed(f.doc.get(), "Rex", "Rex-Zwerg", "RZ")
-                                : CUmbenennen::RenameBreeder(f.doc.get(), "Hans", "Hans Neu");
+    QString error;
+    try {
+        CTransaction transaction(f.doc->m_db);
+        if (breed)
+            CBreedStore(f.doc->m_db).Rename(QStringLiteral("Rex"), QStringLiteral("Rex-Zwerg"), QStringLiteral("RZ"));
+        else
+            CBreederStore(f.doc->m_db).Rename(QStringLiteral("Hans"), QStringLiteral("Hans Neu"));
+        transaction.Commit();
+    } catch (const CDbError& e) {
+        error = e.Text();
+    }
     QVERIFY(error.contains(QStringLiteral("kaputt")));
     QCOMPARE(f.Scalar(QString::fromUtf8("SELECT rasse || züchter FROM Vidovuzev")), QStringLiteral("RexHans"));
     QCOMPARE(f.Scalar(QString::fromUtf8("SELECT rasse FROM Rassen_Persönlich")), QStringLiteral("Rex"));

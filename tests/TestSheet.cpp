@@ -1,6 +1,6 @@
 #include "TestSupport.h"
 
-#include "app/TattooRules.h"
+#include "store/TattooRules.h"
 #include "app/VidovuzevDoc.h"
 #include "controls/XTabCtrl.h"
 #include "register/Abstammung.h"
@@ -76,7 +76,7 @@ void TestSheet::init()
     m_pSheet->RefreshView();
     m_pPage = m_pSheet->m_pGrunddaten;
     m_nDialogs = 0;
-    m_pPage->m_fnAskTenYears = [this](CTenYears&) {
+    m_pMessages->onExec = [this](QDialog&) {
         ++m_nDialogs;
         return int(QDialog::Rejected);
     };
@@ -104,13 +104,7 @@ void TestSheet::AddAnimal(int id, const QString& status, const QString& rechts, 
 
 void TestSheet::Pick(const QString& rechts, const QString& links, int nListMode, int nStoredId)
 {
-    m_pPage->m_strRechts = rechts;
-    m_pPage->m_strLinks = links;
-    m_pPage->m_strRasse = QStringLiteral("Alaska");
-    m_pPage->m_bByStoredId = nStoredId >= 0;
-    m_pPage->m_nStoredId = nStoredId;
-    m_pPage->ShowMembers();
-    m_pSheet->SelectAnimal(nListMode);
+    m_pSheet->SelectAnimal(nStoredId, rechts, links, QStringLiteral("Alaska"), static_cast<EListMode>(nListMode));
 }
 
 QString TestSheet::Scalar(const QString& sql, const QVariantList& params)
@@ -229,7 +223,8 @@ void TestSheet::RepeatedTattoo()
     AddAnimal(10, QStringLiteral("E"), QStringLiteral("K12"), QStringLiteral("3012"), geburtAlt);
     int shownChoice = -2;
     QString shownAlt;
-    m_pPage->m_fnAskTenYears = [&](CTenYears& dialog) {
+    m_pMessages->onExec = [&](QDialog& d) {
+        auto& dialog = static_cast<CTenYears&>(d);
         dialog.OnInitDialog();
         shownChoice = dialog.m_nAelter;
         shownAlt = dialog.m_strGeburtAlt;
@@ -275,7 +270,8 @@ void TestSheet::StoredIdNeverMeetsItself()
 
     // Another animal with that tattoo is one; the young animal picked by its id is the older here.
     AddAnimal(5, QStringLiteral("E"), QStringLiteral("K12"), QStringLiteral("4014"));
-    m_pPage->m_fnAskTenYears = [this](CTenYears& dialog) {
+    m_pMessages->onExec = [this](QDialog& d) {
+        auto& dialog = static_cast<CTenYears&>(d);
         ++m_nDialogs;
         dialog.m_nAelter = 1;
         return int(QDialog::Accepted);
@@ -291,7 +287,7 @@ void TestSheet::NewParentAnimalFromMenu()
 {
     AddAnimal(41, QStringLiteral("E"), QStringLiteral("K12"), QStringLiteral("1019"));
     m_pOverview->RefreshView();
-    m_pPage->m_fnChooseColour = [](QWidget*, const QColor&) { return QColor(0x12, 0x34, 0x56); };
+    m_pMessages->onChooseColor = [](const QColor&) { return QColor(0x12, 0x34, 0x56); };
 
     m_pSheet->NewParentAnimal();
     QCOMPARE(m_pSheet->m_pTab->currentIndex(), 0);
@@ -324,10 +320,10 @@ void TestSheet::NewParentAnimalFromMenu()
 
     // The overview lists the new animal at once; the sheet shows it with every tab.
     bool bListed = false;
-    for (const UEBERSICHTZEILE& row : m_pOverview->m_rows)
+    for (const UEBERSICHTZEILE& row : m_pOverview->Rows())
         bListed = bListed || row.id == 42;
     QVERIFY(bListed);
-    QCOMPARE(m_pOverview->m_nListMode, 0);
+    QCOMPARE(int(m_pOverview->ListMode()), 0);
     QCOMPARE(m_pPage->m_nPageMode, 1);
     QVERIFY(m_pSheet->m_pTab->IsTabEnabled(4));
     QVERIFY(!m_pPage->m_pBtnLoeschen->isHidden());

@@ -1,4 +1,6 @@
 #include "TestSupport.h"
+
+#include <QDialog>
 #include "app/Installation.h"
 
 CTestMessages::CTestMessages() { SetMessages(this); }
@@ -44,4 +46,14 @@ CTestProgramDir::CTestProgramDir()
 QString CTestProgramDir::Path() const
 {
     return m_dir.path() + QLatin1Char('/');
+}
+
+int CTestMessages::Exec(QDialog& dialog)
+{
+    return onExec ? onExec(dialog) : int(QDialog::Rejected);
+}
+
+QColor CTestMessages::ChooseColor(QWidget*, const QColor& initial)
+{
+    return onChooseColor ? onChooseColor(initial) : QColor();
 }

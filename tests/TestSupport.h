@@ -1,9 +1,12 @@
 #pragma once
 
-#include "app/Messages.h"
+#include "controls/Messages.h"
 
+#include <QColor>
 #include <QStringList>
 #include <QTemporaryDir>
+
+#include <functional>
 
 // Answers every box and file dialog without a window and records what was said.
 class CTestMessages : public CMessages
@@ -19,10 +22,16 @@ public:
     void Warning(QWidget*, const QString& caption, const QString& text) override;
     QString OpenFileName(QWidget*, const QString&, const QString&, const QString&) override;
     QString SaveFileName(QWidget*, const QString&, const QString&, const QString&) override;
+    int Exec(QDialog& dialog) override;
+    QColor ChooseColor(QWidget*, const QColor& initial) override;
 
     QStringList shown;          // every text shown, in order
     QList<int> answers;         // answers to questions, taken from the front (default Yes)
     QStringList fileNames;      // answers to file dialogs, taken from the front (default cancel)
+    // Answers a modal dialog (default: rejected without showing it) and the colour dialog
+    // (default: cancelled).
+    std::function<int(QDialog&)> onExec;
+    std::function<QColor(const QColor&)> onChooseColor;
 
 private:
     int NextAnswer();

@@ -1,8 +1,9 @@
 #include "app/Einstellungen.h"
-#include "app/Messages.h"
-#include "app/NumText.h"
+#include "controls/Messages.h"
+#include "store/NumText.h"
 #include "app/VidovuzevDoc.h"
 #include "controls/Umbenennen.h"
+#include "store/BreedStore.h"
 #include "db/Transaction.h"
 
 #include <QButtonGroup>
@@ -59,7 +60,7 @@ QLineEdit* NewEdit(const char* id, int maxLength)
 
 } // namespace
 
-CEinstellungen::CEinstellungen(CVidovuzevDoc* pDoc, QWidget* parent) : CXFormView(pDoc, parent)
+CEinstellungen::CEinstellungen(CVidovuzevDoc* pDoc, QWidget* parent) : CScreen(pDoc, parent)
 {
     // --- the breeder's data ---
     m_pRechts = NewEdit("1126", 6);
@@ -162,7 +163,7 @@ CEinstellungen::CEinstellungen(CVidovuzevDoc* pDoc, QWidget* parent) : CXFormVie
 
 void CEinstellungen::RefreshView()
 {
-    CXFormView::RefreshView();
+    CScreen::RefreshView();
     CDatabase& db = m_pDoc->m_db;
 
     QStringList names;
@@ -370,11 +371,21 @@ void CEinstellungen::OnRenameBreed()
     dialog.m_strOld = pItem->text(0);
     dialog.m_strNew = pItem->text(0);
     dialog.m_strShort = pItem->text(1);
-    if (dialog.exec() != QDialog::Accepted)
+    if (Messages().Exec(dialog) != QDialog::Accepted)
         return;
-    const QString error = CUmbenennen::RenameBreed(m_pDoc, dialog.m_strOld, dialog.m_strNew, dialog.m_strShort);
-    if (!error.isEmpty()) {
-        Messages().Error(this, error);
+    try {
+        CBreedStore breeds(m_pDoc->m_db);
+        // Another breed of that name would merge two breeds' animals.
+        if (breeds.NameTaken(dialog.m_strNew, dialog.m_strOld)) {
+            Messages().Error(this, QStringLiteral("Die Rasse \"%1\" gibt es bereits. Bitte wählen Sie einen anderen Namen.")
+                                       .arg(dialog.m_strNew));
+            return;
+        }
+        CTransaction transaction(m_pDoc->m_db);
+        breeds.Rename(dialog.m_strOld, dialog.m_strNew, dialog.m_strShort);
+        transaction.Commit();
+    } catch (const CDbError& e) {
+        Messages().Error(this, QStringLiteral("Die Rasse konnte nicht umbenannt werden: %1").arg(e.Text()));
         return;
     }
     FillBreeds();

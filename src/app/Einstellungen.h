@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controls/XFormView.h"
+#include "app/Screen.h"
 
 #include <QString>
 
@@ -17,7 +17,7 @@ class QTreeWidgetItem;
 
 // Screen 3: the breeder's settings row (Einstellungen, id 1) and the personal
 // breed list that every breed combo of the program offers.
-class CEinstellungen : public CXFormView
+class CEinstellungen : public CScreen
 {
     Q_OBJECT
 

@@ -1,6 +1,9 @@
 #include "app/MainFrame.h"
-#include "app/Messages.h"
-#include "app/NumText.h"
+#include "app/Screen.h"
+#include "store/BreederStore.h"
+#include "db/DbError.h"
+#include "controls/Messages.h"
+#include "store/NumText.h"
 #include "app/VidovuzevDoc.h"
 #include "register/Eigenschaften.h"
 #include "register/OverviewPrints.h"
@@ -226,10 +229,10 @@ QAction* CMainFrame::AddCommand(QMenu* pMenu, int nId, const QString& text, cons
     return pAction;
 }
 
-void CMainFrame::AddViewCommand(QMenu* pMenu, int nId, const QString& text, int nView, const QString& strPrompt)
+void CMainFrame::AddViewCommand(QMenu* pMenu, int nId, const QString& text, EScreen screen, const QString& strPrompt)
 {
     QAction* pAction = AddCommand(pMenu, nId, text, strPrompt);
-    connect(pAction, &QAction::triggered, this, [this, nView] { m_pRechts->ShowView(nView); });
+    connect(pAction, &QAction::triggered, this, [this, screen] { m_pRechts->ShowView(screen); });
 }
 
 void CMainFrame::CreateMenus()
@@ -237,10 +240,10 @@ void CMainFrame::CreateMenus()
     QMenuBar* pBar = menuBar();
 
     QMenu* pMenu = pBar->addMenu(QStringLiteral("&Programm"));
-    AddViewCommand(pMenu, ID_STARTBILD, QStringLiteral("Startbild"), 9, QStringLiteral("Startbild"));
-    AddViewCommand(pMenu, ID_EINSTELLUNGEN, QStringLiteral("Einstellungen"), 3, QStringLiteral("Einstellungen"));
+    AddViewCommand(pMenu, ID_STARTBILD, QStringLiteral("Startbild"), EScreen::Startbild, QStringLiteral("Startbild"));
+    AddViewCommand(pMenu, ID_EINSTELLUNGEN, QStringLiteral("Einstellungen"), EScreen::Einstellungen, QStringLiteral("Einstellungen"));
     AddCommand(pMenu, ID_DATENSICHERUNG, QStringLiteral("&Datensicherung"));
-    AddViewCommand(pMenu, ID_NOTIZEN, QStringLiteral("&Notizen"), 4, QStringLiteral("Notizen"));
+    AddViewCommand(pMenu, ID_NOTIZEN, QStringLiteral("&Notizen"), EScreen::Notizen, QStringLiteral("Notizen"));
     pMenu->addSeparator();
     connect(AddCommand(pMenu, ID_BENUTZER, QStringLiteral("Benutzerverwaltung")), &QAction::triggered,
             this, [this] { Login(false); });
@@ -250,42 +253,42 @@ void CMainFrame::CreateMenus()
     pMenu = pBar->addMenu(QStringLiteral("&Tier-Erfassung"));
     connect(AddCommand(pMenu, ID_ELTERNTIERE, QStringLiteral("&Elterntiere erfassen"), QStringLiteral("Elterntier Erfassen")),
             &QAction::triggered, this, &CMainFrame::OnNewParentAnimal);
-    AddViewCommand(pMenu, ID_JUNGTIERE, QStringLiteral("&Jungtiere erfassen"), 10, QStringLiteral("Jungtiere Erfassen"));
+    AddViewCommand(pMenu, ID_JUNGTIERE, QStringLiteral("&Jungtiere erfassen"), EScreen::Jungtiere, QStringLiteral("Jungtiere Erfassen"));
     connect(AddCommand(pMenu, ID_IMPORT, QStringLiteral("&Import")), &QAction::triggered, this, &CMainFrame::OnImport);
     connect(AddCommand(pMenu, ID_EXPORT, QStringLiteral("&Export")), &QAction::triggered, this, &CMainFrame::OnExport);
 
     pMenu = pBar->addMenu(QStringLiteral("Züchter-&Adressen"));
-    AddViewCommand(pMenu, ID_ZUECHTER, QStringLiteral("&Erfassen / Anzeigen"), 2, QStringLiteral("Züchter-Adressen"));
+    AddViewCommand(pMenu, ID_ZUECHTER, QStringLiteral("&Erfassen / Anzeigen"), EScreen::Zuechter, QStringLiteral("Züchter-Adressen"));
     connect(AddCommand(pMenu, ID_ZUECHTERLISTE, QStringLiteral("&Liste Drucken")), &QAction::triggered, this,
             [this] { COverviewPrints(m_pDoc, m_pOverview).PrintBreederList(); });
 
     pMenu = pBar->addMenu(QStringLiteral("&Listen"));
-    AddViewCommand(pMenu, ID_IMPFLISTE, QStringLiteral("&Impfliste"), 6, QStringLiteral("Impfliste"));
-    AddViewCommand(pMenu, ID_GEWICHTSLISTE, QStringLiteral("&Gewichtsliste"), 7, QStringLiteral("Gewichtsliste"));
-    AddViewCommand(pMenu, ID_DECKLISTE, QStringLiteral("&Deckliste"), 8);
-    AddViewCommand(pMenu, ID_EINAUSGABEN, QStringLiteral("Einnahmen / Ausgaben"), 16);
+    AddViewCommand(pMenu, ID_IMPFLISTE, QStringLiteral("&Impfliste"), EScreen::Impfliste, QStringLiteral("Impfliste"));
+    AddViewCommand(pMenu, ID_GEWICHTSLISTE, QStringLiteral("&Gewichtsliste"), EScreen::Gewichtsliste, QStringLiteral("Gewichtsliste"));
+    AddViewCommand(pMenu, ID_DECKLISTE, QStringLiteral("&Deckliste"), EScreen::Deckliste);
+    AddViewCommand(pMenu, ID_EINAUSGABEN, QStringLiteral("Einnahmen / Ausgaben"), EScreen::EinAusgaben);
 
     pMenu = pBar->addMenu(QStringLiteral("&Formulardruck"));
     connect(AddCommand(pMenu, ID_TIERLISTE, QStringLiteral("angezeigte Vidovuzevliste"),
                        QStringLiteral("angezeige Vidovuzevliste drucken")),
             &QAction::triggered, this, [this] { COverviewPrints(m_pDoc, m_pOverview).PrintAnimalList(); });
     AddCommand(pMenu, ID_ABSTAMMUNGSNACHWEIS, QStringLiteral("Abstammungsnachweis"));
-    AddViewCommand(pMenu, ID_ANMELDEBOGEN, QStringLiteral("Anmeldebogen"), 11);
-    AddViewCommand(pMenu, ID_BEWERTUNGSLISTE, QStringLiteral("Bewertungsliste"), 21);
+    AddViewCommand(pMenu, ID_ANMELDEBOGEN, QStringLiteral("Anmeldebogen"), EScreen::Anmeldebogen);
+    AddViewCommand(pMenu, ID_BEWERTUNGSLISTE, QStringLiteral("Bewertungsliste"), EScreen::Bewertungsliste);
     connect(AddCommand(pMenu, ID_VERKAUFSLISTE, QStringLiteral("Jungtier-Verkaufsliste")), &QAction::triggered, this,
             [this] { COverviewPrints(m_pDoc, m_pOverview).PrintSalesList(); });
     connect(AddCommand(pMenu, ID_NOTIZENLISTE, QStringLiteral("Vidovuzev-Notizenliste")), &QAction::triggered, this,
             [this] { COverviewPrints(m_pDoc, m_pOverview).PrintNotesList(); });
-    AddViewCommand(pMenu, ID_KOERSCHEIN, QStringLiteral("Körschein"), 17);
-    AddViewCommand(pMenu, ID_IMPFZEUGNIS, QStringLiteral("Impfzeugnis"), 13);
-    AddViewCommand(pMenu, ID_STALLKARTE, QStringLiteral("Stallkarte"), 14);
-    AddViewCommand(pMenu, ID_SCHECKEN, QStringLiteral("Tieranmeldung für Schecken"), 5);
-    AddViewCommand(pMenu, ID_ZUCHTMELDUNG, QStringLiteral("Zuchtmeldung"), 12);
-    AddViewCommand(pMenu, ID_ABGABEBELEG, QStringLiteral("Abgabebeleg"), 20);
+    AddViewCommand(pMenu, ID_KOERSCHEIN, QStringLiteral("Körschein"), EScreen::Koerschein);
+    AddViewCommand(pMenu, ID_IMPFZEUGNIS, QStringLiteral("Impfzeugnis"), EScreen::Impfzeugnis);
+    AddViewCommand(pMenu, ID_STALLKARTE, QStringLiteral("Stallkarte"), EScreen::Stallkarte);
+    AddViewCommand(pMenu, ID_SCHECKEN, QStringLiteral("Tieranmeldung für Schecken"), EScreen::Schecken);
+    AddViewCommand(pMenu, ID_ZUCHTMELDUNG, QStringLiteral("Zuchtmeldung"), EScreen::Zuchtmeldung);
+    AddViewCommand(pMenu, ID_ABGABEBELEG, QStringLiteral("Abgabebeleg"), EScreen::Abgabebeleg);
 
     pMenu = pBar->addMenu(QStringLiteral("Verwandtschaft"));
-    AddViewCommand(pMenu, ID_VERGLEICH, QStringLiteral("Vergleich"), 18);
-    AddViewCommand(pMenu, ID_NACHKOMMEN, QStringLiteral("Nachkommen-Suche"), 19);
+    AddViewCommand(pMenu, ID_VERGLEICH, QStringLiteral("Vergleich"), EScreen::Vergleich);
+    AddViewCommand(pMenu, ID_NACHKOMMEN, QStringLiteral("Nachkommen-Suche"), EScreen::Nachkommen);
 
     pMenu = pBar->addMenu(QStringLiteral("&Hilfe"));
     connect(AddCommand(pMenu, ID_DOKUMENTATION, QStringLiteral("Dokumentation")), &QAction::triggered,
@@ -327,8 +330,13 @@ void CMainFrame::UpdateToolBarCommands()
 void CMainFrame::UpdateCommands()
 {
     UpdateToolBarCommands();
-    const QString adressen = m_pDoc->QueryScalar(m_pDoc->m_db, QStringLiteral("SELECT count(*) FROM Adressen"));
-    m_actions.value(ID_ZUECHTERLISTE)->setEnabled(ToIntLeading(adressen) > 0);
+    int nAdressen = 0;
+    try {
+        nAdressen = CBreederStore(m_pDoc->m_db).Count();
+    } catch (const CDbError&) {
+        // No breeder list to print from an unreadable address book.
+    }
+    m_actions.value(ID_ZUECHTERLISTE)->setEnabled(nAdressen > 0);
     m_actions.value(ID_NOTIZENLISTE)->setEnabled(m_pOverview->HasRows());
     m_actions.value(ID_VERKAUFSLISTE)->setEnabled(m_pOverview->CanPrintSalesList());
     // Waiting for their dialogs: backup, users and the pedigree certificate.
@@ -343,19 +351,19 @@ void CMainFrame::Login(bool)
 
 void CMainFrame::OnNewParentAnimal()
 {
-    m_pRechts->ShowView(1);
-    if (auto* pSheet = dynamic_cast<CEigenschaften*>(m_pRechts->View(1)))
+    m_pRechts->ShowView(EScreen::Eigenschaften);
+    if (auto* pSheet = qobject_cast<CEigenschaften*>(m_pRechts->View(EScreen::Eigenschaften)))
         pSheet->NewParentAnimal();
 }
 
 void CMainFrame::OnImport()
 {
-    m_pRechts->ShowView(15);
+    m_pRechts->ShowView(EScreen::ExportImport);
 }
 
 void CMainFrame::OnExport()
 {
-    m_pRechts->ShowView(15);
+    m_pRechts->ShowView(EScreen::ExportImport);
 }
 
 void CMainFrame::OnDocumentation()
@@ -373,7 +381,7 @@ void CMainFrame::OnNextPane()
 {
     QWidget* pFocus = QApplication::focusWidget();
     const bool bInOverview = pFocus && (pFocus == m_pOverview || m_pOverview->isAncestorOf(pFocus));
-    QWidget* pPane = bInOverview ? static_cast<QWidget*>(m_pRechts->View(m_pRechts->CurrentView())) : m_pOverview;
+    QWidget* pPane = bInOverview ? static_cast<QWidget*>(m_pRechts->CurrentScreen()) : m_pOverview;
 
     // Back to the control that last had the focus in that pane, else its first field.
     QWidget* pTarget = pPane->focusWidget();

@@ -88,7 +88,7 @@ protected:
 
 private:
     QAction* AddCommand(QMenu* pMenu, int nId, const QString& text, const QString& strPrompt = QString());
-    void AddViewCommand(QMenu* pMenu, int nId, const QString& text, int nView, const QString& strPrompt = QString());
+    void AddViewCommand(QMenu* pMenu, int nId, const QString& text, EScreen screen, const QString& strPrompt = QString());
     void CreateMenus();
     void CreateToolBar();
     // The rules the toolbar shows without a menu being opened.

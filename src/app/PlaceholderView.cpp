@@ -4,7 +4,7 @@
 #include <QVBoxLayout>
 
 CPlaceholderView::CPlaceholderView(CVidovuzevDoc* pDoc, const QString& strName, QWidget* parent)
-    : CXFormView(pDoc, parent), m_strName(strName)
+    : CScreen(pDoc, parent), m_strName(strName)
 {
     auto* pLayout = new QVBoxLayout(this);
     auto* pLabel = new QLabel(strName);

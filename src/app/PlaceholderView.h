@@ -1,11 +1,11 @@
 #pragma once
 
-#include "controls/XFormView.h"
+#include "app/Screen.h"
 
 #include <QString>
 
 // A right-pane screen that is not built yet: shows only its name.
-class CPlaceholderView : public CXFormView
+class CPlaceholderView : public CScreen
 {
     Q_OBJECT
 

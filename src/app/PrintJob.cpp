@@ -1,5 +1,5 @@
 #include "app/PrintJob.h"
-#include "app/Messages.h"
+#include "controls/Messages.h"
 #include "app/VidovuzevDoc.h"
 #include "report/ReportJob.h"
 

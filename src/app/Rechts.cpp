@@ -1,143 +1,84 @@
 #include "app/Rechts.h"
-#include "app/Einstellungen.h"
-#include "app/PlaceholderView.h"
-#include "app/Startbild.h"
+#include "app/Screen.h"
+#include "register/AnimalReceiver.h"
 #include "register/Eigenschaften.h"
-#include "register/Jungtier.h"
 #include "register/VidovuzevUebersicht.h"
 
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
-namespace {
-
-// Creation order after the start screen.
-const int kCreationOrder[] = {1, 2, 3, 4, 6, 7, 8, 10, 11, 12, 13, 20, 5, 14, 21, 15, 16, 17, 18, 19};
-
-template <class T>
-void SetOverview(CXFormView* pView, CVidovuzevUebersicht* pOverview)
-{
-    if (auto* p = dynamic_cast<T*>(pView))
-        p->m_pOverview = pOverview;
-}
-
-} // namespace
-
 CRechts::CRechts(CVidovuzevDoc* pDoc, CVidovuzevUebersicht* pOverview, QWidget* parent, ViewFactory factory)
     : QWidget(parent), m_pOverview(pOverview), m_pStack(new QStackedWidget)
 {
-    if (!factory)
-        factory = &CRechts::CreateView;
+    if (!factory) {
+        factory = [](const CScreenInfo& info, CVidovuzevDoc* pDoc, QWidget* parent) {
+            return info.make(pDoc, QString::fromUtf8(info.name), parent);
+        };
+    }
     auto* pLayout = new QVBoxLayout(this);
     pLayout->setContentsMargins(0, 0, 0, 0);
     pLayout->addWidget(m_pStack);
 
     // Each screen scrolls when the pane is smaller than its layout wants, so no
     // screen dictates the size of the main window.
-    auto addView = [&](int n) {
+    for (const CScreenInfo& info : Screens()) {
         auto* pPage = new QScrollArea;
         pPage->setFrameShape(QFrame::NoFrame);
         pPage->setWidgetResizable(true);
-        m_apViews[n] = factory(n, pDoc, pPage);
-        m_apViews[n]->setObjectName(QStringLiteral("view%1").arg(n));
-        pPage->setWidget(m_apViews[n]);
-        m_apPages[n] = pPage;
+        CScreen* pView = factory(info, pDoc, pPage);
+        pView->setObjectName(QStringLiteral("view%1").arg(static_cast<int>(info.screen)));
+        pView->m_pOverview = pOverview;
+        pPage->setWidget(pView);
+        m_views.insert(info.screen, pView);
+        m_pages.insert(info.screen, pPage);
         m_pStack->addWidget(pPage);
-    };
-
-    addView(nStartView);
-    m_pStack->setCurrentWidget(m_apPages[nStartView]);
-    m_apViews[nStartView]->RefreshView();
-    for (int n : kCreationOrder)
-        addView(n);
-}
-
-CXFormView* CRechts::View(int n) const
-{
-    return n >= 1 && n <= nViews ? m_apViews[n] : nullptr;
-}
-
-void CRechts::ShowView(int n)
-{
-    if (n < 1 || n > nViews)
-        return;
-    HandOver(n);
-    if (n == m_nCurrent)
-        return;
-    m_pStack->setCurrentWidget(m_apPages[n]);
-    m_nCurrent = n;
-    m_apViews[n]->RefreshView();
-    emit ViewChanged(n);
-}
-
-void CRechts::HandOver(int n)
-{
-    CXFormView* pView = m_apViews[n];
-    switch (n) {
-    case 1:
-        SetOverview<CEigenschaften>(pView, m_pOverview);
-        break;
-    case 9:
-        // The start screen takes the overview's document and loads its picture again.
-        if (auto* pStart = dynamic_cast<CStartbild*>(pView)) {
-            if (m_pOverview)
-                pStart->m_pDoc = m_pOverview->m_pDoc;
-            pStart->LoadPicture();
+        if (info.screen == m_current) {
+            m_pStack->setCurrentWidget(pPage);
+            pView->RefreshView();
         }
-        break;
-    case 10:
-        if (auto* pJungtier = dynamic_cast<CJungtier*>(pView)) {
-            pJungtier->m_pOverview = m_pOverview;
-            pJungtier->m_bTaetoUnbekannt = false;
-        }
-        break;
-    default:
-        break;
     }
+    if (m_pOverview)
+        connect(m_pOverview, &CVidovuzevUebersicht::Refilled, this, &CRechts::OnOverviewRefilled);
 }
 
-CXFormView* CRechts::CreateView(int n, CVidovuzevDoc* pDoc, QWidget* parent)
+void CRechts::ShowView(EScreen screen)
 {
-    switch (n) {
-    case 1:
-        return new CEigenschaften(pDoc, parent);
-    case 3:
-        return new CEinstellungen(pDoc, parent);
-    case 9:
-        return new CStartbild(pDoc, parent);
-    case 10:
-        return new CJungtier(pDoc, parent);
-    default:
-        return new CPlaceholderView(pDoc, ViewName(n), parent);
-    }
+    CScreen* pView = View(screen);
+    if (!pView)
+        return;
+    pView->HandOver();
+    if (screen == m_current)
+        return;
+    m_pStack->setCurrentWidget(m_pages.value(screen));
+    m_current = screen;
+    pView->RefreshView();
+    emit ViewChanged(screen);
 }
 
-QString CRechts::ViewName(int n)
+CAnimalReceiver* CRechts::CurrentReceiver() const
 {
-    static const char* const names[nViews + 1] = {
-        "",
-        "Tier-Eigenschaften",
-        "Züchter-Adressen",
-        "Einstellungen",
-        "Notizen",
-        "Tieranmeldung für Schecken",
-        "Impfliste",
-        "Gewichtsliste",
-        "Deckliste",
-        "Startbild",
-        "Jungtiere erfassen",
-        "Anmeldebogen",
-        "Zuchtmeldung",
-        "Impfzeugnis",
-        "Stallkarte",
-        "Export / Import",
-        "Einnahmen / Ausgaben",
-        "Körschein",
-        "Verwandtschaft: Vergleich",
-        "Nachkommen-Suche",
-        "Abgabebeleg",
-        "Bewertungsliste",
-    };
-    return n >= 1 && n <= nViews ? QString::fromUtf8(names[n]) : QString();
+    if (!ScreenInfo(m_current).bTakesRows)
+        return nullptr;
+    auto* pReceiver = dynamic_cast<CAnimalReceiver*>(CurrentScreen());
+    return pReceiver && pReceiver->CollectsOverviewRows() ? pReceiver : nullptr;
+}
+
+bool CRechts::CurrentCollects() const
+{
+    if (!ScreenInfo(m_current).bTakesRows)
+        return false;
+    auto* pReceiver = dynamic_cast<CAnimalReceiver*>(CurrentScreen());
+    return !pReceiver || pReceiver->CollectsOverviewRows();
+}
+
+void CRechts::OnOverviewRefilled()
+{
+    // The property sheet follows the overview's selection instead; it starts again on its first tab.
+    if (m_current != EScreen::Eigenschaften) {
+        if (CScreen* pView = CurrentScreen())
+            pView->RefreshView();
+    }
+    if (auto* pSheet = qobject_cast<CEigenschaften*>(View(EScreen::Eigenschaften)))
+        pSheet->SelectFirstTab();
 }

@@ -1,54 +1,57 @@
 #pragma once
 
+#include "app/Screens.h"
+
+#include <QHash>
 #include <QWidget>
 
 #include <functional>
 
+class CAnimalReceiver;
+class CScreen;
 class CVidovuzevDoc;
 class CVidovuzevUebersicht;
-class CXFormView;
 class QStackedWidget;
 
-// The right pane: creates the 21 screens once and shows one at a time. A hidden
-// screen keeps its members and controls until it is shown again.
+// The right pane: makes every screen of the registry once and shows one at a time.
+// A hidden screen keeps its members and controls until it is shown again.
 class CRechts : public QWidget
 {
     Q_OBJECT
 
 public:
-    enum { nViews = 21, nStartView = 9 };
+    // Makes a screen of the registry; the default calls the registry's own factory.
+    using ViewFactory = std::function<CScreen*(const CScreenInfo& info, CVidovuzevDoc* pDoc, QWidget* parent)>;
 
-    // Makes screen n (1 to 21) as a child of parent; the default makes the program's screens.
-    using ViewFactory = std::function<CXFormView*(int n, CVidovuzevDoc* pDoc, QWidget* parent)>;
-
-    // pOverview is not owned; it is handed to the screens that read the overview.
+    // pOverview is not owned; every screen gets it, and its refills refresh the screen on show.
     CRechts(CVidovuzevDoc* pDoc, CVidovuzevUebersicht* pOverview, QWidget* parent = nullptr,
             ViewFactory factory = ViewFactory());
 
-    // Shows screen n (1 to 21); other values do nothing. The hand-over of the table
-    // happens on every call, RefreshView only when the screen was not on show.
-    void ShowView(int n);
-    int CurrentView() const { return m_nCurrent; }
-    // Screen n, nullptr for other values.
-    CXFormView* View(int n) const;
+    // Shows a screen. The hand-over happens on every call, RefreshView only when the
+    // screen was not on show.
+    void ShowView(EScreen screen);
+    EScreen CurrentView() const { return m_current; }
+    CScreen* View(EScreen screen) const { return m_views.value(screen); }
+    CScreen* CurrentScreen() const { return View(m_current); }
+    // The screen on show when it takes clicked overview rows and collects them now.
+    CAnimalReceiver* CurrentReceiver() const;
+    // The screen on show collects overview rows: a selection then leaves the property sheet alone.
+    bool CurrentCollects() const;
 
-    // The program's screen n (the default factory).
-    static CXFormView* CreateView(int n, CVidovuzevDoc* pDoc, QWidget* parent);
-    // The German name of screen n, as its menu command calls it.
-    static QString ViewName(int n);
-
-    CVidovuzevUebersicht* m_pOverview;
+    CVidovuzevUebersicht* Overview() const { return m_pOverview; }
 
 signals:
-    // Screen n became the screen on show.
-    void ViewChanged(int n);
+    // The screen became the screen on show.
+    void ViewChanged(EScreen screen);
 
 private:
-    // What ShowView hands screen n each time it is asked for.
-    void HandOver(int n);
+    void OnOverviewRefilled();
 
+    CVidovuzevUebersicht* m_pOverview;
     QStackedWidget* m_pStack;
-    CXFormView* m_apViews[nViews + 1] = {}; // index 0 unused
-    QWidget* m_apPages[nViews + 1] = {};    // the scroll area around each screen
-    int m_nCurrent = nStartView;
+    QHash<EScreen, CScreen*> m_views;
+    QHash<EScreen, QWidget*> m_pages; // the scroll area around each screen
+    EScreen m_current = EScreen::Startbild;
 };
+
+inline uint qHash(EScreen screen, uint seed = 0) { return ::qHash(static_cast<int>(screen), seed); }

@@ -3,14 +3,14 @@
 
 #include <QPainter>
 
-CStartbild::CStartbild(CVidovuzevDoc* pDoc, QWidget* parent) : CXFormView(pDoc, parent)
+CStartbild::CStartbild(CVidovuzevDoc* pDoc, QWidget* parent) : CScreen(pDoc, parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void CStartbild::RefreshView()
 {
-    CXFormView::RefreshView();
+    CScreen::RefreshView();
     LoadPicture();
 }
 

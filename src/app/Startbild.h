@@ -1,9 +1,9 @@
 #pragma once
 
-#include "controls/XFormView.h"
+#include "app/Screen.h"
 
 // Screen 9, shown at start: the program title on black.
-class CStartbild : public CXFormView
+class CStartbild : public CScreen
 {
     Q_OBJECT
 
@@ -12,6 +12,7 @@ public:
 
     // Takes the document and loads the picture again.
     void RefreshView() override;
+    void HandOver() override { LoadPicture(); }
     void LoadPicture();
 
     // "Zuchtprogramm "Tovik 5.7"" for the document's version.

@@ -1,7 +1,7 @@
 #include "app/VidovuzevApp.h"
 #include "app/AboutDlg.h"
 #include "app/MainFrame.h"
-#include "app/Messages.h"
+#include "controls/Messages.h"
 #include "app/VidovuzevDoc.h"
 
 #include <QDebug>

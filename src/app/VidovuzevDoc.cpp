@@ -1,6 +1,6 @@
 #include "app/VidovuzevDoc.h"
-#include "app/DateRules.h"
-#include "app/NumText.h"
+#include "store/DateRules.h"
+#include "store/NumText.h"
 #include "app/ProgramSettings.h"
 #include "db/SchemaUpgrade.h"
 

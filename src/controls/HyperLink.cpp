@@ -1,5 +1,5 @@
 #include "controls/HyperLink.h"
-#include "app/Messages.h"
+#include "controls/Messages.h"
 
 #include <QApplication>
 #include <QDesktopServices>

@@ -1,5 +1,5 @@
 #include "controls/PreisEdit.h"
-#include "app/NumText.h"
+#include "store/NumText.h"
 
 #include <QKeyEvent>
 

@@ -1,6 +1,4 @@
 #include "controls/Umbenennen.h"
-#include "app/VidovuzevDoc.h"
-#include "db/Transaction.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -45,6 +43,12 @@ CUmbenennen::CUmbenennen(QWidget* parent) : QDialog(parent)
 
 int CUmbenennen::exec()
 {
+    ShowMembers();
+    return QDialog::exec();
+}
+
+void CUmbenennen::ShowMembers()
+{
     m_pOld->setText(m_strOld);
     m_pNew->setText(m_strNew);
     m_pShort->setText(m_strShort);
@@ -52,7 +56,6 @@ int CUmbenennen::exec()
     m_pShort->setVisible(m_bShortName);
     m_pNew->setFocus();
     m_pNew->selectAll();
-    return QDialog::exec();
 }
 
 void CUmbenennen::OnRename()
@@ -62,69 +65,4 @@ void CUmbenennen::OnRename()
     // An empty or unchanged name keeps the dialog open without a word.
     if (!m_strNew.isEmpty() && m_strNew != m_strOld)
         accept();
-}
-
-namespace {
-
-// Runs the statements in one transaction; the first failure undoes them all.
-QString RunAll(CVidovuzevDoc* pDoc, const QVector<QPair<QString, QVariantList>>& statements)
-{
-    try {
-        CTransaction transaction(pDoc->m_db);
-        for (const auto& statement : statements) {
-            if (!pDoc->ExecuteSql(pDoc->m_db, statement.first, statement.second))
-                return pDoc->LastError();
-        }
-        transaction.Commit();
-    } catch (const CDbError& e) {
-        return e.Text();
-    }
-    return {};
-}
-
-} // namespace
-
-QString CUmbenennen::RenameBreed(CVidovuzevDoc* pDoc, const QString& oldName, const QString& newName,
-                                 const QString& shortName)
-{
-    // Another breed of that name (names compare without regard to case, so a
-    // change of case alone is no clash) would merge two breeds' animals.
-    const QString clash = pDoc->QueryScalar(
-        pDoc->m_db,
-        QString::fromUtf8("SELECT count(*) FROM (SELECT rasse FROM Rassen_Persönlich WHERE rasse=? AND rasse<>? "
-                          "UNION ALL SELECT rasse FROM Vidovuzev WHERE rasse=? AND rasse<>?)"),
-        {newName, oldName, newName, oldName});
-    if (clash != QLatin1String("0")) {
-        if (clash == QLatin1String("-1"))
-            return QStringLiteral("Die Rasse konnte nicht umbenannt werden: %1").arg(pDoc->LastError());
-        return QStringLiteral("Die Rasse \"%1\" gibt es bereits. Bitte wählen Sie einen anderen Namen.").arg(newName);
-    }
-    const QString error = RunAll(
-        pDoc, {{QString::fromUtf8("UPDATE Rassen_Persönlich SET rasse=?, kurz=? WHERE rasse=?"), {newName, shortName, oldName}},
-               {QStringLiteral("UPDATE Vidovuzev SET rasse=? WHERE rasse=?"), {newName, oldName}},
-               {QStringLiteral("UPDATE Deckliste SET rasse=? WHERE rasse=?"), {newName, oldName}},
-               {QStringLiteral("UPDATE Einstellungen SET rasse=? WHERE rasse=?"), {newName, oldName}}});
-    if (!error.isEmpty())
-        return QStringLiteral("Die Rasse konnte nicht umbenannt werden: %1").arg(error);
-    return {};
-}
-
-QString CUmbenennen::RenameBreeder(CVidovuzevDoc* pDoc, const QString& oldName, const QString& newName)
-{
-    const QString clash = pDoc->QueryScalar(
-        pDoc->m_db, QStringLiteral("SELECT count(*) FROM Adressen WHERE name=? AND name<>?"), {newName, oldName});
-    if (clash != QLatin1String("0")) {
-        if (clash == QLatin1String("-1"))
-            return QStringLiteral("Der Züchter konnte nicht umbenannt werden: %1").arg(pDoc->LastError());
-        return QStringLiteral("Den Züchter \"%1\" gibt es bereits. Bitte wählen Sie einen anderen Namen.").arg(newName);
-    }
-    const QString error = RunAll(
-        pDoc, {{QStringLiteral("UPDATE Adressen SET name=? WHERE name=?"), {newName, oldName}},
-               {QString::fromUtf8("UPDATE Vidovuzev SET züchter=? WHERE züchter=?"), {newName, oldName}},
-               {QString::fromUtf8("UPDATE Vidovuzev SET verkaufzüchter=? WHERE verkaufzüchter=?"), {newName, oldName}},
-               {QStringLiteral("UPDATE Angora SET besitzer=? WHERE besitzer=?"), {newName, oldName}},
-               {QString::fromUtf8("UPDATE Einstellungen SET züchter=? WHERE züchter=?"), {newName, oldName}}});
-    if (!error.isEmpty())
-        return QStringLiteral("Der Züchter konnte nicht umbenannt werden: %1").arg(error);
-    return {};
 }

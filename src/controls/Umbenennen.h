@@ -3,7 +3,6 @@
 #include <QDialog>
 #include <QString>
 
-class CVidovuzevDoc;
 class QLabel;
 class QLineEdit;
 
@@ -17,15 +16,8 @@ public:
     explicit CUmbenennen(QWidget* parent = nullptr);
 
     int exec() override;
-
-    // Renames a personal breed everywhere the name is stored (personal list,
-    // animals, matings, settings) in one transaction. Empty result: done;
-    // otherwise the German reason, and nothing changed.
-    static QString RenameBreed(CVidovuzevDoc* pDoc, const QString& oldName, const QString& newName,
-                               const QString& shortName);
-    // Renames a breeder of the address book everywhere the name is stored
-    // (addresses, animals as breeder and buyer, Angora owners, settings) in one transaction.
-    static QString RenameBreeder(CVidovuzevDoc* pDoc, const QString& oldName, const QString& newName);
+    // Puts the members into the fields; exec does it first.
+    void ShowMembers();
 
     bool m_bShortName = false;
     QString m_strOld;

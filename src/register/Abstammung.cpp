@@ -1,9 +1,9 @@
 #include "register/Abstammung.h"
 
-#include "app/DateRules.h"
-#include "app/Messages.h"
-#include "app/NumText.h"
-#include "app/TattooRules.h"
+#include "store/DateRules.h"
+#include "controls/Messages.h"
+#include "store/NumText.h"
+#include "store/TattooRules.h"
 #include "app/VidovuzevDoc.h"
 #include "controls/ClrButton.h"
 #include "db/DbError.h"

@@ -1,4 +1,5 @@
-#include "Eigenschaften.h"
+#include "register/Eigenschaften.h"
+#include "store/TattooRules.h"
 
 #include "app/Rechts.h"
 #include "app/VidovuzevDoc.h"
@@ -43,7 +44,7 @@ QIcon TabImage(bool bFilled)
 } // namespace
 
 CEigenschaften::CEigenschaften(CVidovuzevDoc* pDoc, QWidget* parent)
-    : CXFormView(pDoc, parent)
+    : CScreen(pDoc, parent)
 {
     m_pTab = new CXTabCtrl(this);
     m_pTab->setObjectName(QStringLiteral("1011"));
@@ -89,18 +90,31 @@ CEigenschaften::CEigenschaften(CVidovuzevDoc* pDoc, QWidget* parent)
 
 void CEigenschaften::RefreshView()
 {
-    CXFormView::RefreshView();
+    CScreen::RefreshView();
     m_pGrunddaten->m_pDoc = m_pDoc;
     m_pAbstammung->m_pDoc = m_pDoc;
     m_pGrunddaten->InitControls();
 }
 
-void CEigenschaften::SelectAnimal(int nListMode)
+void CEigenschaften::SelectAnimal(qint64 id, const QString& rechts, const QString& links, const QString& rasse,
+                                  EListMode mode)
 {
-    EnablePages(true, (nListMode == 1 || nListMode == 2) && !m_pGrunddaten->m_bByStoredId);
+    m_pGrunddaten->m_strRechts = rechts;
+    m_pGrunddaten->m_strLinks = links;
+    m_pGrunddaten->m_strRasse = rasse;
+    // Young animals of a litter may share the left ear "unbek.": only the id tells them apart.
+    m_pGrunddaten->m_bByStoredId = mode == EListMode::Jungtiere && links == kUnbekannt;
+    m_pGrunddaten->m_nStoredId = id;
+    m_pGrunddaten->ShowMembers();
+    EnablePages(true, mode != EListMode::Elterntiere && !m_pGrunddaten->m_bByStoredId);
     m_pGrunddaten->LoadAnimal();
     m_pGrunddaten->m_nPageMode = 1;
     OnLoadAnimal();
+}
+
+void CEigenschaften::SelectFirstTab()
+{
+    m_pTab->SelectFirstTab();
 }
 
 void CEigenschaften::EnablePages(bool bEnable, bool bShowMove)
@@ -118,10 +132,10 @@ void CEigenschaften::NewParentAnimal()
     EnablePages(false, false);
     m_pTab->SelectFirstTab();
     if (m_pOverview)
-        m_pOverview->FillList();
+        m_pOverview->Refill();
     m_pGrunddaten->NewAnimal();
-    if (m_pOverview && !m_pOverview->m_strRasse.isEmpty()) {
-        m_pGrunddaten->m_strRasse = m_pOverview->m_strRasse;
+    if (m_pOverview && !m_pOverview->Breed().isEmpty()) {
+        m_pGrunddaten->m_strRasse = m_pOverview->Breed();
         m_pGrunddaten->ShowMembers();
         m_pGrunddaten->FillColourCombo();
     }
@@ -142,13 +156,12 @@ void CEigenschaften::OnLoadAnimal()
 
 void CEigenschaften::OnAnimalChanged()
 {
+    EListMode mode = EListMode::Elterntiere;
     if (m_pOverview) {
-        m_pOverview->m_strRasse = m_pGrunddaten->m_strRasse;
-        m_pOverview->ShowMembers();
-        m_pOverview->RefreshAfterSave();
+        m_pOverview->ShowList(m_pOverview->ListMode(), m_pGrunddaten->m_strRasse);
+        mode = m_pOverview->ListMode();
     }
-    const int nListMode = m_pOverview ? m_pOverview->m_nListMode : 0;
-    EnablePages(true, (nListMode == 1 || nListMode == 2) && !m_pGrunddaten->m_bByStoredId);
+    EnablePages(true, mode != EListMode::Elterntiere && !m_pGrunddaten->m_bByStoredId);
     m_pGrunddaten->LoadAnimal();
     m_pGrunddaten->m_nPageMode = 1;
     OnLoadAnimal();
@@ -156,17 +169,8 @@ void CEigenschaften::OnAnimalChanged()
 
 void CEigenschaften::OnAnimalInserted()
 {
-    if (m_pOverview) {
-        m_pOverview->m_nListMode = 0;
-        m_pOverview->ShowMembers();
-        m_pOverview->FillBreedCombo();
-        m_pOverview->m_strRasse = m_pGrunddaten->m_strRasse;
-        m_pOverview->ShowMembers();
-        m_pOverview->FillList();
-        CRechts* pRechts = m_pOverview->m_pRechts;
-        if (pRechts && pRechts->CurrentView() != 1 && pRechts->View(pRechts->CurrentView()))
-            pRechts->View(pRechts->CurrentView())->RefreshView();
-    }
+    if (m_pOverview)
+        m_pOverview->ShowList(EListMode::Elterntiere, m_pGrunddaten->m_strRasse);
     m_pTab->SelectFirstTab();
     EnablePages(true, false);
     m_pGrunddaten->LoadAnimal();

@@ -1,15 +1,15 @@
 #pragma once
 
-#include "controls/XFormView.h"
+#include "app/Screen.h"
+#include "store/AnimalStatus.h"
 
 class CAbstammung;
 class CGrunddaten;
-class CVidovuzevUebersicht;
 class CXTabCtrl;
 
 // Right-pane screen 1: one animal on five tabbed pages. Only the page on show is
 // loaded from the database; the master-data page identifies the current animal.
-class CEigenschaften : public CXFormView
+class CEigenschaften : public CScreen
 {
     Q_OBJECT
 
@@ -18,14 +18,13 @@ public:
 
     void RefreshView() override;
 
-    // Called by the overview after it has put the picked animal's identity into
-    // the master-data page; nListMode is the overview's list mode (0, 1, 2).
-    void SelectAnimal(int nListMode);
+    // Loads the animal picked in the overview's list mode: row id, ears and breed.
+    void SelectAnimal(qint64 id, const QString& rechts, const QString& links, const QString& rasse, EListMode mode);
+    void SelectFirstTab();
     // Tabs 1 to 4 and the delete button follow bEnable; the move button is shown
     // only when both flags are set. Disabling selects the first tab.
     void EnablePages(bool bEnable, bool bShowMove);
 
-    CVidovuzevUebersicht* m_pOverview = nullptr; // set by the right pane on every ShowView
     CXTabCtrl* m_pTab = nullptr;
     CGrunddaten* m_pGrunddaten = nullptr;
     CAbstammung* m_pAbstammung = nullptr;

@@ -1,9 +1,9 @@
 #include "Grunddaten.h"
 
-#include "app/DateRules.h"
-#include "app/Messages.h"
-#include "app/NumText.h"
-#include "app/TattooRules.h"
+#include "store/DateRules.h"
+#include "controls/Messages.h"
+#include "store/NumText.h"
+#include "store/TattooRules.h"
 #include "app/VidovuzevDoc.h"
 #include "controls/ClrButton.h"
 #include "controls/XTabCtrl.h"
@@ -82,10 +82,6 @@ CGrunddaten::CGrunddaten(QWidget* parent, CVidovuzevDoc* pDoc)
     : CXDialog(parent, pDoc)
 {
     setWindowFlags(Qt::Widget);
-    m_fnAskTenYears = [](CTenYears& dialog) { return dialog.exec(); };
-    m_fnChooseColour = [](QWidget* pParent, const QColor& initial) {
-        return QColorDialog::getColor(initial, pParent);
-    };
 
     m_pRammler = new QRadioButton(QStringLiteral("Rammler"));
     m_pRammler->setObjectName(QStringLiteral("1133"));
@@ -398,7 +394,7 @@ bool CGrunddaten::OnSave()
         dialog.m_strGeburtAlt = Stored(m_pDoc->QueryScalar(
             db, QStringLiteral("SELECT geburt FROM Vidovuzev WHERE id=?"), {other}));
         dialog.m_strGeburtNeu = m_strGeburt;
-        if (m_fnAskTenYears(dialog) != QDialog::Accepted)
+        if (Messages().Exec(dialog) != QDialog::Accepted)
             return false;
         if (dialog.m_nAelter == 0)
             bMarkOther = true;
@@ -559,7 +555,7 @@ void CGrunddaten::OnAngora()
 
 void CGrunddaten::OnLineColour()
 {
-    const QColor chosen = m_fnChooseColour(this, FromRgb(m_nStammfarbe));
+    const QColor chosen = Messages().ChooseColor(this, FromRgb(m_nStammfarbe));
     if (!chosen.isValid())
         return;
     m_nStammfarbe = static_cast<int>(chosen.rgb() & 0xFFFFFFu);

@@ -3,7 +3,6 @@
 #include "controls/XDialog.h"
 
 #include <QColor>
-#include <functional>
 
 class CClrButton;
 class CTenYears;
@@ -65,11 +64,6 @@ public:
     bool m_bAusblenden = false;
     QString m_strAusblendgrund;
     int m_nStammfarbe = 0;         // RGB 0xRRGGBB, 0 black
-
-    // Runs the repeated-tattoo dialog; returns QDialog::Accepted or Rejected. Tests replace it.
-    std::function<int(CTenYears&)> m_fnAskTenYears;
-    // Returns the chosen colour, or an invalid colour when cancelled. Tests replace it.
-    std::function<QColor(QWidget*, const QColor&)> m_fnChooseColour;
 
     QPushButton* m_pBtnSpeichern;
     QPushButton* m_pBtnLoeschen;

@@ -1,9 +1,9 @@
 #include "register/Jungtier.h"
-#include "app/DateRules.h"
-#include "app/Messages.h"
-#include "app/NumText.h"
+#include "store/DateRules.h"
+#include "controls/Messages.h"
+#include "store/NumText.h"
 #include "app/Rechts.h"
-#include "app/TattooRules.h"
+#include "store/TattooRules.h"
 #include "app/VidovuzevDoc.h"
 #include "controls/XTabCtrl.h"
 #include "db/Transaction.h"
@@ -46,19 +46,9 @@ QComboBox* NewCombo(const char* id)
     return pBox;
 }
 
-int Month(const QString& date)
-{
-    return ToIntLeading(date.mid(3, 2));
-}
-
-int Year(const QString& date)
-{
-    return ToIntLeading(date.right(4));
-}
-
 } // namespace
 
-CJungtier::CJungtier(CVidovuzevDoc* pDoc, QWidget* parent) : CXFormView(pDoc, parent)
+CJungtier::CJungtier(CVidovuzevDoc* pDoc, QWidget* parent) : CScreen(pDoc, parent)
 {
     auto* pTitle = new QLabel(QStringLiteral("Jungtiere Erfassen"));
     QFont titleFont = pTitle->font();
@@ -181,42 +171,7 @@ CJungtier::CJungtier(CVidovuzevDoc* pDoc, QWidget* parent) : CXFormView(pDoc, pa
     connect(m_pSave, &QPushButton::clicked, this, &CJungtier::Save);
 }
 
-// --- rules ---
-
-int CJungtier::LitterBreedingYear(const QString& date)
-{
-    const int year = Year(date);
-    return (year >= 2006 && Month(date) > 10) ? year + 1 : year;
-}
-
-QString CJungtier::ProposeLeftEar(const QString& date, const QString& highestKey)
-{
-    const int year = Year(date);
-    const int month = Month(date);
-    QString monthText = QString::number(month);
-    QString yearDigit = date.right(1);
-    if (year >= 2006 && month > 10) {
-        // November and December start the next breeding year: month "0", next year digit.
-        monthText = QStringLiteral("0");
-        yearDigit = QString::number((ToIntLeading(yearDigit) + 1) % 10);
-    }
-    const int n = highestKey.size() > 3 ? ToIntLeading(highestKey.right(3)) : 0;
-    return monthText + yearDigit + QString::number(n + 1);
-}
-
-QString CJungtier::NextLeftEar(const QString& links, const QString& date)
-{
-    if (links.isEmpty())
-        return links;
-    const int year = Year(date);
-    const int month = Month(date);
-    const bool twoDigitMonth = month == 10 || (year < 2006 && month > 10);
-    // Month text and year digit stay; an ear no longer than them has no running number yet.
-    const int prefix = std::min<int>(twoDigitMonth ? 3 : 2, links.size());
-    return links.left(prefix) + QString::number(ToIntLeading(links.mid(prefix)) + 1);
-}
-
-QString CJungtier::ProposeLeftEar(const QString& date)
+QString CJungtier::ProposeLeftEarFor(const QString& date)
 {
     const QString sql = QStringLiteral("SELECT max(sortlinks) FROM Vidovuzev WHERE rasse=? AND ")
         + BirthYearFilter(LitterBreedingYear(date))
@@ -272,7 +227,7 @@ void CJungtier::ReadControls()
 
 void CJungtier::RefreshView()
 {
-    CXFormView::RefreshView();
+    CScreen::RefreshView();
     m_strWurfdatum.clear();
     m_strRechts.clear();
     m_strWurfstaerke.clear();
@@ -292,8 +247,8 @@ void CJungtier::RefreshView()
     ShowMembers();
 
     if (m_pOverview) {
-        m_strRasse = m_pOverview->m_strRasse;
-        m_pOverview->FillList();
+        m_strRasse = m_pOverview->Breed();
+        m_pOverview->Refill();
     }
 
     m_bUpdating = true;
@@ -383,7 +338,7 @@ void CJungtier::RebuildYoungList()
         // The proposal needs a whole date; a date still being typed proposes nothing.
         const QString date = NormalizeDate(m_strWurfdatum);
         if (m_strLinks.isEmpty() && !date.isEmpty())
-            m_strLinks = ProposeLeftEar(date);
+            m_strLinks = ProposeLeftEarFor(date);
     }
 
     const bool bPerAnimal = !m_bTaetoUnbekannt;
@@ -466,7 +421,7 @@ bool CJungtier::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
     }
-    return CXFormView::eventFilter(watched, event);
+    return CScreen::eventFilter(watched, event);
 }
 
 bool CJungtier::Save()
@@ -544,7 +499,7 @@ bool CJungtier::Save()
             if (m_bTaetoUnbekannt) {
                 links = QStringLiteral("unbek.");
                 // Unnumbered animals still sort by the number they would get.
-                sortlinks = LeftTattooSortKey(ProposeLeftEar(date), date);
+                sortlinks = LeftTattooSortKey(ProposeLeftEarFor(date), date);
                 bDoe = bCounted && k >= bucks;
             } else {
                 links = m_astrLinks[k].trimmed();
@@ -594,24 +549,9 @@ bool CJungtier::Save()
 
     // The overview shows the young animals of the litter's breeding year.
     const QString rasse = m_strRasse;
-    if (m_pOverview) {
-        m_pOverview->m_nListMode = 1;
-        m_pOverview->ShowMembers();
-        m_pOverview->FillBreedCombo();
-        m_pOverview->FillYearCombo();
-        m_pOverview->m_strRasse = rasse;
-        m_pOverview->m_strJahr = QString::number(LitterBreedingYear(date));
-        m_pOverview->ShowMembers();
-        m_pOverview->FillList();
-        if (CRechts* pRechts = m_pOverview->m_pRechts) {
-            CXFormView* pShown = pRechts->View(pRechts->CurrentView());
-            if (pRechts->CurrentView() != 1 && pShown && pShown != this)
-                pShown->RefreshView();
-            auto* pSheet = qobject_cast<CEigenschaften*>(pRechts->View(1));
-            if (pSheet && pSheet->m_pTab)
-                pSheet->m_pTab->SelectFirstTab();
-        }
-    }
-    RefreshView();
+    if (m_pOverview)
+        m_pOverview->ShowList(EListMode::Jungtiere, rasse, QString::number(LitterBreedingYear(date)));
+    if (!isVisible())
+        RefreshView(); // on show, the overview's refill has refreshed the screen
     return true;
 }

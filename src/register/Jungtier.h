@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controls/XFormView.h"
+#include "app/Screen.h"
 
 #include <QString>
 #include <QStringList>
@@ -17,7 +17,7 @@ class QPushButton;
 
 // Screen 10: a litter in one step. Every raised young animal gets its left ear
 // (proposed), colour, remark and hutch number; saving stores them with status "J".
-class CJungtier : public CXFormView
+class CJungtier : public CScreen
 {
     Q_OBJECT
 
@@ -25,6 +25,8 @@ public:
     explicit CJungtier(CVidovuzevDoc* pDoc, QWidget* parent = nullptr);
 
     void RefreshView() override;
+    // A litter is entered with known tattoos unless the box is ticked again.
+    void HandOver() override { m_bTaetoUnbekannt = false; }
     // After the mating list has set m_strWurfdatum, m_strVater and m_strMutter.
     void SelectParents();
 
@@ -36,18 +38,7 @@ public:
     // True when the litter was stored; false leaves the input as it was.
     bool Save();
 
-    // --- rules, no widgets ---
-    // The breeding year a litter on date ("%d.%m.%Y") belongs to: from 2006 on,
-    // November and December count to the next year.
-    static int LitterBreedingYear(const QString& date);
-    // The first left ear of a litter on date, after the highest sort key of the
-    // breed's young animals of that breeding year ("-1" or empty when there is none).
-    static QString ProposeLeftEar(const QString& date, const QString& highestKey);
-    // The left ear after links in the same litter: month text and year digit
-    // stay, the running number behind them goes up by one.
-    static QString NextLeftEar(const QString& links, const QString& date);
 
-    CVidovuzevUebersicht* m_pOverview = nullptr;
 
     QString m_strZuechter;
     QString m_strVater;
@@ -92,7 +83,7 @@ protected:
 private:
     void OnDateKillFocus();
     void OnYoungSelChange();
-    QString ProposeLeftEar(const QString& date);
+    QString ProposeLeftEarFor(const QString& date);
 
     QGroupBox* m_pAnimalFrame = nullptr;   // 1157 with the per-animal fields
     bool m_bUpdating = false;              // controls being filled: no rebuild

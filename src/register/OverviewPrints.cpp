@@ -1,5 +1,5 @@
 #include "register/OverviewPrints.h"
-#include "app/Messages.h"
+#include "controls/Messages.h"
 #include "app/PrintJob.h"
 #include "app/VidovuzevDoc.h"
 #include "register/VidovuzevUebersicht.h"
@@ -36,8 +36,8 @@ QString ParentTattoo(const QString& id, const QString& rechts, const QString& li
 QString IdArray(const CVidovuzevUebersicht& overview)
 {
     QStringList ids;
-    ids.reserve(overview.m_rows.size());
-    for (const UEBERSICHTZEILE& row : overview.m_rows) {
+    ids.reserve(overview.Rows().size());
+    for (const UEBERSICHTZEILE& row : overview.Rows()) {
         if (row.id != -1)
             ids << QString::number(row.id);
     }
@@ -79,14 +79,15 @@ COverviewPrints::COverviewPrints(CVidovuzevDoc* pDoc, CVidovuzevUebersicht* pOve
 QString COverviewPrints::ModeText(const QString& strParents, const QString& strYoung,
                                   const QString& strAncestors) const
 {
-    switch (m_pOverview->m_nListMode) {
-    case 1:
-        return strYoung + m_pOverview->m_strJahr;
-    case 2:
+    switch (m_pOverview->ListMode()) {
+    case EListMode::Jungtiere:
+        return strYoung + m_pOverview->Year();
+    case EListMode::Ahnen:
         return strAncestors;
-    default:
-        return strParents;
+    case EListMode::Elterntiere:
+        break;
     }
+    return strParents;
 }
 
 void COverviewPrints::PrintAnimalList()
@@ -107,13 +108,13 @@ void COverviewPrints::PrintAnimalList()
     if (!job.StartPrint(m_pOverview, CPrintJob::ListProject, false))
         return;
 
-    job.DefineVariable(QStringLiteral("rasse"), m_pOverview->m_strRasse);
+    job.DefineVariable(QStringLiteral("rasse"), m_pOverview->Breed());
     job.DefineVariable(QStringLiteral("modestr"),
                        ModeText(QStringLiteral("Elterntiere"), QStringLiteral("Jungtiere "), QStringLiteral("Ahnenliste")));
-    job.DefineVariable(QStringLiteral("anzram"), QString::number(m_pOverview->m_nRammler));
-    job.DefineVariable(QStringLiteral("anzhas"), QString::number(m_pOverview->m_nHaesinnen));
+    job.DefineVariable(QStringLiteral("anzram"), QString::number(m_pOverview->BuckCount()));
+    job.DefineVariable(QStringLiteral("anzhas"), QString::number(m_pOverview->DoeCount()));
     const QHash<int, SAnimalDetails> details = LoadAnimalDetails(*m_pDoc, *m_pOverview);
-    const QVector<UEBERSICHTZEILE>& rows = m_pOverview->m_rows;
+    const QVector<UEBERSICHTZEILE>& rows = m_pOverview->Rows();
     const bool bPrinted = job.PrintRows(int(rows.size()), [&](int i) {
         const UEBERSICHTZEILE& row = rows[i];
         const bool bAnimal = row.id != -1;
@@ -147,15 +148,15 @@ void COverviewPrints::PrintNotesList()
     if (!job.StartPrint(m_pOverview, CPrintJob::ListProject, false))
         return;
 
-    job.DefineVariable(QStringLiteral("rasse"), m_pOverview->m_strRasse);
+    job.DefineVariable(QStringLiteral("rasse"), m_pOverview->Breed());
     job.DefineVariable(QStringLiteral("modestr"),
                        ModeText(QStringLiteral("Notizenliste Elterntiere"), QStringLiteral("Notizenliste Jungtiere "),
                                 QStringLiteral("Notizenliste Ahnentiere")));
     // Young animals come in litter blocks.
     job.DefineVariable(QStringLiteral("mitgruppierung"),
-                       m_pOverview->m_nListMode == 1 ? QStringLiteral("1") : QStringLiteral("0"));
+                       m_pOverview->ListMode() == EListMode::Jungtiere ? QStringLiteral("1") : QStringLiteral("0"));
     const QHash<int, SAnimalDetails> details = LoadAnimalDetails(*m_pDoc, *m_pOverview);
-    const QVector<UEBERSICHTZEILE>& rows = m_pOverview->m_rows;
+    const QVector<UEBERSICHTZEILE>& rows = m_pOverview->Rows();
     const bool bPrinted = job.PrintRows(int(rows.size()), [&](int i) {
         const UEBERSICHTZEILE& row = rows[i];
         const bool bAnimal = row.id != -1;
@@ -190,8 +191,8 @@ void COverviewPrints::PrintSalesList()
     if (!job.StartPrint(m_pOverview, CPrintJob::ListProject, false))
         return;
 
-    job.DefineVariable(QStringLiteral("rasse"), m_pOverview->m_strRasse);
-    job.DefineVariable(QStringLiteral("jahrgang"), m_pOverview->m_strJahr);
+    job.DefineVariable(QStringLiteral("rasse"), m_pOverview->Breed());
+    job.DefineVariable(QStringLiteral("jahrgang"), m_pOverview->Year());
     // Buyer and address per animal. A buyer missing from the address book
     // leaves the address part empty.
     QHash<int, QPair<QString, QString>> buyers;
@@ -204,7 +205,7 @@ void COverviewPrints::PrintSalesList()
         for (int i = 0; i < m_pDoc->ResultRows(); ++i)
             buyers.insert(r[0][i].toInt(), {r[1][i], r[2][i]});
     }
-    const QVector<UEBERSICHTZEILE>& rows = m_pOverview->m_rows;
+    const QVector<UEBERSICHTZEILE>& rows = m_pOverview->Rows();
     const bool bPrinted = job.PrintRows(int(rows.size()), [&](int i) {
         const UEBERSICHTZEILE& row = rows[i];
         const bool bAnimal = row.id != -1;

@@ -1,6 +1,6 @@
 #include "register/Pedigree.h"
 
-#include "app/NumText.h"
+#include "store/NumText.h"
 #include "app/VidovuzevDoc.h"
 
 #include <QHash>

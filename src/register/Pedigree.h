@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/TierDaten.h"
+#include "store/TierDaten.h"
 
 #include <QColor>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "TenYears.h"
 
-#include "app/NumText.h"
+#include "store/NumText.h"
 
 #include <QButtonGroup>
 #include <QFormLayout>

@@ -1,6 +1,10 @@
 #include "register/VidovuzevUebersicht.h"
-#include "app/DateRules.h"
-#include "app/NumText.h"
+#include "store/DateRules.h"
+#include "store/AnimalStore.h"
+#include "store/NumText.h"
+#include "store/SettingsStore.h"
+#include "store/TattooRules.h"
+#include "db/DbError.h"
 #include "app/Rechts.h"
 #include "app/VidovuzevDoc.h"
 #include "controls/QuickList.h"
@@ -22,23 +26,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-
-namespace {
-
-const QString kUnbekannt = QStringLiteral("unbek.");
-
-// Screens whose rows come from overview clicks; 15 (export) only while it exports.
-bool IsCollectingScreen(int n)
-{
-    switch (n) {
-    case 5: case 11: case 12: case 14: case 17: case 18: case 21:
-        return true;
-    default:
-        return false;
-    }
-}
-
-} // namespace
 
 bool UEBERSICHTZEILE::IsAnimalRow() const
 {
@@ -138,32 +125,42 @@ void CVidovuzevUebersicht::RefreshView()
         m_list->m_nFindColumn = 1;
     }
     FillBreedCombo();
-    m_strRasse = m_pDoc->QueryScalar(m_pDoc->m_db, QStringLiteral("SELECT rasse FROM Einstellungen WHERE id=1"));
+    try {
+        m_strRasse = CSettingsStore(m_pDoc->m_db).Get().rasse;
+    } catch (const CDbError&) {
+        m_strRasse.clear(); // the list then shows the first breed
+    }
     ShowMembers();
     FillList();
 }
 
-QString CVidovuzevUebersicht::StatusCondition(int nListMode)
+void CVidovuzevUebersicht::ShowList(EListMode mode, const QString& rasse, const QString& jahr)
 {
-    switch (nListMode) {
-    case 1:
-        return QString::fromUtf8("(status='J' OR status='Ü' OR status='M')");
-    case 2:
-        return QStringLiteral("(status='A' OR status='M')");
-    default:
-        return QString::fromUtf8("(status='E' OR status='Ü')");
-    }
+    m_listMode = mode;
+    ShowMembers();
+    FillBreedCombo();
+    FillYearCombo();
+    m_strRasse = rasse;
+    if (!jahr.isEmpty())
+        m_strJahr = jahr;
+    ShowMembers();
+    FillList();
+    emit Refilled();
+}
+
+void CVidovuzevUebersicht::Refill()
+{
+    FillList();
 }
 
 void CVidovuzevUebersicht::FillBreedCombo()
 {
     QStringList breeds;
-    m_pDoc->QueryColumn(m_pDoc->m_db, breeds,
-                        QStringLiteral("SELECT rasse FROM Vidovuzev WHERE ") + StatusCondition(m_nListMode)
-                            + QStringLiteral(" GROUP BY rasse"));
-    QCollator collator(QLocale(QLocale::German, QLocale::Germany));
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    std::sort(breeds.begin(), breeds.end(), collator);
+    try {
+        breeds = CAnimalStore(m_pDoc->m_db).Breeds(m_listMode);
+    } catch (const CDbError&) {
+        // An unreadable table lists no breed; the list then says "keine Daten vorhanden".
+    }
     m_cbRasse->clear();
     m_cbRasse->addItems(breeds);
     m_cbRasse->setCurrentIndex(breeds.isEmpty() ? -1 : 0);
@@ -171,27 +168,21 @@ void CVidovuzevUebersicht::FillBreedCombo()
 
 void CVidovuzevUebersicht::FillYearCombo()
 {
-    // The distinct dates come from the engine; their years are taken here, since year()
-    // on every row of a large table costs more than the rest of a refill.
     QStringList years;
-    if (m_pDoc->QueryTable(m_pDoc->m_db,
-                           QString::fromUtf8("SELECT 0, geburt FROM Vidovuzev WHERE (status='J' OR status='Ü' OR "
-                                             "status='M') UNION SELECT 1, datum FROM Deckliste"))) {
-        const QStringList& kinds = m_pDoc->m_pResult[0];
-        const QStringList& dates = m_pDoc->m_pResult[1];
-        for (int i = 0; i < dates.size(); ++i) {
-            QDate date = QDate::fromString(dates[i], QStringLiteral("dd.MM.yyyy"));
-            if (!date.isValid())
-                date = QDate::fromString(dates[i].left(10), Qt::ISODate);
-            const QString year = date.isValid() ? QString::number(date.year()) : QString();
-            if (!years.contains(year))
-                years << year;
-            // A young animal born in November or December from 2006 on belongs to the next breeding year.
-            if (kinds[i] == QLatin1String("0") && date.year() >= 2006 && date.month() > 10) {
-                const QString next = QString::number(date.year() + 1);
-                if (!years.contains(next))
-                    years << next;
-            }
+    QVector<CBreedingDate> dates;
+    try {
+        dates = CAnimalStore(m_pDoc->m_db).BreedingDates();
+    } catch (const CDbError&) {
+        // Only the current year is offered.
+    }
+    for (const CBreedingDate& entry : dates) {
+        const QString year = entry.date.isValid() ? QString::number(entry.date.year()) : QString();
+        if (!years.contains(year))
+            years << year;
+        if (entry.bBirth && entry.date.isValid()) {
+            const QString breedingYear = QString::number(BreedingYearOfBirth(entry.date));
+            if (!years.contains(breedingYear))
+                years << breedingYear;
         }
     }
     const QString current = QDate::currentDate().toString(QStringLiteral("yyyy"));
@@ -218,8 +209,7 @@ void CVidovuzevUebersicht::ShowMembers()
 {
     SelectEqual(m_cbRasse, m_strRasse);
     SelectEqual(m_cbJahr, m_strJahr);
-    if (m_nListMode >= 0 && m_nListMode < 3)
-        m_pModeButtons[m_nListMode]->setChecked(true);
+    m_pModeButtons[static_cast<int>(m_listMode)]->setChecked(true);
     if (m_bCountsFailed) {
         m_pRammler->clear();
         m_pHaesinnen->clear();
@@ -237,22 +227,8 @@ void CVidovuzevUebersicht::ReadControls()
     m_strJahr = m_cbJahr->currentText();
     for (int i = 0; i < 3; ++i) {
         if (m_pModeButtons[i]->isChecked())
-            m_nListMode = i;
+            m_listMode = static_cast<EListMode>(i);
     }
-}
-
-int CVidovuzevUebersicht::Count(int nGeschlecht)
-{
-    QString sql = QStringLiteral("SELECT count(*) FROM Vidovuzev WHERE geschlecht=? AND rasse=? AND ")
-        + StatusCondition(m_nListMode);
-    if (m_nListMode == 1)
-        sql += QStringLiteral(" AND ") + BirthYearFilter(ToIntLeading(m_strJahr));
-    const QString count = m_pDoc->QueryScalar(m_pDoc->m_db, sql, {nGeschlecht, m_strRasse});
-    if (!m_pDoc->LastError().isEmpty()) {
-        m_bCountsFailed = true;
-        return 0;
-    }
-    return ToIntLeading(count);
 }
 
 void CVidovuzevUebersicht::UpdateCounts()
@@ -267,9 +243,16 @@ void CVidovuzevUebersicht::UpdateCounts()
     ShowMembers();
     ReadControls();
 
-    m_bCountsFailed = false;
-    m_nHaesinnen = Count(1);
-    m_nRammler = Count(0);
+    try {
+        const CAnimalStore animals(m_pDoc->m_db);
+        const int year = ToIntLeading(m_strJahr);
+        m_nHaesinnen = animals.Count(m_listMode, m_strRasse, year, true);
+        m_nRammler = animals.Count(m_listMode, m_strRasse, year, false);
+        m_bCountsFailed = false;
+    } catch (const CDbError&) {
+        m_nHaesinnen = m_nRammler = 0;
+        m_bCountsFailed = true;
+    }
     m_nInsgesamt = m_nRammler + m_nHaesinnen;
     ShowMembers();
 }
@@ -280,65 +263,47 @@ void CVidovuzevUebersicht::FillList()
     m_rows.clear();
     UpdateCounts();
 
-    const bool bYoung = m_nListMode == 1;
-    QString sql = QStringLiteral("SELECT id, geschlecht, rechts, links, farbe, kurzbemerk, stammfarbe");
-    if (bYoung)
-        sql += QStringLiteral(", geburt, mutterid");
-    sql += QStringLiteral(" FROM Vidovuzev WHERE rasse=? AND ") + StatusCondition(m_nListMode);
-    // geschlecht is 0 for a buck and 1 for a doe: ascending puts the bucks first.
-    if (bYoung)
-        sql += QStringLiteral(" AND ") + BirthYearFilter(ToIntLeading(m_strJahr))
-            + QStringLiteral(" ORDER BY sortlinks, geburt, mutterid, geschlecht");
-    else
-        sql += QStringLiteral(" ORDER BY geschlecht, rechts, sortlinks");
-
-    if (m_pDoc->QueryTable(m_pDoc->m_db, sql, {m_strRasse})) {
-        const QVector<QStringList>& r = m_pDoc->m_pResult;
-        const int n = r[0].size();
-        m_rows.reserve(n + (bYoung ? n : 1));
-        bool bBuckSeen = false;
-        bool bSeparated = false;
-        for (int i = 0; i < n; ++i) {
-            // Young animals come in litters (same birth date and mother), one block each.
-            if (bYoung && i > 0 && (r[7][i] != r[7][i - 1] || r[8][i] != r[8][i - 1]))
+    const bool bYoung = m_listMode == EListMode::Jungtiere;
+    QVector<CAnimalListEntry> entries;
+    try {
+        entries = CAnimalStore(m_pDoc->m_db).List(m_listMode, m_strRasse, ToIntLeading(m_strJahr));
+    } catch (const CDbError&) {
+        // The list shows "keine Daten vorhanden".
+    }
+    m_rows.reserve(entries.size() + (bYoung ? entries.size() : 1));
+    bool bBuckSeen = false;
+    bool bSeparated = false;
+    for (int i = 0; i < entries.size(); ++i) {
+        const CAnimalListEntry& e = entries[i];
+        // Young animals come in litters (same birth date and mother), one block each.
+        if (bYoung && i > 0 && (e.geburt != entries[i - 1].geburt || e.mutterid != entries[i - 1].mutterid))
+            m_rows.append(UEBERSICHTZEILE());
+        UEBERSICHTZEILE row;
+        row.id = e.id;
+        row.cols[0] = e.bHaesin ? QStringLiteral("0,1") : QStringLiteral("1,0");
+        row.cols[1] = e.rechts;
+        row.cols[2] = e.links;
+        row.cols[3] = e.farbe;
+        if (row.cols[2] == kUnbekannt)
+            row.cols[0].clear();
+        QString rest;
+        CVidovuzevDoc::SplitTwoLines(e.kurzbemerk, row.cols[4], rest);
+        row.stammfarbe = e.stammfarbe;
+        // Parent animals and ancestors: one empty row between the last buck and the first doe.
+        if (!bYoung && !bSeparated) {
+            if (row.cols[0] == QLatin1String("1,0")) {
+                bBuckSeen = true;
+            } else if (bBuckSeen && row.cols[0] == QLatin1String("0,1")) {
                 m_rows.append(UEBERSICHTZEILE());
-            UEBERSICHTZEILE row;
-            row.id = ToIntLeading(r[0][i]);
-            row.cols[0] = r[1][i] == QLatin1String("0") ? QStringLiteral("1,0") : QStringLiteral("0,1");
-            row.cols[1] = r[2][i];
-            row.cols[2] = r[3][i];
-            row.cols[3] = r[4][i];
-            if (row.cols[2] == kUnbekannt)
-                row.cols[0].clear();
-            QString rest;
-            CVidovuzevDoc::SplitTwoLines(r[5][i], row.cols[4], rest);
-            row.stammfarbe = ToIntLeading(r[6][i]);
-            // Parent animals and ancestors: one empty row between the last buck and the first doe.
-            if (!bYoung && !bSeparated) {
-                if (row.cols[0] == QLatin1String("1,0")) {
-                    bBuckSeen = true;
-                } else if (bBuckSeen && row.cols[0] == QLatin1String("0,1")) {
-                    m_rows.append(UEBERSICHTZEILE());
-                    bSeparated = true;
-                }
+                bSeparated = true;
             }
-            m_rows.append(row);
         }
+        m_rows.append(row);
     }
 
     m_list->setUpdatesEnabled(false);
     m_list->SetItemCount(m_rows.size());
     m_list->setUpdatesEnabled(true);
-}
-
-void CVidovuzevUebersicht::RefreshAfterSave()
-{
-    ReadControls();
-    const QString rasse = m_strRasse;
-    FillList();
-    FillBreedCombo();
-    m_strRasse = rasse;
-    ShowMembers();
 }
 
 int CVidovuzevUebersicht::FocusedRow() const
@@ -355,7 +320,7 @@ bool CVidovuzevUebersicht::IsAnimalSelected() const
 
 void CVidovuzevUebersicht::OnGetItemData(QLITEMDATA* pData)
 {
-    if (pData->item < 0 || pData->item >= m_rows.size() || pData->subItem < 0 || pData->subItem > 4)
+    if (pData->item < 0 || pData->item >= m_rows.size() || pData->subItem < 0 || pData->subItem >= 5)
         return;
     const UEBERSICHTZEILE& row = m_rows[pData->item];
     pData->text = row.cols[pData->subItem];
@@ -363,50 +328,24 @@ void CVidovuzevUebersicht::OnGetItemData(QLITEMDATA* pData)
     pData->textColor = QColor::fromRgb(QRgb(row.stammfarbe) & 0xFFFFFF);
 }
 
-CAnimalReceiver* CVidovuzevUebersicht::Receiver(int nScreen) const
-{
-    return m_pRechts ? dynamic_cast<CAnimalReceiver*>(m_pRechts->View(nScreen)) : nullptr;
-}
-
 CEigenschaften* CVidovuzevUebersicht::Sheet() const
 {
-    return m_pRechts ? dynamic_cast<CEigenschaften*>(m_pRechts->View(1)) : nullptr;
+    return m_pRechts ? qobject_cast<CEigenschaften*>(m_pRechts->View(EScreen::Eigenschaften)) : nullptr;
 }
 
 void CVidovuzevUebersicht::OnListItemChanged(int)
 {
     ReadControls();
-    if (!m_pRechts)
+    if (!m_pRechts || m_pRechts->CurrentCollects())
         return;
-    const int screen = m_pRechts->CurrentView();
-    if (IsCollectingScreen(screen))
-        return;
-    if (screen == 15) {
-        const CAnimalReceiver* pExport = Receiver(15);
-        if (pExport && pExport->CollectsOverviewRows())
-            return;
-    }
     const int row = FocusedRow();
     if (row < 0 || !m_rows[row].IsAnimalRow())
         return;
-    m_pRechts->ShowView(1);
-    LoadIntoSheet(m_rows[row]);
-}
-
-void CVidovuzevUebersicht::LoadIntoSheet(const UEBERSICHTZEILE& row)
-{
-    CEigenschaften* pSheet = Sheet();
-    if (!pSheet || !pSheet->m_pGrunddaten)
-        return;
-    CGrunddaten* pPage = pSheet->m_pGrunddaten;
-    pPage->m_strRechts = row.cols[1];
-    pPage->m_strLinks = row.cols[2];
-    pPage->m_strRasse = m_strRasse;
-    // Young animals of a litter may share the left ear "unbek.": only the id tells them apart.
-    pPage->m_bByStoredId = m_nListMode == 1 && row.cols[2] == kUnbekannt;
-    pPage->m_nStoredId = row.id;
-    pPage->ShowMembers();
-    pSheet->SelectAnimal(m_nListMode);
+    m_pRechts->ShowView(EScreen::Eigenschaften);
+    if (CEigenschaften* pSheet = Sheet()) {
+        const UEBERSICHTZEILE& picked = m_rows[row];
+        pSheet->SelectAnimal(picked.id, picked.cols[1], picked.cols[2], m_strRasse, m_listMode);
+    }
 }
 
 void CVidovuzevUebersicht::OnListClick(int clicked)
@@ -415,57 +354,22 @@ void CVidovuzevUebersicht::OnListClick(int clicked)
     const int row = FocusedRow();
     if (!m_pRechts || clicked < 0 || row < 0)
         return;
-    const int screen = m_pRechts->CurrentView();
-    CAnimalReceiver* pReceiver = Receiver(screen);
-    if (!pReceiver)
-        return;
-    switch (screen) {
-    case 5:
-    case 12:
-        if (m_nListMode == 1)
-            pReceiver->TakeOverviewRow(row);
-        break;
-    case 15:
-        if (pReceiver->CollectsOverviewRows())
-            pReceiver->TakeOverviewRow(row);
-        break;
-    case 11:
-    case 14:
-    case 17:
-    case 18:
-    case 21:
+    if (CAnimalReceiver* pReceiver = m_pRechts->CurrentReceiver())
         pReceiver->TakeOverviewRow(row);
-        break;
-    default:
-        break;
-    }
-}
-
-void CVidovuzevUebersicht::RefreshAfterFilterChange()
-{
-    FillList();
-    if (!m_pRechts)
-        return;
-    const int screen = m_pRechts->CurrentView();
-    if (screen != 1) {
-        if (CXFormView* pView = m_pRechts->View(screen))
-            pView->RefreshView();
-    }
-    CEigenschaften* pSheet = Sheet();
-    if (pSheet && pSheet->m_pTab)
-        pSheet->m_pTab->SelectFirstTab();
 }
 
 void CVidovuzevUebersicht::OnFilterChanged()
 {
-    RefreshAfterFilterChange();
+    FillList();
+    emit Refilled();
 }
 
 void CVidovuzevUebersicht::OnBreedChanged()
 {
-    RefreshAfterFilterChange();
-    if (m_pRechts && m_pRechts->CurrentView() == 11) {
-        if (CAnimalReceiver* pForm = Receiver(11))
-            pForm->OverviewBreedChanged();
+    FillList();
+    emit Refilled();
+    if (m_pRechts) {
+        if (CAnimalReceiver* pReceiver = m_pRechts->CurrentReceiver())
+            pReceiver->OverviewBreedChanged();
     }
 }

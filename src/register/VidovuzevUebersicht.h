@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controls/XFormView.h"
+#include "store/AnimalStatus.h"
 
 #include <QString>
 #include <QVector>
@@ -21,7 +22,7 @@ struct UEBERSICHTZEILE
     // 1 rechts, 2 links, 3 farbe, 4 first line of kurzbemerk.
     bool IsAnimalRow() const;
 
-    int id = -1;
+    qint64 id = -1;
     QString cols[5];
     int stammfarbe = 0; // text colour of the row, an RGB value (0xRRGGBB)
 };
@@ -29,6 +30,7 @@ struct UEBERSICHTZEILE
 // The left pane: the animals of one breed as parent animals, young animals of one
 // breeding year or ancestors, with the counts of bucks and does. Picking a row loads
 // the animal into the property sheet or hands it to the collecting screen on show.
+// Screens switch it with ShowList and hear of every refill through Refilled.
 class CVidovuzevUebersicht : public CXFormView
 {
     Q_OBJECT
@@ -41,20 +43,27 @@ public:
 
     // First show: columns, breed of the settings, first fill.
     void RefreshView() override;
-    // Rebuilds m_rows and the list for the current breed, mode and year (one query).
-    void FillList();
-    // Breeds that have animals of the current mode; selects the first.
-    void FillBreedCombo();
-    // Birth and mating years and the current year; selects the current year.
-    void FillYearCombo();
-    // Refills both combos keeping breed and year where they still exist, and recounts.
-    void UpdateCounts();
-    // The overview's part of the refill after the property sheet saved an animal.
-    void RefreshAfterSave();
+    // Shows a list: the combos are refilled, breed and year chosen where they exist
+    // (an empty year keeps the one shown), the list and counts refilled.
+    void ShowList(EListMode mode, const QString& rasse, const QString& jahr = QString());
+    // Refills list, combos and counts for what is shown, without Refilled: for the
+    // screen on show, which refreshes itself.
+    void Refill();
 
     // Data exchange between the members and the controls.
     void ShowMembers();
     void ReadControls();
+
+    EListMode ListMode() const { return m_listMode; }
+    const QString& Breed() const { return m_strRasse; }
+    const QString& Year() const { return m_strJahr; }
+    const QVector<UEBERSICHTZEILE>& Rows() const { return m_rows; }
+    int BuckCount() const { return m_nRammler; }
+    int DoeCount() const { return m_nHaesinnen; }
+    int TotalCount() const { return m_nInsgesamt; }
+    CQuickList* List() const { return m_list; }
+    QComboBox* BreedCombo() const { return m_cbRasse; }
+    QComboBox* YearCombo() const { return m_cbJahr; }
 
     // The list's focused row, -1 when none.
     int FocusedRow() const;
@@ -63,23 +72,11 @@ public:
     // The list holds at least one row (separators count): the animal list and notes list prints.
     bool HasRows() const { return !m_rows.isEmpty(); }
     // Young animals listed and at least one row: the sales list print.
-    bool CanPrintSalesList() const { return m_nListMode == 1 && HasRows(); }
+    bool CanPrintSalesList() const { return m_listMode == EListMode::Jungtiere && HasRows(); }
 
-    // Status condition of a list mode, e.g. "(status='E' OR status='Ü')".
-    static QString StatusCondition(int nListMode);
-
-    QVector<UEBERSICHTZEILE> m_rows; // index = list row
-    CRechts* m_pRechts = nullptr;
-
-    CQuickList* m_list = nullptr;
-    QComboBox* m_cbRasse = nullptr;
-    QComboBox* m_cbJahr = nullptr;
-    QString m_strRasse;
-    int m_nListMode = 0; // 0 parent animals, 1 young animals of a breeding year, 2 ancestors
-    QString m_strJahr;   // breeding year, four digits
-    int m_nRammler = 0;
-    int m_nHaesinnen = 0;
-    int m_nInsgesamt = 0;
+signals:
+    // The list was refilled; the right pane refreshes the screen on show.
+    void Refilled();
 
 private slots:
     void OnGetItemData(QLITEMDATA* pData);
@@ -89,13 +86,24 @@ private slots:
     void OnBreedChanged();
 
 private:
-    void RefreshAfterFilterChange();
-    CAnimalReceiver* Receiver(int nScreen) const;
+    void FillList();
+    void FillBreedCombo();
+    void FillYearCombo();
+    void UpdateCounts();
     CEigenschaften* Sheet() const;
-    void LoadIntoSheet(const UEBERSICHTZEILE& row);
     static void SelectEqual(QComboBox* pBox, const QString& text);
-    int Count(int nGeschlecht);
 
+    QVector<UEBERSICHTZEILE> m_rows; // index = list row
+    CRechts* m_pRechts = nullptr;
+    CQuickList* m_list = nullptr;
+    QComboBox* m_cbRasse = nullptr;
+    QComboBox* m_cbJahr = nullptr;
+    QString m_strRasse;
+    EListMode m_listMode = EListMode::Elterntiere;
+    QString m_strJahr;   // breeding year, four digits
+    int m_nRammler = 0;
+    int m_nHaesinnen = 0;
+    int m_nInsgesamt = 0;
     QRadioButton* m_pModeButtons[3] = {};
     QLabel* m_pRammler = nullptr;
     QLabel* m_pHaesinnen = nullptr;

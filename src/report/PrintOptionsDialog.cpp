@@ -1,5 +1,5 @@
 #include "report/PrintOptionsDialog.h"
-#include "app/Messages.h"
+#include "controls/Messages.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>

@@ -1,5 +1,5 @@
 #include "report/ReportJob.h"
-#include "app/Messages.h"
+#include "controls/Messages.h"
 #include "report/HtmlRenderer.h"
 #include "report/ImageRenderer.h"
 #include "report/PdfRenderer.h"

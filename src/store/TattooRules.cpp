@@ -1,5 +1,9 @@
-#include "app/TattooRules.h"
-#include "app/NumText.h"
+#include "store/TattooRules.h"
+#include "store/NumText.h"
+
+#include <QDate>
+
+#include <algorithm>
 
 namespace {
 
@@ -69,3 +73,56 @@ QString FormatLeftTattoo(const QString& geburt, const QString& links)
         return links;
     return links.left(e) + QLatin1Char('.') + links.mid(e, 1) + QLatin1Char('.') + links.right(n - e - 1);
 }
+
+namespace {
+
+int Month(const QString& date)
+{
+    return ToIntLeading(date.mid(3, 2));
+}
+
+int Year(const QString& date)
+{
+    return ToIntLeading(date.right(4));
+}
+
+} // namespace
+
+int BreedingYearOfBirth(const QDate& birth)
+{
+    return (birth.year() >= 2006 && birth.month() > 10) ? birth.year() + 1 : birth.year();
+}
+
+int LitterBreedingYear(const QString& date)
+{
+    const int year = Year(date);
+    return (year >= 2006 && Month(date) > 10) ? year + 1 : year;
+}
+
+QString ProposeLeftEar(const QString& date, const QString& highestKey)
+{
+    const int year = Year(date);
+    const int month = Month(date);
+    QString monthText = QString::number(month);
+    QString yearDigit = date.right(1);
+    if (year >= 2006 && month > 10) {
+        // November and December start the next breeding year: month "0", next year digit.
+        monthText = QStringLiteral("0");
+        yearDigit = QString::number((ToIntLeading(yearDigit) + 1) % 10);
+    }
+    const int n = highestKey.size() > 3 ? ToIntLeading(highestKey.right(3)) : 0;
+    return monthText + yearDigit + QString::number(n + 1);
+}
+
+QString NextLeftEar(const QString& links, const QString& date)
+{
+    if (links.isEmpty())
+        return links;
+    const int year = Year(date);
+    const int month = Month(date);
+    const bool twoDigitMonth = month == 10 || (year < 2006 && month > 10);
+    // Month text and year digit stay; an ear no longer than them has no running number yet.
+    const int prefix = std::min<int>(twoDigitMonth ? 3 : 2, links.size());
+    return links.left(prefix) + QString::number(ToIntLeading(links.mid(prefix)) + 1);
+}
+

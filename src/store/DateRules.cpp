@@ -1,5 +1,5 @@
-#include "app/DateRules.h"
-#include "app/NumText.h"
+#include "store/DateRules.h"
+#include "store/NumText.h"
 
 QString FormatDate(const QDate& date)
 {

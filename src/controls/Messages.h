@@ -3,10 +3,12 @@
 #include <QString>
 #include <QStringList>
 
+class QColor;
+class QDialog;
 class QWidget;
 
-// Every message box and file dialog of the program goes through this interface,
-// so tests can answer them without a window. Boxes carry the program's title.
+// Every message box, file dialog and modal choice of the program goes through this
+// interface, so tests can answer them without a window. Boxes carry the program's title.
 class CMessages
 {
 public:
@@ -26,6 +28,11 @@ public:
                                  const QString& dir, const QString& filter);
     virtual QString SaveFileName(QWidget* parent, const QString& caption,
                                  const QString& dir, const QString& filter);
+
+    // Other modal choices: a dialog of the program run modally (its exec() result),
+    // and the colour dialog (an invalid colour when cancelled).
+    virtual int Exec(QDialog& dialog);
+    virtual QColor ChooseColor(QWidget* parent, const QColor& initial);
 };
 
 // The program's instance; tests install their own with SetMessages (not owned).

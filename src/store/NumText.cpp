@@ -1,4 +1,4 @@
-#include "app/NumText.h"
+#include "store/NumText.h"
 
 
 namespace {

@@ -1,5 +1,7 @@
-#include "app/Messages.h"
+#include "controls/Messages.h"
 
+#include <QColorDialog>
+#include <QDialog>
 #include <QFileDialog>
 #include <QMessageBox>
 
@@ -61,4 +63,14 @@ CMessages& Messages()
 void SetMessages(CMessages* pMessages)
 {
     g_pMessages = pMessages ? pMessages : &g_defaultMessages;
+}
+
+int CMessages::Exec(QDialog& dialog)
+{
+    return dialog.exec();
+}
+
+QColor CMessages::ChooseColor(QWidget* parent, const QColor& initial)
+{
+    return QColorDialog::getColor(initial, parent);
 }

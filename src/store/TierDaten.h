@@ -14,8 +14,8 @@ struct TIERDATEN
     QString wurf;
     QString kurzbemerk;
     QString stammfarbe; // line colour as decimal RGB text, empty when none
-    int vaterid = -1;
-    int mutterid = -1;
+    qint64 vaterid = -1;
+    qint64 mutterid = -1;
 
     // Complete records with equal ears and breed are the same animal (compared exactly).
     bool IsComplete() const { return !rechts.isEmpty() && !links.isEmpty() && !rasse.isEmpty(); }

@@ -1,0 +1,3 @@
+#include "app/Screen.h"
+
+CScreen::CScreen(CVidovuzevDoc* pDoc, QWidget* parent) : CXFormView(pDoc, parent) {}

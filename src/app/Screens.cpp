@@ -1,0 +1,63 @@
+#include "app/Screens.h"
+#include "app/Einstellungen.h"
+#include "app/PlaceholderView.h"
+#include "app/Startbild.h"
+#include "register/Eigenschaften.h"
+#include "register/Jungtier.h"
+
+namespace {
+
+template <class T>
+CScreen* Make(CVidovuzevDoc* pDoc, const QString&, QWidget* parent)
+{
+    return new T(pDoc, parent);
+}
+
+CScreen* Placeholder(CVidovuzevDoc* pDoc, const QString& name, QWidget* parent)
+{
+    return new CPlaceholderView(pDoc, name, parent);
+}
+
+} // namespace
+
+const std::vector<CScreenInfo>& Screens()
+{
+    static const std::vector<CScreenInfo> screens = {
+        {EScreen::Startbild, "Startbild", &Make<CStartbild>, false},
+        {EScreen::Eigenschaften, "Tier-Eigenschaften", &Make<CEigenschaften>, false},
+        {EScreen::Zuechter, "Züchter-Adressen", &Placeholder, false},
+        {EScreen::Einstellungen, "Einstellungen", &Make<CEinstellungen>, false},
+        {EScreen::Notizen, "Notizen", &Placeholder, false},
+        {EScreen::Impfliste, "Impfliste", &Placeholder, false},
+        {EScreen::Gewichtsliste, "Gewichtsliste", &Placeholder, false},
+        {EScreen::Deckliste, "Deckliste", &Placeholder, false},
+        {EScreen::Jungtiere, "Jungtiere erfassen", &Make<CJungtier>, false},
+        {EScreen::Anmeldebogen, "Anmeldebogen", &Placeholder, true},
+        {EScreen::Zuchtmeldung, "Zuchtmeldung", &Placeholder, true},
+        {EScreen::Impfzeugnis, "Impfzeugnis", &Placeholder, false},
+        {EScreen::Abgabebeleg, "Abgabebeleg", &Placeholder, false},
+        {EScreen::Schecken, "Tieranmeldung für Schecken", &Placeholder, true},
+        {EScreen::Stallkarte, "Stallkarte", &Placeholder, true},
+        {EScreen::Bewertungsliste, "Bewertungsliste", &Placeholder, true},
+        {EScreen::ExportImport, "Export / Import", &Placeholder, true},
+        {EScreen::EinAusgaben, "Einnahmen / Ausgaben", &Placeholder, false},
+        {EScreen::Koerschein, "Körschein", &Placeholder, true},
+        {EScreen::Vergleich, "Verwandtschaft: Vergleich", &Placeholder, true},
+        {EScreen::Nachkommen, "Nachkommen-Suche", &Placeholder, false},
+    };
+    return screens;
+}
+
+const CScreenInfo& ScreenInfo(EScreen screen)
+{
+    for (const CScreenInfo& info : Screens()) {
+        if (info.screen == screen)
+            return info;
+    }
+    return Screens().front();
+}
+
+QString ScreenName(EScreen screen)
+{
+    return QString::fromUtf8(ScreenInfo(screen).name);
+}

@@ -1,0 +1,249 @@
+#include "store/AnimalStore.h"
+#include "db/Database.h"
+#include "store/DateRules.h"
+
+#include <QCollator>
+#include <QLocale>
+
+#include <algorithm>
+
+namespace {
+
+QString Text(const QVariant& value)
+{
+    if (value.isNull())
+        return {};
+    if (value.typeId() == QMetaType::QDate)
+        return FormatDate(value.toDate());
+    return value.toString();
+}
+
+qint64 Id(const QVariant& value)
+{
+    return value.isNull() ? -1 : value.toLongLong();
+}
+
+QVariant DateOrNull(const QString& text)
+{
+    const QDate date = QDate::fromString(text.trimmed(), QStringLiteral("d.M.yyyy"));
+    return date.isValid() ? QVariant(date) : QVariant();
+}
+
+} // namespace
+
+CAnimalStore::CAnimalStore(CDatabase& db) : m_db(db) {}
+
+QString CAnimalStore::Columns()
+{
+    return QString::fromUtf8("id, status, geschlecht, rechts, links, sortlinks, rasse, farbe, züchter, geburt, "
+                             "wurf, kurzbemerk, stallnummer, vaterid, mutterid, notiz, ausblenden, ausblendgrund, "
+                             "stammfarbe, verkaufzüchter");
+}
+
+CAnimalRecord CAnimalStore::FromRow(const QVariantList& row)
+{
+    CAnimalRecord r;
+    r.id = Id(row.value(0));
+    r.status = StatusFromLetter(Text(row.value(1))).value_or(EStatus::Ahne);
+    r.bHaesin = row.value(2).toBool();
+    r.rechts = Text(row.value(3));
+    r.links = Text(row.value(4));
+    r.sortlinks = row.value(5).toLongLong();
+    r.rasse = Text(row.value(6));
+    r.farbe = Text(row.value(7));
+    r.züchter = Text(row.value(8));
+    r.geburt = Text(row.value(9));
+    r.wurf = Text(row.value(10));
+    r.kurzbemerk = Text(row.value(11));
+    r.stallnummer = Text(row.value(12));
+    r.vaterid = Id(row.value(13));
+    r.mutterid = Id(row.value(14));
+    r.notiz = Text(row.value(15));
+    r.bAusblenden = row.value(16).toBool();
+    r.ausblendgrund = Text(row.value(17));
+    r.stammfarbe = row.value(18).toInt();
+    r.verkaufzüchter = Text(row.value(19));
+    return r;
+}
+
+std::optional<qint64> CAnimalStore::FindId(const QString& rechts, const QString& links, const QString& rasse) const
+{
+    const CDbRows rows = m_db.Query(
+        QStringLiteral("SELECT id FROM Vidovuzev WHERE rechts=? AND links=? AND rasse=? ORDER BY id LIMIT 1"),
+        {rechts, links, rasse});
+    if (rows.IsEmpty())
+        return std::nullopt;
+    return rows.rows[0][0].toLongLong();
+}
+
+std::optional<qint64> CAnimalStore::FindOther(const QString& rechts, const QString& links, const QString& rasse,
+                                              qint64 exceptId) const
+{
+    const CDbRows rows = m_db.Query(QStringLiteral("SELECT id FROM Vidovuzev WHERE rechts=? AND links=? AND rasse=? "
+                                                   "AND id<>? ORDER BY id LIMIT 1"),
+                                    {rechts, links, rasse, exceptId});
+    if (rows.IsEmpty())
+        return std::nullopt;
+    return rows.rows[0][0].toLongLong();
+}
+
+std::optional<CAnimalRecord> CAnimalStore::Get(qint64 id) const
+{
+    const CDbRows rows =
+        m_db.Query(QStringLiteral("SELECT ") + Columns() + QStringLiteral(" FROM Vidovuzev WHERE id=?"), {id});
+    if (rows.IsEmpty())
+        return std::nullopt;
+    return FromRow(rows.rows[0]);
+}
+
+std::optional<TIERDATEN> CAnimalStore::GetAnimal(qint64 id) const
+{
+    const std::optional<CAnimalRecord> r = Get(id);
+    if (!r)
+        return std::nullopt;
+    TIERDATEN animal;
+    animal.rechts = r->rechts;
+    animal.links = r->links;
+    animal.rasse = r->rasse;
+    animal.farbe = r->farbe;
+    animal.züchter = r->züchter;
+    animal.geburt = r->geburt;
+    animal.wurf = r->wurf;
+    animal.kurzbemerk = r->kurzbemerk;
+    animal.stammfarbe = r->stammfarbe != 0 ? QString::number(r->stammfarbe) : QString();
+    animal.vaterid = r->vaterid;
+    animal.mutterid = r->mutterid;
+    return animal;
+}
+
+std::optional<EStatus> CAnimalStore::Status(qint64 id) const
+{
+    const CDbRows rows = m_db.Query(QStringLiteral("SELECT status FROM Vidovuzev WHERE id=?"), {id});
+    if (rows.IsEmpty())
+        return std::nullopt;
+    return StatusFromLetter(Text(rows.rows[0][0]));
+}
+
+qint64 CAnimalStore::MaxId() const
+{
+    const CDbRows rows = m_db.Query(QStringLiteral("SELECT max(id) FROM Vidovuzev"));
+    return rows.IsEmpty() || rows.rows[0][0].isNull() ? 0 : rows.rows[0][0].toLongLong();
+}
+
+qint64 CAnimalStore::Insert(const CAnimalRecord& record)
+{
+    const qint64 id = std::max<qint64>(MaxId(), 1) + 1;
+    m_db.Execute(QStringLiteral("INSERT INTO Vidovuzev (") + Columns()
+                     + QStringLiteral(") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                 {id, StatusLetter(record.status), record.bHaesin, record.rechts, record.links, record.sortlinks,
+                  record.rasse, record.farbe, record.züchter, DateOrNull(record.geburt), record.wurf,
+                  record.kurzbemerk, record.stallnummer, record.vaterid, record.mutterid, record.notiz,
+                  record.bAusblenden, record.ausblendgrund, record.stammfarbe, record.verkaufzüchter});
+    return id;
+}
+
+void CAnimalStore::Update(const CAnimalRecord& record)
+{
+    m_db.Execute(QString::fromUtf8("UPDATE Vidovuzev SET status=?, geschlecht=?, rechts=?, links=?, sortlinks=?, "
+                                   "rasse=?, farbe=?, züchter=?, geburt=?, wurf=?, kurzbemerk=?, stallnummer=?, "
+                                   "vaterid=?, mutterid=?, notiz=?, ausblenden=?, ausblendgrund=?, stammfarbe=?, "
+                                   "verkaufzüchter=? WHERE id=?"),
+                 {StatusLetter(record.status), record.bHaesin, record.rechts, record.links, record.sortlinks,
+                  record.rasse, record.farbe, record.züchter, DateOrNull(record.geburt), record.wurf,
+                  record.kurzbemerk, record.stallnummer, record.vaterid, record.mutterid, record.notiz,
+                  record.bAusblenden, record.ausblendgrund, record.stammfarbe, record.verkaufzüchter, record.id});
+}
+
+void CAnimalStore::SetStatus(qint64 id, EStatus status)
+{
+    m_db.Execute(QStringLiteral("UPDATE Vidovuzev SET status=? WHERE id=?"), {StatusLetter(status), id});
+}
+
+void CAnimalStore::Delete(qint64 id)
+{
+    m_db.Execute(QStringLiteral("DELETE FROM Vidovuzev WHERE id=?"), {id});
+    m_db.Execute(QStringLiteral("UPDATE Vidovuzev SET vaterid=-1 WHERE vaterid=?"), {id});
+    m_db.Execute(QStringLiteral("UPDATE Vidovuzev SET mutterid=-1 WHERE mutterid=?"), {id});
+}
+
+QStringList CAnimalStore::Colours(const QString& rasse) const
+{
+    QStringList colours;
+    const CDbRows rows =
+        m_db.Query(QStringLiteral("SELECT farbe FROM Vidovuzev WHERE rasse=? GROUP BY farbe"), {rasse});
+    for (const QVariantList& row : rows.rows)
+        colours << Text(row[0]);
+    return colours;
+}
+
+QStringList CAnimalStore::Breeds(EListMode mode) const
+{
+    QStringList breeds;
+    const CDbRows rows = m_db.Query(QStringLiteral("SELECT rasse FROM Vidovuzev WHERE ") + StatusCondition(mode)
+                                    + QStringLiteral(" GROUP BY rasse"));
+    for (const QVariantList& row : rows.rows)
+        breeds << Text(row[0]);
+    QCollator collator(QLocale(QLocale::German, QLocale::Germany));
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    std::sort(breeds.begin(), breeds.end(), collator);
+    return breeds;
+}
+
+QVector<CAnimalListEntry> CAnimalStore::List(EListMode mode, const QString& rasse, int year) const
+{
+    const bool bYoung = mode == EListMode::Jungtiere;
+    QString sql = QStringLiteral("SELECT id, geschlecht, rechts, links, farbe, kurzbemerk, stammfarbe");
+    if (bYoung)
+        sql += QStringLiteral(", geburt, mutterid");
+    sql += QStringLiteral(" FROM Vidovuzev WHERE rasse=? AND ") + StatusCondition(mode);
+    // geschlecht is 0 for a buck and 1 for a doe: ascending puts the bucks first.
+    if (bYoung)
+        sql += QStringLiteral(" AND ") + BirthYearFilter(year)
+            + QStringLiteral(" ORDER BY sortlinks, geburt, mutterid, geschlecht");
+    else
+        sql += QStringLiteral(" ORDER BY geschlecht, rechts, sortlinks");
+    const CDbRows rows = m_db.Query(sql, {rasse});
+    QVector<CAnimalListEntry> entries;
+    entries.reserve(rows.rows.size());
+    for (const QVariantList& row : rows.rows) {
+        CAnimalListEntry e;
+        e.id = row[0].toLongLong();
+        e.bHaesin = row[1].toBool();
+        e.rechts = Text(row[2]);
+        e.links = Text(row[3]);
+        e.farbe = Text(row[4]);
+        e.kurzbemerk = Text(row[5]);
+        e.stammfarbe = row[6].toInt();
+        if (bYoung) {
+            e.geburt = Text(row[7]);
+            e.mutterid = Id(row[8]);
+        }
+        entries.append(e);
+    }
+    return entries;
+}
+
+int CAnimalStore::Count(EListMode mode, const QString& rasse, int year, bool bHaesin) const
+{
+    QString sql = QStringLiteral("SELECT count(*) FROM Vidovuzev WHERE geschlecht=? AND rasse=? AND ")
+        + StatusCondition(mode);
+    if (mode == EListMode::Jungtiere)
+        sql += QStringLiteral(" AND ") + BirthYearFilter(year);
+    return m_db.Query(sql, {bHaesin, rasse}).rows[0][0].toInt();
+}
+
+QVector<CBreedingDate> CAnimalStore::BreedingDates() const
+{
+    // The distinct dates come from the engine; their years are taken by the caller, since
+    // year() on every row of a large table costs more than the rest of a refill.
+    const CDbRows rows = m_db.Query(QStringLiteral("SELECT 0, geburt FROM Vidovuzev WHERE ")
+                                    + StatusCondition(EListMode::Jungtiere)
+                                    + QStringLiteral(" UNION SELECT 1, datum FROM Deckliste"));
+    QVector<CBreedingDate> dates;
+    dates.reserve(rows.rows.size());
+    for (const QVariantList& row : rows.rows)
+        dates.append({row[0].toInt() == 0, row[1].typeId() == QMetaType::QDate
+                                               ? row[1].toDate()
+                                               : QDate::fromString(row[1].toString().left(10), Qt::ISODate)});
+    return dates;
+}

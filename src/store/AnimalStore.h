@@ -1,0 +1,79 @@
+#pragma once
+
+#include "store/AnimalRecord.h"
+#include "store/TierDaten.h"
+
+#include <QDate>
+#include <QStringList>
+#include <QVector>
+
+#include <optional>
+
+class CDatabase;
+
+// One animal as the overview lists it.
+struct CAnimalListEntry
+{
+    qint64 id = -1;
+    bool bHaesin = false;
+    QString rechts;
+    QString links;
+    QString farbe;
+    QString kurzbemerk;
+    int stammfarbe = 0;
+    QString geburt;       // young animals only: a litter is one birth date and one mother
+    qint64 mutterid = -1;
+};
+
+// A date that names a breeding year: a young animal's birth or a mating.
+struct CBreedingDate
+{
+    bool bBirth = false;
+    QDate date;
+};
+
+// The animals table. Every call binds its values and throws CDbError on failure;
+// "not found" is an empty optional.
+class CAnimalStore
+{
+public:
+    explicit CAnimalStore(CDatabase& db);
+
+    // Several rows with the same ears and breed: the oldest row counts.
+    std::optional<qint64> FindId(const QString& rechts, const QString& links, const QString& rasse) const;
+    // Another animal with these ears and breed than exceptId.
+    std::optional<qint64> FindOther(const QString& rechts, const QString& links, const QString& rasse,
+                                    qint64 exceptId) const;
+    std::optional<CAnimalRecord> Get(qint64 id) const;
+    // The animal in the form the pedigree and the prints use.
+    std::optional<TIERDATEN> GetAnimal(qint64 id) const;
+    std::optional<EStatus> Status(qint64 id) const;
+    qint64 MaxId() const;
+
+    // Stores a new animal under a new id and returns it; record.id is ignored.
+    qint64 Insert(const CAnimalRecord& record);
+    // Writes every column of record.id.
+    void Update(const CAnimalRecord& record);
+    void SetStatus(qint64 id, EStatus status);
+    // Deletes the animal and forgets it as anybody's parent.
+    void Delete(qint64 id);
+
+    // The colours used for a breed, sorted.
+    QStringList Colours(const QString& rasse) const;
+    // Breeds that have animals in a list.
+    QStringList Breeds(EListMode mode) const;
+
+    // The animals of a list: parent animals and ancestors bucks first, young animals of
+    // a breeding year (year) by left ear, birth, mother and sex.
+    QVector<CAnimalListEntry> List(EListMode mode, const QString& rasse, int year) const;
+    int Count(EListMode mode, const QString& rasse, int year, bool bHaesin) const;
+    // The distinct birth dates of young animals and the mating dates.
+    QVector<CBreedingDate> BreedingDates() const;
+
+    // The columns of a record, in the order FromRow reads them.
+    static QString Columns();
+    static CAnimalRecord FromRow(const QVariantList& row);
+
+private:
+    CDatabase& m_db;
+};
