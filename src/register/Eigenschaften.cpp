@@ -78,11 +78,7 @@ CEigenschaften::CEigenschaften(CVidovuzevDoc* pDoc, QWidget* parent)
     connect(m_pTab, &CXTabCtrl::LoadAnimal, this, &CEigenschaften::OnLoadAnimal);
     connect(m_pAbstammung, &CAbstammung::LoadAnimalRequested, this,
             [this](const QString& rechts, const QString& links, const QString& rasse) {
-                m_pGrunddaten->m_strRechts = rechts;
-                m_pGrunddaten->m_strLinks = links;
-                m_pGrunddaten->m_strRasse = rasse;
-                m_pGrunddaten->m_bByStoredId = false;
-                m_pGrunddaten->ShowMembers();
+                m_pGrunddaten->Pick(-1, rechts, links, rasse, false);
                 m_pGrunddaten->LoadAnimal();
                 QMetaObject::invokeMethod(this, &CEigenschaften::OnLoadAnimal, Qt::QueuedConnection);
             });
@@ -99,13 +95,9 @@ void CEigenschaften::RefreshView()
 void CEigenschaften::SelectAnimal(qint64 id, const QString& rechts, const QString& links, const QString& rasse,
                                   EListMode mode)
 {
-    m_pGrunddaten->m_strRechts = rechts;
-    m_pGrunddaten->m_strLinks = links;
-    m_pGrunddaten->m_strRasse = rasse;
-    // Young animals of a litter may share the left ear "unbek.": only the id tells them apart.
-    m_pGrunddaten->m_bByStoredId = mode == EListMode::Jungtiere && links == kUnbekannt;
-    m_pGrunddaten->m_nStoredId = id;
-    m_pGrunddaten->ShowMembers();
+    // Animals with the left ear "unbek." (a litter's young, an ancestor) may share their
+    // ears: only the id tells them apart.
+    m_pGrunddaten->Pick(id, rechts, links, rasse, links == kUnbekannt);
     EnablePages(true, mode != EListMode::Elterntiere && !m_pGrunddaten->m_bByStoredId);
     m_pGrunddaten->LoadAnimal();
     m_pGrunddaten->m_nPageMode = 1;
@@ -146,7 +138,7 @@ void CEigenschaften::NewParentAnimal()
 void CEigenschaften::OnLoadAnimal()
 {
     m_pGrunddaten->ReadControls();
-    const int id = m_pGrunddaten->CurrentAnimalId();
+    const qint64 id = m_pGrunddaten->CurrentAnimalId();
     if (id < 0)
         return;
     m_pAbstammung->m_nTierId = id;

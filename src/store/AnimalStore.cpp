@@ -29,6 +29,12 @@ QVariant DateOrNull(const QString& text)
     return date.isValid() ? QVariant(date) : QVariant();
 }
 
+// An animal without breeder has none (NULL), not a breeder named "".
+QVariant BreederOrNull(const QString& name)
+{
+    return name.isEmpty() ? QVariant() : QVariant(name);
+}
+
 } // namespace
 
 CAnimalStore::CAnimalStore(CDatabase& db) : m_db(db) {}
@@ -136,7 +142,7 @@ qint64 CAnimalStore::Insert(const CAnimalRecord& record)
     m_db.Execute(QStringLiteral("INSERT INTO Vidovuzev (") + Columns()
                      + QStringLiteral(") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                  {id, StatusLetter(record.status), record.bHaesin, record.rechts, record.links, record.sortlinks,
-                  record.rasse, record.farbe, record.züchter, DateOrNull(record.geburt), record.wurf,
+                  record.rasse, record.farbe, BreederOrNull(record.züchter), DateOrNull(record.geburt), record.wurf,
                   record.kurzbemerk, record.stallnummer, record.vaterid, record.mutterid, record.notiz,
                   record.bAusblenden, record.ausblendgrund, record.stammfarbe, record.verkaufzüchter});
     return id;
@@ -149,7 +155,7 @@ void CAnimalStore::Update(const CAnimalRecord& record)
                                    "vaterid=?, mutterid=?, notiz=?, ausblenden=?, ausblendgrund=?, stammfarbe=?, "
                                    "verkaufzüchter=? WHERE id=?"),
                  {StatusLetter(record.status), record.bHaesin, record.rechts, record.links, record.sortlinks,
-                  record.rasse, record.farbe, record.züchter, DateOrNull(record.geburt), record.wurf,
+                  record.rasse, record.farbe, BreederOrNull(record.züchter), DateOrNull(record.geburt), record.wurf,
                   record.kurzbemerk, record.stallnummer, record.vaterid, record.mutterid, record.notiz,
                   record.bAusblenden, record.ausblendgrund, record.stammfarbe, record.verkaufzüchter, record.id});
 }
@@ -157,6 +163,11 @@ void CAnimalStore::Update(const CAnimalRecord& record)
 void CAnimalStore::SetStatus(qint64 id, EStatus status)
 {
     m_db.Execute(QStringLiteral("UPDATE Vidovuzev SET status=? WHERE id=?"), {StatusLetter(status), id});
+}
+
+void CAnimalStore::MarkRepeated(qint64 id)
+{
+    m_db.Execute(QStringLiteral("UPDATE Vidovuzev SET rechts=rechts||'A' WHERE id=?"), {id});
 }
 
 void CAnimalStore::Delete(qint64 id)
