@@ -170,6 +170,11 @@ void CAnimalStore::MarkRepeated(qint64 id)
     m_db.Execute(QStringLiteral("UPDATE Vidovuzev SET rechts=rechts||'A' WHERE id=?"), {id});
 }
 
+void CAnimalStore::SetRightEar(qint64 id, const QString& rechts)
+{
+    m_db.Execute(QStringLiteral("UPDATE Vidovuzev SET rechts=? WHERE id=?"), {rechts, id});
+}
+
 void CAnimalStore::Delete(qint64 id)
 {
     m_db.Execute(QStringLiteral("DELETE FROM Vidovuzev WHERE id=?"), {id});
@@ -180,11 +185,34 @@ void CAnimalStore::Delete(qint64 id)
 QStringList CAnimalStore::Colours(const QString& rasse) const
 {
     QStringList colours;
-    const CDbRows rows =
-        m_db.Query(QStringLiteral("SELECT farbe FROM Vidovuzev WHERE rasse=? GROUP BY farbe"), {rasse});
+    const CDbRows rows = m_db.Query(
+        QStringLiteral("SELECT DISTINCT farbe FROM Vidovuzev WHERE rasse=? AND farbe<>'' ORDER BY farbe"), {rasse});
     for (const QVariantList& row : rows.rows)
         colours << Text(row[0]);
     return colours;
+}
+
+QStringList CAnimalStore::ParentTexts(const QString& rasse, bool bHaesin) const
+{
+    QStringList texts;
+    const CDbRows rows = m_db.Query(QStringLiteral("SELECT rechts || '  ' || links FROM Vidovuzev WHERE rasse=? AND ")
+                                        + StatusCondition(EListMode::Elterntiere)
+                                        + QStringLiteral(" AND geschlecht=? ORDER BY rechts, sortlinks"),
+                                    {rasse, bHaesin});
+    for (const QVariantList& row : rows.rows)
+        texts << Text(row[0]);
+    return texts;
+}
+
+std::optional<qint64> CAnimalStore::HighestYoungSortKey(const QString& rasse, int breedingYear) const
+{
+    const CDbRows rows = m_db.Query(QStringLiteral("SELECT max(sortlinks) FROM Vidovuzev WHERE rasse=? AND ")
+                                        + BirthYearFilter(breedingYear) + QStringLiteral(" AND ")
+                                        + StatusCondition(EListMode::Jungtiere),
+                                    {rasse});
+    if (rows.IsEmpty() || rows.rows[0][0].isNull())
+        return std::nullopt;
+    return rows.rows[0][0].toLongLong();
 }
 
 QStringList CAnimalStore::Breeds(EListMode mode) const

@@ -57,11 +57,16 @@ public:
     void SetStatus(qint64 id, EStatus status);
     // The older of two animals with one tattoo gets an "A" behind its right ear.
     void MarkRepeated(qint64 id);
+    void SetRightEar(qint64 id, const QString& rechts);
     // Deletes the animal and forgets it as anybody's parent.
     void Delete(qint64 id);
 
-    // The colours used for a breed, sorted.
+    // The colours used for a breed, sorted; no empty one.
     QStringList Colours(const QString& rasse) const;
+    // The parent animals of a breed of one sex as "rechts  links", by right ear and left-ear key.
+    QStringList ParentTexts(const QString& rasse, bool bHaesin) const;
+    // The highest left-ear key among a breed's young animals of a breeding year.
+    std::optional<qint64> HighestYoungSortKey(const QString& rasse, int breedingYear) const;
     // Breeds that have animals in a list.
     QStringList Breeds(EListMode mode) const;
 
