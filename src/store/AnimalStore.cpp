@@ -104,22 +104,44 @@ std::optional<CAnimalRecord> CAnimalStore::Get(qint64 id) const
 
 std::optional<TIERDATEN> CAnimalStore::GetAnimal(qint64 id) const
 {
-    const std::optional<CAnimalRecord> r = Get(id);
-    if (!r)
+    const QHash<qint64, TIERDATEN> found = GetAnimals({id});
+    if (!found.contains(id))
         return std::nullopt;
-    TIERDATEN animal;
-    animal.rechts = r->rechts;
-    animal.links = r->links;
-    animal.rasse = r->rasse;
-    animal.farbe = r->farbe;
-    animal.züchter = r->züchter;
-    animal.geburt = r->geburt;
-    animal.wurf = r->wurf;
-    animal.kurzbemerk = r->kurzbemerk;
-    animal.stammfarbe = r->stammfarbe != 0 ? QString::number(r->stammfarbe) : QString();
-    animal.vaterid = r->vaterid;
-    animal.mutterid = r->mutterid;
-    return animal;
+    return found.value(id);
+}
+
+QHash<qint64, TIERDATEN> CAnimalStore::GetAnimals(const QVector<qint64>& ids) const
+{
+    QHash<qint64, TIERDATEN> found;
+    if (ids.isEmpty())
+        return found;
+    QStringList marks;
+    QVariantList params;
+    for (qint64 id : ids) {
+        marks << QStringLiteral("?");
+        params << id;
+    }
+    const CDbRows rows = m_db.Query(QString::fromUtf8("SELECT id, rechts, links, rasse, farbe, züchter, geburt, wurf, "
+                                                      "kurzbemerk, stammfarbe, vaterid, mutterid FROM Vidovuzev "
+                                                      "WHERE id IN (%1)")
+                                        .arg(marks.join(QLatin1Char(','))),
+                                    params);
+    for (const QVariantList& row : rows.rows) {
+        TIERDATEN animal;
+        animal.rechts = Text(row[1]);
+        animal.links = Text(row[2]);
+        animal.rasse = Text(row[3]);
+        animal.farbe = Text(row[4]);
+        animal.züchter = Text(row[5]);
+        animal.geburt = Text(row[6]);
+        animal.wurf = Text(row[7]);
+        animal.kurzbemerk = Text(row[8]);
+        animal.stammfarbe = Text(row[9]); // empty when none, "0" for black
+        animal.vaterid = Id(row[10]);
+        animal.mutterid = Id(row[11]);
+        found.insert(row[0].toLongLong(), animal);
+    }
+    return found;
 }
 
 std::optional<EStatus> CAnimalStore::Status(qint64 id) const

@@ -4,6 +4,7 @@
 #include "store/TierDaten.h"
 
 #include <QDate>
+#include <QHash>
 #include <QStringList>
 #include <QVector>
 
@@ -47,6 +48,8 @@ public:
     std::optional<CAnimalRecord> Get(qint64 id) const;
     // The animal in the form the pedigree and the prints use.
     std::optional<TIERDATEN> GetAnimal(qint64 id) const;
+    // Several animals in one query, by id; ids without a row are missing.
+    QHash<qint64, TIERDATEN> GetAnimals(const QVector<qint64>& ids) const;
     std::optional<EStatus> Status(qint64 id) const;
     qint64 MaxId() const;
 
