@@ -35,6 +35,16 @@ QVariant BreederOrNull(const QString& name)
     return name.isEmpty() ? QVariant() : QVariant(name);
 }
 
+// Ids as one bound JSON array, read by json_each.
+QString IdArray(const QVector<qint64>& ids)
+{
+    QStringList texts;
+    texts.reserve(ids.size());
+    for (qint64 id : ids)
+        texts << QString::number(id);
+    return QLatin1Char('[') + texts.join(QLatin1Char(',')) + QLatin1Char(']');
+}
+
 } // namespace
 
 CAnimalStore::CAnimalStore(CDatabase& db) : m_db(db) {}
@@ -307,4 +317,42 @@ QVector<CBreedingDate> CAnimalStore::BreedingDates() const
                                                ? row[1].toDate()
                                                : QDate::fromString(row[1].toString().left(10), Qt::ISODate)});
     return dates;
+}
+
+QHash<qint64, CAnimalPrintDetails> CAnimalStore::PrintDetails(const QVector<qint64>& ids) const
+{
+    const CDbRows rows =
+        m_db.Query(QStringLiteral("SELECT v.id, v.geburt, v.notiz, f.id, f.rechts, f.links, m.id, m.rechts, m.links "
+                                  "FROM Vidovuzev v "
+                                  "LEFT JOIN Vidovuzev f ON f.id = v.vaterid "
+                                  "LEFT JOIN Vidovuzev m ON m.id = v.mutterid "
+                                  "WHERE v.id IN (SELECT value FROM json_each(?))"),
+                   {IdArray(ids)});
+    // A parent whose row is missing prints empty.
+    auto tattoo = [](const QVariant& id, const QVariant& rechts, const QVariant& links) {
+        return id.isNull() ? QString() : Text(rechts) + QStringLiteral("  ") + Text(links);
+    };
+    QHash<qint64, CAnimalPrintDetails> details;
+    details.reserve(rows.rows.size());
+    for (const QVariantList& row : rows.rows) {
+        CAnimalPrintDetails& d = details[row[0].toLongLong()];
+        d.geburt = Text(row[1]);
+        d.notiz = Text(row[2]);
+        d.notiz.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        d.vater = tattoo(row[3], row[4], row[5]);
+        d.mutter = tattoo(row[6], row[7], row[8]);
+    }
+    return details;
+}
+
+QHash<qint64, QPair<QString, QString>> CAnimalStore::Buyers(const QVector<qint64>& ids) const
+{
+    const CDbRows rows = m_db.Query(QString::fromUtf8("SELECT v.id, v.verkaufzüchter, a.straße || ', ' || a.ort "
+                                                      "FROM Vidovuzev v LEFT JOIN Adressen a ON a.name = v.verkaufzüchter "
+                                                      "WHERE v.id IN (SELECT value FROM json_each(?))"),
+                                    {IdArray(ids)});
+    QHash<qint64, QPair<QString, QString>> buyers;
+    for (const QVariantList& row : rows.rows)
+        buyers.insert(row[0].toLongLong(), {Text(row[1]), Text(row[2])});
+    return buyers;
 }

@@ -26,6 +26,15 @@ struct CAnimalListEntry
     qint64 mutterid = -1;
 };
 
+// What the animal and notes lists print beside the overview's columns.
+struct CAnimalPrintDetails
+{
+    QString geburt;
+    QString vater;  // right ear, two blanks, left ear; empty when unknown, never "-1"
+    QString mutter;
+    QString notiz;  // line ends "\n"
+};
+
 // A date that names a breeding year: a young animal's birth or a mating.
 struct CBreedingDate
 {
@@ -79,6 +88,11 @@ public:
     int Count(EListMode mode, const QString& rasse, int year, bool bHaesin) const;
     // The distinct birth dates of young animals and the mating dates.
     QVector<CBreedingDate> BreedingDates() const;
+
+    // Birth, parents and notes of the animals ids, in one query.
+    QHash<qint64, CAnimalPrintDetails> PrintDetails(const QVector<qint64>& ids) const;
+    // Buyer and the buyer's "Straße, Ort" (empty when not in the address book) of the animals ids.
+    QHash<qint64, QPair<QString, QString>> Buyers(const QVector<qint64>& ids) const;
 
     // The columns of a record, in the order FromRow reads them.
     static QString Columns();
