@@ -9,6 +9,7 @@
 #include "store/EvaluationStore.h"
 
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -30,6 +31,7 @@ CBewertungsliste::CBewertungsliste(CVidovuzevDoc* pDoc, QWidget* parent)
     m_pTiere->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_pTiere->setColumnCount(4);
     m_pTiere->setHeaderLabels({QString(), QStringLiteral("Rechts"), QStringLiteral("Links"), QStringLiteral("Rasse")});
+    m_pTiere->header()->setStretchLastSection(false);
     const int widths[] = {30, 55, 55, 100};
     for (int c = 0; c < 4; ++c)
         m_pTiere->setColumnWidth(c, widths[c]);

@@ -78,6 +78,7 @@ CBewertung::CBewertung(CVidovuzevDoc* pDoc, QWidget* parent)
         {QStringLiteral("Datum"), QStringLiteral("Ausstellungsart"), QStringLiteral("Punkte"), QString::fromUtf8("Prädikat")});
     m_pList->headerItem()->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
     m_pList->headerItem()->setTextAlignment(3, Qt::AlignRight | Qt::AlignVCenter);
+    m_pList->header()->setStretchLastSection(false);
     const int widths[] = {80, 160, 60, 60};
     for (int c = 0; c < 4; ++c)
         m_pList->setColumnWidth(c, widths[c]);
@@ -141,7 +142,6 @@ CBewertung::CBewertung(CVidovuzevDoc* pDoc, QWidget* parent)
         pGrid->addWidget(new QLabel(QString::fromUtf8(kFormRows[i].name)), row, 0);
         m_pText[i] = Edit(kTextIds[i], kTextLimit);
         m_pText[i]->setFocusPolicy(Qt::ClickFocus);
-        m_pText[i]->setFrame(false);
         pGrid->addWidget(m_pText[i], row, 1);
         pGrid->addWidget(new QLabel(QString::fromLatin1(kFormRows[i].maximum)), row, 2, Qt::AlignRight);
         m_pPkt[i] = Edit(kPointIds[i], kPointsLimit);
