@@ -2,6 +2,7 @@
 #include "app/Einstellungen.h"
 #include "app/PlaceholderView.h"
 #include "app/Startbild.h"
+#include "records/Bewertungsliste.h"
 #include "register/Eigenschaften.h"
 #include "register/Jungtier.h"
 
@@ -38,7 +39,7 @@ const std::vector<CScreenInfo>& Screens()
         {EScreen::Abgabebeleg, "Abgabebeleg", &Placeholder, false},
         {EScreen::Schecken, "Tieranmeldung für Schecken", &Placeholder, true},
         {EScreen::Stallkarte, "Stallkarte", &Placeholder, true},
-        {EScreen::Bewertungsliste, "Bewertungsliste", &Placeholder, true},
+        {EScreen::Bewertungsliste, "Bewertungsliste", &Make<CBewertungsliste>, true},
         {EScreen::ExportImport, "Export / Import", &Placeholder, true},
         {EScreen::EinAusgaben, "Einnahmen / Ausgaben", &Placeholder, false},
         {EScreen::Koerschein, "Körschein", &Placeholder, true},

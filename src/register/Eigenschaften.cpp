@@ -5,6 +5,7 @@
 #include "app/VidovuzevDoc.h"
 #include "controls/XTabCtrl.h"
 #include "register/Abstammung.h"
+#include "register/Bewertung.h"
 #include "register/Grunddaten.h"
 #include "register/VidovuzevUebersicht.h"
 
@@ -53,7 +54,7 @@ CEigenschaften::CEigenschaften(CVidovuzevDoc* pDoc, QWidget* parent)
     m_pGrunddaten = new CGrunddaten(nullptr, pDoc);
     m_pAbstammung = new CAbstammung(pDoc);
     m_pNotizen = PlainPage(QStringLiteral("Bilder/Notizen"));
-    m_pBewertung = PlainPage(QStringLiteral("Bewertungen"));
+    m_pBewertung = new CBewertung(pDoc);
     m_pHerdbuch = PlainPage(QStringLiteral("Herdbuch"));
 
     m_pTab->AddTab(m_pGrunddaten, QStringLiteral("Grunddaten"), 0);
@@ -89,6 +90,7 @@ void CEigenschaften::RefreshView()
     CScreen::RefreshView();
     m_pGrunddaten->m_pDoc = m_pDoc;
     m_pAbstammung->m_pDoc = m_pDoc;
+    m_pBewertung->m_pDoc = m_pDoc;
     m_pGrunddaten->InitControls();
 }
 
@@ -142,8 +144,11 @@ void CEigenschaften::OnLoadAnimal()
     if (id < 0)
         return;
     m_pAbstammung->m_nTierId = id;
+    m_pBewertung->m_nTierId = id;
     if (m_pTab->currentIndex() == 1)
         m_pAbstammung->LoadPedigree();
+    if (m_pTab->currentIndex() == 2)
+        m_pBewertung->LoadEvaluations();
 }
 
 void CEigenschaften::OnAnimalChanged()

@@ -4,6 +4,7 @@
 #include "store/AnimalStatus.h"
 
 class CAbstammung;
+class CBewertung;
 class CGrunddaten;
 class CXTabCtrl;
 
@@ -28,7 +29,7 @@ public:
     CXTabCtrl* m_pTab = nullptr;
     CGrunddaten* m_pGrunddaten = nullptr;
     CAbstammung* m_pAbstammung = nullptr;
-    QWidget* m_pBewertung = nullptr;
+    CBewertung* m_pBewertung = nullptr;
     QWidget* m_pNotizen = nullptr;
     QWidget* m_pHerdbuch = nullptr;
 
