@@ -12,19 +12,21 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QCollator>
 #include <QComboBox>
 #include <QFormLayout>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -282,7 +284,9 @@ void CZuchtmeldung::RefreshView()
         m_cbVater->addItems(forms.ParentTattoos(rasse, false));
         m_cbMutter->addItems(forms.ParentTattoos(rasse, true));
         QStringList names = CBreederStore(m_pDoc->m_db).Names();
-        names.sort(Qt::CaseInsensitive);
+        QCollator collator(QLocale(QLocale::German, QLocale::Germany));
+        collator.setCaseSensitivity(Qt::CaseInsensitive);
+        std::sort(names.begin(), names.end(), collator);
         m_cbRammlerBesitzer->addItems(names);
         m_cbHaesinBesitzer->addItems(names);
         m_strRammlerBesitzer = m_strHaesinBesitzer = CSettingsStore(m_pDoc->m_db).Get().züchter;
