@@ -3,6 +3,8 @@
 #include "app/PlaceholderView.h"
 #include "app/Startbild.h"
 #include "records/Bewertungsliste.h"
+#include "records/ScheckenTieranmeld.h"
+#include "records/Zuchtmeldung.h"
 #include "register/Eigenschaften.h"
 #include "register/Jungtier.h"
 
@@ -34,10 +36,10 @@ const std::vector<CScreenInfo>& Screens()
         {EScreen::Deckliste, "Deckliste", &Placeholder, false},
         {EScreen::Jungtiere, "Jungtiere erfassen", &Make<CJungtier>, false},
         {EScreen::Anmeldebogen, "Anmeldebogen", &Placeholder, true},
-        {EScreen::Zuchtmeldung, "Zuchtmeldung", &Placeholder, true},
+        {EScreen::Zuchtmeldung, "Zuchtmeldung", &Make<CZuchtmeldung>, true},
         {EScreen::Impfzeugnis, "Impfzeugnis", &Placeholder, false},
         {EScreen::Abgabebeleg, "Abgabebeleg", &Placeholder, false},
-        {EScreen::Schecken, "Tieranmeldung für Schecken", &Placeholder, true},
+        {EScreen::Schecken, "Tieranmeldung für Schecken", &Make<CScheckenTieranmeld>, true},
         {EScreen::Stallkarte, "Stallkarte", &Placeholder, true},
         {EScreen::Bewertungsliste, "Bewertungsliste", &Make<CBewertungsliste>, true},
         {EScreen::ExportImport, "Export / Import", &Placeholder, true},
