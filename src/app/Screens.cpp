@@ -2,6 +2,7 @@
 #include "app/Einstellungen.h"
 #include "app/PlaceholderView.h"
 #include "app/Startbild.h"
+#include "records/Deckliste.h"
 #include "register/Eigenschaften.h"
 #include "register/Jungtier.h"
 
@@ -30,7 +31,7 @@ const std::vector<CScreenInfo>& Screens()
         {EScreen::Notizen, "Notizen", &Placeholder, false},
         {EScreen::Impfliste, "Impfliste", &Placeholder, false},
         {EScreen::Gewichtsliste, "Gewichtsliste", &Placeholder, false},
-        {EScreen::Deckliste, "Deckliste", &Placeholder, false},
+        {EScreen::Deckliste, "Deckliste", &Make<CDeckliste>, false},
         {EScreen::Jungtiere, "Jungtiere erfassen", &Make<CJungtier>, false},
         {EScreen::Anmeldebogen, "Anmeldebogen", &Placeholder, true},
         {EScreen::Zuchtmeldung, "Zuchtmeldung", &Placeholder, true},
