@@ -31,11 +31,11 @@ const QString kRex = QStringLiteral("Rex");
 const QString kAlaska = QStringLiteral("Alaska");
 
 // Parent animals of two breeds, a young Rex, and matings over the breeding years
-// 2009 to 2011, stored out of date order; the real right pane beside the overview,
-// which lists the Rex parent animals with 2010 as its year.
+// 2009 to 2011, stored out of date order; with screens, the real right pane beside
+// the overview, which lists the Rex parent animals with 2010 as its year.
 struct SMatingFixture
 {
-    SMatingFixture()
+    explicit SMatingFixture(bool bScreens = true)
     {
         QFile::copy(QStringLiteral(VIDOVUZEV_SOURCE_DIR "/listen/deckliste.lst"), dir.File(QStringLiteral("listen/deckliste.lst")));
         doc = std::make_unique<CVidovuzevDoc>(dir.Path());
@@ -54,6 +54,8 @@ struct SMatingFixture
         AddMating(2, 3, QStringLiteral("2010-01-31"), kRex, QStringLiteral("Januar 2010"));
         AddMating(5, 6, QStringLiteral("2010-02-01"), kAlaska, QStringLiteral("Alaska 2010"));
         AddMating(5, 6, QStringLiteral("2011-03-01"), kAlaska, QStringLiteral("Alaska 2011"));
+        if (!bScreens)
+            return;
 
         overview = std::make_unique<CVidovuzevUebersicht>(doc.get());
         rechts = std::make_unique<CRechts>(doc.get(), overview.get());
@@ -147,6 +149,9 @@ class TestMatings : public QObject
 private slots:
     void LitterDate_data();
     void LitterDate();
+    void StoreFilters_data();
+    void StoreFilters();
+    void StoreAddAndDelete();
     void ParentListsFromParentAnimals();
     void Filters_data();
     void Filters();
@@ -181,6 +186,63 @@ void TestMatings::LitterDate()
     QCOMPARE(LitterDateOfMating(mating), litter);
 }
 
+void TestMatings::StoreFilters_data()
+{
+    QTest::addColumn<QString>("rasse");
+    QTest::addColumn<int>("filter");
+    QTest::addColumn<int>("year");
+    QTest::addColumn<int>("animal"); // 0: none marked
+    QTest::addColumn<QStringList>("remarks");
+    const QString sep09 = QStringLiteral("September 2009");
+    const QString oct09 = QStringLiteral("Oktober 2009");
+    const QString jan10 = QStringLiteral("Januar 2010");
+    const QString oct10 = QStringLiteral("Oktober 2010");
+    const QString nov10 = QStringLiteral("November 2010");
+    QTest::newRow("all") << kRex << 0 << 2010 << 0 << QStringList{sep09, oct09, jan10, oct10, nov10};
+    QTest::newRow("all of the other breed") << kAlaska << 0 << 2010 << 0 << QStringList{"Alaska 2010", "Alaska 2011"};
+    QTest::newRow("year 2009") << kRex << 1 << 2009 << 0 << QStringList{sep09, oct09};
+    QTest::newRow("year 2010: both Octobers") << kRex << 1 << 2010 << 0 << QStringList{oct09, jan10, oct10};
+    QTest::newRow("year 2011") << kRex << 1 << 2011 << 0 << QStringList{oct10, nov10};
+    QTest::newRow("doe M1 in 2010") << kRex << 2 << 2010 << 3 << QStringList{jan10, oct10};
+    QTest::newRow("doe M2 in 2009") << kRex << 2 << 2009 << 4 << QStringList{oct09};
+    QTest::newRow("no doe") << kRex << 2 << 2010 << 0 << QStringList();
+    QTest::newRow("buck V2 in 2011") << kRex << 3 << 2011 << 2 << QStringList{nov10};
+    QTest::newRow("no buck") << kRex << 3 << 2010 << 0 << QStringList();
+}
+
+void TestMatings::StoreFilters()
+{
+    QFETCH(QString, rasse);
+    QFETCH(int, filter);
+    QFETCH(int, year);
+    QFETCH(int, animal);
+    QFETCH(QStringList, remarks);
+    SMatingFixture f(false);
+    const QVector<CMating> matings =
+        CMatingStore(f.doc->m_db)
+            .List(rasse, static_cast<EMatingFilter>(filter), year, animal ? std::optional<qint64>(animal) : std::nullopt);
+    QStringList listed;
+    for (const CMating& m : matings)
+        listed << m.bemerkung;
+    QCOMPARE(listed, remarks);
+}
+
+// One mating per pair and day: a second add only replaces the remark and keeps the breed.
+void TestMatings::StoreAddAndDelete()
+{
+    SMatingFixture f(false);
+    CMatingStore store(f.doc->m_db);
+    const QDate day(2012, 5, 1);
+    QVERIFY(store.Add(1, 3, day, kRex, QStringLiteral("eins")));
+    QVERIFY(!store.Add(1, 3, day, kAlaska, QStringLiteral("zwei")));
+    QVERIFY(store.Add(1, 3, day.addDays(1), kRex, QString()));
+    QCOMPARE(store.Count(1, 3, day), 1);
+    QCOMPARE(f.Count(QStringLiteral("datum='2012-05-01' AND rasse=? AND bemerkung='zwei'"), {kRex}), 1);
+    QCOMPARE(store.Delete(1, 3, day), 1);
+    QCOMPARE(store.Count(1, 3, day), 0);
+    QCOMPARE(store.Count(1, 3, day.addDays(1)), 1);
+}
+
 // The overview is switched to parent animals first; separators and young animals stay out.
 void TestMatings::ParentListsFromParentAnimals()
 {
@@ -211,15 +273,10 @@ void TestMatings::Filters_data()
     QTest::newRow("all of the breed") << 0 << "2010" << "" << "" << QStringList{kSep09, kOct09, kJan10, kOct10, kNov10};
     QTest::newRow("all, a mark changes nothing") << 0 << "2010" << "V2  112" << "M1  211"
                                                  << QStringList{kSep09, kOct09, kJan10, kOct10, kNov10};
-    QTest::newRow("year 2010: October to October") << 1 << "2010" << "" << "" << QStringList{kOct09, kJan10, kOct10};
-    QTest::newRow("year 2009") << 1 << "2009" << "" << "" << QStringList{kSep09, kOct09};
-    QTest::newRow("year 2011") << 1 << "2011" << "" << "" << QStringList{kOct10, kNov10};
-    QTest::newRow("marked doe") << 2 << "2010" << "" << "M1  211" << QStringList{kJan10, kOct10};
-    QTest::newRow("marked doe, buck ignored") << 2 << "2010" << "V2  112" << "M2  212" << QStringList{kOct09};
+    QTest::newRow("the overview's year 2011") << 1 << "2011" << "" << "" << QStringList{kOct10, kNov10};
+    QTest::newRow("marked doe, buck ignored") << 2 << "2010" << "V2  112" << "M1  211" << QStringList{kJan10, kOct10};
     QTest::newRow("no doe marked") << 2 << "2010" << "V1  111" << "" << QStringList();
-    QTest::newRow("no buck marked") << 3 << "2010" << "" << "M1  211" << QStringList();
-    QTest::newRow("marked buck V1") << 3 << "2010" << "V1  111" << "" << QStringList{kOct09, kOct10};
-    QTest::newRow("marked buck V2 in 2011") << 3 << "2011" << "V2  112" << "M1  211" << QStringList{kNov10};
+    QTest::newRow("marked buck") << 3 << "2010" << "V1  111" << "" << QStringList{kOct09, kOct10};
 }
 
 // Each filter lists exactly its matings of the overview's breed, in date order; a

@@ -46,7 +46,8 @@ QDate DateOf(const QString& text)
 
 CDeckliste::CDeckliste(CVidovuzevDoc* pDoc, QWidget* parent) : CScreen(pDoc, parent)
 {
-    auto* pTitle = new QLabel(QString::fromUtf8("Deckliste (Rasse und Jahrgang werden in der Vidovuzevübersicht ausgewählt)"));
+    auto* pTitle =
+        new QLabel(QString::fromUtf8("Deckliste (Rasse und Jahrgang werden in der Vidovuzevübersicht ausgewählt)"));
     QFont titleFont = pTitle->font();
     titleFont.setBold(true);
     pTitle->setFont(titleFont);

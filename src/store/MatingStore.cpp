@@ -24,7 +24,8 @@ CMatingStore::CMatingStore(CDatabase& db) : m_db(db) {}
 QVector<CMating> CMatingStore::List(const QString& rasse, EMatingFilter filter, int year,
                                     std::optional<qint64> animalId) const
 {
-    QString sql = QStringLiteral("SELECT d.datum, d.ramid, d.hasid, d.bemerkung, r.id, r.rechts, r.links, h.id, h.rechts, h.links "
+    QString sql = QStringLiteral("SELECT d.datum, d.ramid, d.hasid, d.bemerkung, "
+                                 "r.id, r.rechts, r.links, h.id, h.rechts, h.links "
                                  "FROM Deckliste d "
                                  "LEFT JOIN Vidovuzev r ON r.id = d.ramid "
                                  "LEFT JOIN Vidovuzev h ON h.id = d.hasid "
