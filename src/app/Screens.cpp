@@ -5,6 +5,7 @@
 #include "records/Bewertungsliste.h"
 #include "records/ScheckenTieranmeld.h"
 #include "records/Zuchtmeldung.h"
+#include "records/Deckliste.h"
 #include "register/Eigenschaften.h"
 #include "register/Jungtier.h"
 
@@ -33,7 +34,7 @@ const std::vector<CScreenInfo>& Screens()
         {EScreen::Notizen, "Notizen", &Placeholder, false},
         {EScreen::Impfliste, "Impfliste", &Placeholder, false},
         {EScreen::Gewichtsliste, "Gewichtsliste", &Placeholder, false},
-        {EScreen::Deckliste, "Deckliste", &Placeholder, false},
+        {EScreen::Deckliste, "Deckliste", &Make<CDeckliste>, false},
         {EScreen::Jungtiere, "Jungtiere erfassen", &Make<CJungtier>, false},
         {EScreen::Anmeldebogen, "Anmeldebogen", &Placeholder, true},
         {EScreen::Zuchtmeldung, "Zuchtmeldung", &Make<CZuchtmeldung>, true},
