@@ -2,6 +2,7 @@
 #include "app/Einstellungen.h"
 #include "app/PlaceholderView.h"
 #include "app/Startbild.h"
+#include "records/Koerschein.h"
 #include "register/Eigenschaften.h"
 #include "register/Jungtier.h"
 
@@ -41,7 +42,7 @@ const std::vector<CScreenInfo>& Screens()
         {EScreen::Bewertungsliste, "Bewertungsliste", &Placeholder, true},
         {EScreen::ExportImport, "Export / Import", &Placeholder, true},
         {EScreen::EinAusgaben, "Einnahmen / Ausgaben", &Placeholder, false},
-        {EScreen::Koerschein, "Körschein", &Placeholder, true},
+        {EScreen::Koerschein, "Körschein", &Make<CKoerschein>, true},
         {EScreen::Vergleich, "Verwandtschaft: Vergleich", &Placeholder, true},
         {EScreen::Nachkommen, "Nachkommen-Suche", &Placeholder, false},
     };
