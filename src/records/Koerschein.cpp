@@ -15,7 +15,6 @@
 #include <QCollator>
 #include <QComboBox>
 #include <QFormLayout>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -34,10 +33,12 @@ namespace {
 const QStringList kGrades{QStringLiteral("nb"), QStringLiteral("b"), QStringLiteral("g"),
                           QStringLiteral("sg"), QStringLiteral("hv"), QStringLiteral("v")};
 
-QLineEdit* Edit(const char* id, int nMaxLength = 0, bool bDigits = false)
+// An edit wide enough for nChars characters; nMaxLength 0 sets no limit.
+QLineEdit* Edit(const char* id, int nChars, int nMaxLength = 0, bool bDigits = false)
 {
     auto* edit = new QLineEdit;
     edit->setObjectName(QString::fromLatin1(id));
+    edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(QLatin1Char('0')) * (nChars + 1) + 14);
     if (nMaxLength > 0)
         edit->setMaxLength(nMaxLength);
     if (bDigits)
@@ -51,6 +52,7 @@ QComboBox* Combo(const char* id, bool bEditable)
     box->setObjectName(QString::fromLatin1(id));
     box->setEditable(bEditable);
     box->setInsertPolicy(QComboBox::NoInsert);
+    box->setMinimumWidth(box->fontMetrics().horizontalAdvance(QLatin1Char('x')) * 9);
     return box;
 }
 
@@ -101,16 +103,19 @@ CKoerschein::CKoerschein(CVidovuzevDoc* pDoc, QWidget* parent)
 
     m_cbRasse = Combo("1030", false);
     m_cbZuechter = Combo("1032", true);
-    m_pDatum = Edit("1207", 10);
-    m_pRechts = Edit("1028", 6);
+    for (QComboBox* box : {m_cbRasse, m_cbZuechter})
+        box->setMinimumWidth(box->fontMetrics().horizontalAdvance(QLatin1Char('x')) * 32);
+    m_pDatum = Edit("1207", 10, 10);
+    m_pRechts = Edit("1028", 6, 6);
     connect(m_pRechts, &QLineEdit::textEdited, this, [this](const QString& text) {
         const int cursor = m_pRechts->cursorPosition();
         m_pRechts->setText(text.toUpper());
         m_pRechts->setCursorPosition(cursor);
     });
-    m_pLinks = Edit("1029", 6, true);
+    m_pLinks = Edit("1029", 6, 6, true);
 
     auto* animal = new QFormLayout;
+    animal->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
     animal->addRow(QStringLiteral("Geschlecht:"), sex);
     animal->addRow(QStringLiteral("Rasse:"), m_cbRasse);
     animal->addRow(QString::fromUtf8("Züchter:"), m_cbZuechter);
@@ -121,11 +126,12 @@ CKoerschein::CKoerschein(CVidovuzevDoc* pDoc, QWidget* parent)
     const char* const puIds[] = {"1018", "1019", "1020", "1021", "1022", "1023", "1024"};
     auto* judge = new QGroupBox(QStringLiteral("Preisrichterurteil"));
     auto* judgeForm = new QFormLayout(judge);
+    judgeForm->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
     for (int i = 0; i < 7; ++i) {
-        m_pPu[i] = Edit(puIds[i]);
+        m_pPu[i] = Edit(puIds[i], 6);
         judgeForm->addRow(QStringLiteral("%1.").arg(i + 1), m_pPu[i]);
     }
-    m_pPuges = Edit("1025");
+    m_pPuges = Edit("1025", 6);
     judgeForm->addRow(QStringLiteral("Gesamtpunkte:"), m_pPuges);
     m_cbPunote = Combo("1109", false);
     m_cbPunote->addItems(kGrades);
@@ -136,11 +142,12 @@ CKoerschein::CKoerschein(CVidovuzevDoc* pDoc, QWidget* parent)
                                     "Wollleistung:"};
     auto* herdbook = new QGroupBox(QStringLiteral("Herdbuch Bewertung"));
     auto* herdbookForm = new QFormLayout(herdbook);
+    herdbookForm->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
     for (int i = 0; i < 5; ++i) {
-        m_pBh[i] = Edit(bhIds[i], 0, true);
+        m_pBh[i] = Edit(bhIds[i], 6, 0, true);
         herdbookForm->addRow(QString::fromUtf8(bhLabels[i]), m_pBh[i]);
     }
-    m_pBhges = Edit("1016", 0, true);
+    m_pBhges = Edit("1016", 6, 0, true);
     herdbookForm->addRow(QStringLiteral("Gesamtpunkte:"), m_pBhges);
     m_cbHbnote = Combo("1135", false);
     m_cbHbnote->addItems(kGrades);
@@ -165,6 +172,7 @@ CKoerschein::CKoerschein(CVidovuzevDoc* pDoc, QWidget* parent)
     auto* evaluations = new QHBoxLayout;
     evaluations->addWidget(judge);
     evaluations->addWidget(herdbook);
+    evaluations->addStretch();
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(title);
     layout->addLayout(animal);

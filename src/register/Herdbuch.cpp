@@ -11,7 +11,6 @@
 #include "db/DbError.h"
 #include "db/Transaction.h"
 
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
