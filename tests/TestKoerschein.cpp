@@ -2,6 +2,7 @@
 #include "TestSupport.h"
 
 #include "store/TattooRules.h"
+#include "app/Rechts.h"
 #include "app/VidovuzevDoc.h"
 #include "records/Koerschein.h"
 #include "register/VidovuzevUebersicht.h"
@@ -34,6 +35,7 @@ private slots:
     void init();
     void cleanup();
 
+    void ShownScreenTakesClicks();
     void ClickedRows();
     void BreedOutsideThePersonalList();
     void ShowingAgainRefillsOnlyTheLists();
@@ -138,6 +140,18 @@ QStringList TestKoerschein::PrintTexts(CTestReportUi& ui)
     if (ui.nPreviews != 1 || ui.preview.Pages().empty())
         return {};
     return ui.preview.Pages().at(0).Texts();
+}
+
+// The right pane hands clicks to the form while it is shown.
+void TestKoerschein::ShownScreenTakesClicks()
+{
+    CRechts rechts(m_pDoc.get(), m_pOverview.get());
+    QVERIFY(!rechts.CurrentReceiver());
+    rechts.ShowView(EScreen::Koerschein);
+    auto* pForm = dynamic_cast<CKoerschein*>(rechts.CurrentReceiver());
+    QVERIFY(pForm);
+    pForm->TakeOverviewRow(RowOf(10));
+    QCOMPARE(pForm->m_cbZuechter->currentText(), QStringLiteral("Bauer"));
 }
 
 void TestKoerschein::ClickedRows()
