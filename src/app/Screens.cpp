@@ -6,6 +6,7 @@
 #include "records/ScheckenTieranmeld.h"
 #include "records/Zuchtmeldung.h"
 #include "records/Deckliste.h"
+#include "records/Koerschein.h"
 #include "register/Eigenschaften.h"
 #include "register/Jungtier.h"
 
@@ -45,7 +46,7 @@ const std::vector<CScreenInfo>& Screens()
         {EScreen::Bewertungsliste, "Bewertungsliste", &Make<CBewertungsliste>, true},
         {EScreen::ExportImport, "Export / Import", &Placeholder, true},
         {EScreen::EinAusgaben, "Einnahmen / Ausgaben", &Placeholder, false},
-        {EScreen::Koerschein, "Körschein", &Placeholder, true},
+        {EScreen::Koerschein, "Körschein", &Make<CKoerschein>, true},
         {EScreen::Vergleich, "Verwandtschaft: Vergleich", &Placeholder, true},
         {EScreen::Nachkommen, "Nachkommen-Suche", &Placeholder, false},
     };

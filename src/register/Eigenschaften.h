@@ -6,6 +6,7 @@
 class CAbstammung;
 class CBewertung;
 class CGrunddaten;
+class CHerdbuch;
 class CXTabCtrl;
 
 // Right-pane screen 1: one animal on five tabbed pages. Only the page on show is
@@ -31,7 +32,7 @@ public:
     CAbstammung* m_pAbstammung = nullptr;
     CBewertung* m_pBewertung = nullptr;
     QWidget* m_pNotizen = nullptr;
-    QWidget* m_pHerdbuch = nullptr;
+    CHerdbuch* m_pHerdbuch = nullptr;
 
 signals:
     // Emitted by the master-data page after an update, a deletion or a status
