@@ -478,11 +478,17 @@ void TestPedigreePrints::CertificatePdf()
     for (int p = 0; p < ids.size(); ++p)
         ids[p] = 10 + p;
     f.Tree(ids);
+    f.Exec(QString::fromUtf8("INSERT INTO Rassen_Persönlich (rasse, kurz) VALUES (?, 'DR')"), {kBreed});
+    f.Exec(QString::fromUtf8("INSERT INTO Adressen (name, straße, ort) VALUES ('Karl Berger', 'Am Bach 2', '34567 Talheim')"));
+    f.Exec(QString::fromUtf8("UPDATE Vidovuzev SET züchter='Karl Berger', kurzbemerk=? WHERE id IN (10, 11, 15, 19)"),
+           {QStringLiteral("Landessieger 2020\nsehr gute Fellhaare")});
+    f.Exec(QStringLiteral("UPDATE Vidovuzev SET stammfarbe=? WHERE id IN (10, 11, 13, 17)"), {0x1F6FB4});
     QTemporaryDir dir;
     CTestReportUi ui;
     ui.output = EReportOutput::Pdf;
     ui.strFile = dir.filePath(QStringLiteral("nachweis.pdf"));
     CAbstNachweis dialog(f.doc.get(), 10);
+    dialog.findChild<QAbstractButton*>(QStringLiteral("1147"))->setChecked(true);
     dialog.Print();
     QCOMPARE(f.messages.shown, QStringList());
 
@@ -491,7 +497,8 @@ void TestPedigreePrints::CertificatePdf()
     QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Page size:\\s+842 x 595 "))), qPrintable(info));
     KeepPdf(ui.strFile);
     const QMultiMap<QString, SWord> words = PdfWords(ui.strFile);
-    QVERIFY(words.contains(QStringLiteral("Abstammungsnachweis")));
+    for (const char* word : {"Abstammungsnachweis", "Rammler", "Talheim", "Landessieger", "Fellhaare"})
+        QVERIFY2(words.contains(QString::fromUtf8(word)), word);
     for (int p = 0; p < Pedigree::kSmall; ++p)
         QCOMPARE(words.count(Fixture::Rechts(ids[p])), 1);
     // The animal stands left of its parents, the great-grandparents furthest right.
