@@ -89,6 +89,8 @@ CAbstNachweis::CAbstNachweis(CVidovuzevDoc* pDoc, int nTierId, QWidget* parent)
         // The defaults stay plain; printing reports a database that cannot be read.
     }
     setWindowTitle(title);
+    // Wide enough for the title with the animal and its breed.
+    setMinimumWidth(360);
     ShowMembers();
 }
 
