@@ -35,7 +35,7 @@ constexpr int kStammfarbe = 10;
 
 } // namespace
 
-CAbstNachweis::CAbstNachweis(CVidovuzevDoc* pDoc, int nTierId, QWidget* parent)
+CAbstNachweis::CAbstNachweis(CVidovuzevDoc* pDoc, qint64 nTierId, QWidget* parent)
     : CXDialog(parent, pDoc)
     , m_nTierId(nTierId)
     , m_Tiere(Pedigree::EmptyPedigree(kCertificatePositions))

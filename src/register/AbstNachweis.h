@@ -19,12 +19,12 @@ class CAbstNachweis : public CXDialog
 public:
     // nTierId -1 prints an empty pedigree. Presets today's date and the town of the
     // breeder named in the settings.
-    CAbstNachweis(CVidovuzevDoc* pDoc, int nTierId, QWidget* parent = nullptr);
+    CAbstNachweis(CVidovuzevDoc* pDoc, qint64 nTierId, QWidget* parent = nullptr);
 
     // Loads the pedigree from the database and prints it; the dialog stays open.
     void Print();
 
-    int m_nTierId;
+    qint64 m_nTierId;
     QVector<TIERDATEN> m_Tiere;
     QString m_strDatum;
     QString m_strOrt;

@@ -26,7 +26,7 @@ const int kButtonIds[kPositions] = {
 
 } // namespace
 
-CAbstammungGross::CAbstammungGross(CVidovuzevDoc* pDoc, int nTierId, QWidget* parent)
+CAbstammungGross::CAbstammungGross(CVidovuzevDoc* pDoc, qint64 nTierId, QWidget* parent)
     : CXDialog(parent, pDoc)
     , m_nTierId(nTierId)
     , m_Tiere(Pedigree::EmptyPedigree(Pedigree::kLarge))

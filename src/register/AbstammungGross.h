@@ -17,7 +17,7 @@ class CAbstammungGross : public CXDialog
 
 public:
     // nTierId -1 shows an empty pedigree.
-    CAbstammungGross(CVidovuzevDoc* pDoc, int nTierId, QWidget* parent = nullptr);
+    CAbstammungGross(CVidovuzevDoc* pDoc, qint64 nTierId, QWidget* parent = nullptr);
 
     void LoadPedigree();
     // "listen/abstammung.lst": the animal and its 62 ancestors as loaded.
@@ -26,7 +26,7 @@ public:
     // Position n's button (1-62).
     CClrButton* Button(int n) const { return m_buttons[n - 1]; }
 
-    int m_nTierId;
+    qint64 m_nTierId;
     QVector<TIERDATEN> m_Tiere;
 
 private:

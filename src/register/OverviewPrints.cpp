@@ -250,6 +250,6 @@ void COverviewPrints::ShowPedigreeCertificate()
     const qint64 nId = m_pOverview->Rows()[nRow].id;
     if (nId == -1)
         return;
-    CAbstNachweis dialog(m_pDoc, int(nId), m_pOverview);
+    CAbstNachweis dialog(m_pDoc, nId, m_pOverview);
     Messages().Exec(dialog);
 }
