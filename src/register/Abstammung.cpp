@@ -12,6 +12,7 @@
 #include "controls/ClrButton.h"
 #include "db/DbError.h"
 #include "db/Transaction.h"
+#include "register/AbstammungGross.h"
 #include "register/Pedigree.h"
 
 #include <QComboBox>
@@ -135,7 +136,7 @@ CAbstammung::CAbstammung(CVidovuzevDoc* pDoc, QWidget* parent)
     m_pSave->setObjectName(QStringLiteral("1024"));
     m_pSave->setAutoDefault(false);
     connect(m_pSave, &QPushButton::clicked, this, [this] { Save(); });
-    // The Angora record and the five-generation view are not part of the program yet.
+    // The Angora record is not part of the program yet.
     m_pAngora = new QPushButton(QStringLiteral("Angora"));
     m_pAngora->setObjectName(QStringLiteral("1016"));
     m_pAngora->setAutoDefault(false);
@@ -145,7 +146,11 @@ CAbstammung::CAbstammung(CVidovuzevDoc* pDoc, QWidget* parent)
     m_pLarge->setObjectName(QStringLiteral("1162"));
     m_pLarge->setFlat(true);
     m_pLarge->setAutoDefault(false);
-    m_pLarge->setEnabled(false);
+    connect(m_pLarge, &QPushButton::clicked, this, [this] {
+        // The large view reads the stored pedigree: unsaved edits of this page are not in it.
+        CAbstammungGross dialog(m_pDoc, m_nTierId, this);
+        Messages().Exec(dialog);
+    });
 
     auto* pEars = new QHBoxLayout;
     pEars->addWidget(new QLabel(QStringLiteral("rechtes Ohr")));
