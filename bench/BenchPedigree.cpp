@@ -1,8 +1,10 @@
-// The pedigree page on a database of 20,000 animals in ten breeds: a full pedigree of 15.
+// Pedigrees on a database of 20,000 animals in ten breeds: the page (15 positions) and
+// the large view (63 positions) of an animal with five full ancestor generations.
 #include "app/Installation.h"
 #include "app/VidovuzevDoc.h"
 #include "db/Transaction.h"
 #include "register/Abstammung.h"
+#include "register/AbstammungGross.h"
 #include "BenchSupport.h"
 
 #include <QTemporaryDir>
@@ -33,15 +35,21 @@ struct SFixture
         doc->m_db.Execute(QString::fromUtf8("INSERT INTO Adressen (name) SELECT DISTINCT züchter FROM Vidovuzev"));
         const QString insert = QStringLiteral("INSERT INTO Vidovuzev (id, status, geschlecht, rechts, links, rasse, "
                                               "vaterid, mutterid) VALUES (?, 'E', 0, 'R', ?, 'Rex', ?, ?)");
-        for (int i = 1; i <= 15; ++i)
-            doc->m_db.Execute(insert, {i, QString::number(i), i <= 7 ? 2 * i : -1, i <= 7 ? 2 * i + 1 : -1});
+        for (int i = 1; i <= 63; ++i)
+            doc->m_db.Execute(insert, {i, QString::number(i), i <= 31 ? 2 * i : -1, i <= 31 ? 2 * i + 1 : -1});
         transaction.Commit();
     }
 };
 
+SFixture& Fixture()
+{
+    static SFixture fixture;
+    return fixture;
+}
+
 void PedigreePageLoad(benchmark::State& state)
 {
-    static SFixture f;
+    SFixture& f = Fixture();
     CAbstammung page(f.doc.get());
     page.m_nTierId = 1;
     for (auto _ : state)
@@ -49,9 +57,19 @@ void PedigreePageLoad(benchmark::State& state)
     state.counters["ancestors"] = double(page.m_Tiere.size() - 1);
 }
 
+void FiveGenerationsLoad(benchmark::State& state)
+{
+    SFixture& f = Fixture();
+    CAbstammungGross view(f.doc.get(), 1);
+    for (auto _ : state)
+        view.LoadPedigree();
+    state.counters["ancestors"] = double(view.m_Tiere.size() - 1);
+}
+
 } // namespace
 
 BENCHMARK(PedigreePageLoad)->Unit(benchmark::kMillisecond);
+BENCHMARK(FiveGenerationsLoad)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {

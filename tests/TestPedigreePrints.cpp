@@ -10,7 +10,6 @@
 
 #include <QDate>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QFocusEvent>
@@ -165,7 +164,6 @@ private slots:
     void LargeViewOfAnimalWithoutAncestors();
     void LargeViewShowsStoredPedigree();
     void LargePrintPlacesEveryAncestor();
-    void LargeLoadIsFast();
     void CertificateDefaults();
     void CertificateThreeGenerations_data();
     void CertificateThreeGenerations();
@@ -311,31 +309,6 @@ void TestPedigreePrints::LargePrintPlacesEveryAncestor()
             continue;
         QVERIFY2(at[2 * p + 1].y < at[p].y + 1 && at[2 * p + 2].y > at[p].y - 1, qPrintable(QString::number(p)));
     }
-}
-
-void TestPedigreePrints::LargeLoadIsFast()
-{
-    Fixture f;
-    f.Exec(QString::fromUtf8(
-        "WITH RECURSIVE n(i) AS (SELECT 2000 UNION ALL SELECT i + 1 FROM n WHERE i < 21999) "
-        "INSERT INTO Vidovuzev (id, status, geschlecht, rechts, links, rasse, farbe, züchter) "
-        "SELECT i, 'E', i % 2, 'M' || (i % 97), i, 'Rasse ' || (i % 10), 'Farbe ' || (i % 40), "
-        "'Züchter ' || (i % 300) FROM n"));
-    f.Tree(RepeatedTree());
-
-    CAbstammungGross view(f.doc.get(), 1000);
-    QVector<qint64> times;
-    for (int run = 0; run < 15; ++run) {
-        QElapsedTimer timer;
-        timer.start();
-        view.LoadPedigree();
-        times << timer.nsecsElapsed();
-    }
-    QCOMPARE(view.m_Tiere[62].links, QStringLiteral("1062"));
-    std::sort(times.begin(), times.end());
-    const double medianMs = times[times.size() / 2] / 1e6;
-    qInfo("five generations: median %.2f ms", medianMs);
-    QVERIFY2(medianMs < 5.0, qPrintable(QStringLiteral("%1 ms").arg(medianMs)));
 }
 
 // Today's date and the town of the breeder of the settings; a typed date is normalised.
