@@ -3,6 +3,7 @@
 #include "app/PlaceholderView.h"
 #include "app/Startbild.h"
 #include "register/Eigenschaften.h"
+#include "register/ExportTovik.h"
 #include "register/Jungtier.h"
 
 namespace {
@@ -39,7 +40,7 @@ const std::vector<CScreenInfo>& Screens()
         {EScreen::Schecken, "Tieranmeldung für Schecken", &Placeholder, true},
         {EScreen::Stallkarte, "Stallkarte", &Placeholder, true},
         {EScreen::Bewertungsliste, "Bewertungsliste", &Placeholder, true},
-        {EScreen::ExportImport, "Export / Import", &Placeholder, true},
+        {EScreen::ExportImport, "Export / Import", &Make<CExportTovik>, true},
         {EScreen::EinAusgaben, "Einnahmen / Ausgaben", &Placeholder, false},
         {EScreen::Koerschein, "Körschein", &Placeholder, true},
         {EScreen::Vergleich, "Verwandtschaft: Vergleich", &Placeholder, true},
