@@ -59,12 +59,12 @@ struct SFixture
                 if (node < 3) {
                     evaluation[1] = ids[node];
                     evaluation[2] = QDate(2012, 5, 1 + node);
-                    evaluations.InsertRow(evaluation);
+                    evaluations.InsertRows({evaluation});
                 }
             }
             evaluation[1] = ids[0];
             evaluation[2] = QDate(2012, 6, 1);
-            evaluations.InsertRow(evaluation);
+            evaluations.InsertRows({evaluation});
             chosen << ids[0];
         }
         transaction.Commit();

@@ -98,7 +98,7 @@ struct SSide
         row[1] = id;
         row[2] = QDate::fromString(date, QStringLiteral("dd.MM.yyyy"));
         row[3] = art;
-        CEvaluationStore(doc->m_db).InsertRow(row);
+        CEvaluationStore(doc->m_db).InsertRows({row});
     }
     std::optional<CAnimalRecord> Animal(const QString& rechts, const QString& links) const
     {

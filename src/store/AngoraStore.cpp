@@ -17,9 +17,10 @@ bool CAngoraStore::Has(qint64 id) const
 
 void CAngoraStore::InsertRow(const QVariantList& row)
 {
-    const QStringList columns = CSchema::Columns(QStringLiteral("Angora"));
-    m_db.Execute(QStringLiteral("INSERT INTO Angora (%1) VALUES (%2)")
-                     .arg(columns.join(QStringLiteral(", ")), QStringLiteral("?, ").repeated(columns.size() - 1)
-                                                                   + QStringLiteral("?")),
-                 row);
+    static const QString insert = [] {
+        const QStringList columns = CSchema::Columns(QStringLiteral("Angora"));
+        return QStringLiteral("INSERT INTO Angora (%1) VALUES (%2)")
+            .arg(columns.join(QStringLiteral(", ")), QStringLiteral("?, ").repeated(columns.size() - 1) + QLatin1Char('?'));
+    }();
+    m_db.Execute(insert, row);
 }

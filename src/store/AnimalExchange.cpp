@@ -223,8 +223,7 @@ CIdMap CAnimalExchange::Import(CDatabase& file, const CExchangeOptions& options,
             row[kEvaluationId] = *id;
             take.append(row);
         }
-        for (const QVariantList& row : std::as_const(take))
-            evaluations.InsertRow(row);
+        evaluations.InsertRows(take);
     }
     if (options.bMitAngoradaten) {
         CAngoraStore angora(m_db);

@@ -18,15 +18,18 @@ bool CEvaluationStore::HasOn(qint64 id, const QDate& date) const
         > 0;
 }
 
-qint64 CEvaluationStore::InsertRow(QVariantList row)
+void CEvaluationStore::InsertRows(const QVector<QVariantList>& rows)
 {
+    static const QString insert = [] {
+        const QStringList columns = CSchema::Columns(QStringLiteral("Bewertungen"));
+        return QStringLiteral("INSERT INTO Bewertungen (%1) VALUES (%2)")
+            .arg(columns.join(QStringLiteral(", ")), QStringLiteral("?, ").repeated(columns.size() - 1) + QLatin1Char('?'));
+    }();
+    // nr carries no index: the highest is read once, not once per row.
     const CDbRows max = m_db.Query(QStringLiteral("SELECT max(nr) FROM Bewertungen"));
-    const qint64 nr = max.rows[0][0].isNull() ? 1 : max.rows[0][0].toLongLong() + 1;
-    row[0] = nr;
-    const QStringList columns = CSchema::Columns(QStringLiteral("Bewertungen"));
-    m_db.Execute(QStringLiteral("INSERT INTO Bewertungen (%1) VALUES (%2)")
-                     .arg(columns.join(QStringLiteral(", ")), QStringLiteral("?, ").repeated(columns.size() - 1)
-                                                                   + QStringLiteral("?")),
-                 row);
-    return nr;
+    qint64 nr = max.rows[0][0].isNull() ? 0 : max.rows[0][0].toLongLong();
+    for (QVariantList row : rows) {
+        row[0] = ++nr;
+        m_db.Execute(insert, row);
+    }
 }

@@ -17,9 +17,9 @@ public:
     QVector<QVariantList> RowsOf(const QVector<qint64>& ids) const;
     // The animal has an evaluation of that day.
     bool HasOn(qint64 id, const QDate& date) const;
-    // Stores a whole row under the next nr (one above the highest, 1 in an empty table),
-    // whatever nr the row carries; returns that nr.
-    qint64 InsertRow(QVariantList row);
+    // Stores whole rows under the next numbers (one above the highest, from 1 in an empty
+    // table), whatever nr they carry.
+    void InsertRows(const QVector<QVariantList>& rows);
 
 private:
     CDatabase& m_db;

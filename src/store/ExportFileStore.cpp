@@ -53,17 +53,17 @@ bool IsDoe(const QVariant& value)
     return ToIntLeading(value.toString()) != 0;
 }
 
-QString Placeholders(int count)
+// "INSERT INTO table (columns) VALUES (?, ...)", built once per table.
+QString InsertSql(const QString& table, const QStringList& columns)
 {
-    QStringList marks;
-    for (int i = 0; i < count; ++i)
-        marks << QStringLiteral("?");
-    return marks.join(QStringLiteral(", "));
+    return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+        .arg(table, columns.join(QStringLiteral(", ")),
+             QStringLiteral("?, ").repeated(columns.size() - 1) + QLatin1Char('?'));
 }
 
-QString ColumnList(const QString& mainTable)
+QStringList Split(const char* columns)
 {
-    return CSchema::Columns(mainTable).join(QStringLiteral(", "));
+    return QString::fromUtf8(columns).split(QStringLiteral(", "));
 }
 
 } // namespace
@@ -72,30 +72,29 @@ CExportFileStore::CExportFileStore(CDatabase& db) : m_db(db) {}
 
 void CExportFileStore::InsertAnimal(const CExportAnimal& a)
 {
-    m_db.Execute(QStringLiteral("INSERT INTO vidovuzev (") + QString::fromUtf8(kAnimalColumns)
-                     + QStringLiteral(") VALUES (") + Placeholders(13) + QLatin1Char(')'),
+    static const QString insert = InsertSql(QStringLiteral("vidovuzev"), Split(kAnimalColumns));
+    m_db.Execute(insert,
                  {a.id, a.status, a.bHaesin ? 1 : 0, a.rechts, a.links, a.rasse, a.farbe, TextOrNull(a.züchter),
                   DateOrNull(a.geburt), a.wurf, a.kurzbemerk, a.vaterid, a.mutterid});
 }
 
 void CExportFileStore::InsertAngora(const QVariantList& row)
 {
-    m_db.Execute(QStringLiteral("INSERT INTO Angora (") + ColumnList(QStringLiteral("Angora"))
-                     + QStringLiteral(") VALUES (") + Placeholders(row.size()) + QLatin1Char(')'),
-                 row);
+    static const QString insert = InsertSql(QStringLiteral("Angora"), CSchema::Columns(QStringLiteral("Angora")));
+    m_db.Execute(insert, row);
 }
 
 void CExportFileStore::InsertEvaluation(const QVariantList& row)
 {
-    m_db.Execute(QStringLiteral("INSERT INTO bewertungen (") + ColumnList(QStringLiteral("Bewertungen"))
-                     + QStringLiteral(") VALUES (") + Placeholders(row.size()) + QLatin1Char(')'),
-                 row);
+    static const QString insert =
+        InsertSql(QStringLiteral("bewertungen"), CSchema::Columns(QStringLiteral("Bewertungen")));
+    m_db.Execute(insert, row);
 }
 
 void CExportFileStore::InsertBreeder(const CBreederRecord& b)
 {
-    m_db.Execute(QStringLiteral("INSERT INTO Adressen (") + QString::fromUtf8(kBreederColumns)
-                     + QStringLiteral(") VALUES (") + Placeholders(9) + QLatin1Char(')'),
+    static const QString insert = InsertSql(QStringLiteral("Adressen"), Split(kBreederColumns));
+    m_db.Execute(insert,
                  {b.name, b.straße, b.ort, b.telefon, b.fax, b.email, b.homepage, b.handy, b.verein});
 }
 
@@ -141,14 +140,14 @@ QStringList CExportFileStore::AnimalTexts() const
 
 QVector<QVariantList> CExportFileStore::AngoraRows() const
 {
-    return m_db.Query(QStringLiteral("SELECT ") + ColumnList(QStringLiteral("Angora"))
+    return m_db.Query(QStringLiteral("SELECT ") + CSchema::Columns(QStringLiteral("Angora")).join(QStringLiteral(", "))
                       + QStringLiteral(" FROM Angora ORDER BY rowid"))
         .rows;
 }
 
 QVector<QVariantList> CExportFileStore::Evaluations() const
 {
-    return m_db.Query(QStringLiteral("SELECT ") + ColumnList(QStringLiteral("Bewertungen"))
+    return m_db.Query(QStringLiteral("SELECT ") + CSchema::Columns(QStringLiteral("Bewertungen")).join(QStringLiteral(", "))
                       + QStringLiteral(" FROM bewertungen ORDER BY id, nr"))
         .rows;
 }
