@@ -9,12 +9,14 @@
 #include "db/Transaction.h"
 #include "register/ExportTovik.h"
 #include "register/VidovuzevUebersicht.h"
+#include "store/AngoraStore.h"
 #include "store/AnimalStore.h"
 #include "store/BreedStore.h"
 #include "store/BreederStore.h"
 #include "store/EvaluationStore.h"
 #include "store/ExchangeRules.h"
 #include "store/ExportFileStore.h"
+#include "store/SettingsStore.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -335,6 +337,21 @@ void TestExport::RoundTripWithPedigree()
     a.Evaluate(c1, QStringLiteral("01.05.2012"), QStringLiteral("Kreisschau"));
     a.Evaluate(c1, QStringLiteral("01.05.2012"), QStringLiteral("Clubschau"));
     a.Evaluate(g, QStringLiteral("02.06.2010"), QStringLiteral("Ortsschau"));
+    // An Angora breeder's record of C1, whose owner is known only through the record.
+    const QString wolle = QStringLiteral("Peter Wolle");
+    CBreederStore(a.doc->m_db).AddIfNew(wolle);
+    QVariantList angora(CSchema::Columns(QStringLiteral("Angora")).size());
+    angora[0] = c1;
+    angora[1] = QStringLiteral("Flocke");
+    angora[2] = wolle;
+    angora[19] = 12;
+    CAngoraStore(a.doc->m_db).InsertRow(angora);
+    for (SSide* side : {&a, &b}) {
+        CSettingsRecord settings = CSettingsStore(side->doc->m_db).Get();
+        settings.bAngora = true;
+        CSettingsStore(side->doc->m_db).Save(settings);
+        side->screen->RefreshView();
+    }
 
     a.screen->StartExport();
     a.Choose(QStringLiteral("C1"), QStringLiteral("412"));
@@ -363,9 +380,12 @@ void TestExport::RoundTripWithPedigree()
         for (const QVariantList& row : in.Evaluations())
             evaluations << QStringLiteral("%1 %2").arg(row[0].toInt()).arg(row[1].toInt());
         QCOMPARE(evaluations, (QStringList{"1 0", "2 0", "0 3"}));
-        QCOMPARE(in.Breeders().size(), 1);
-        QCOMPARE(in.Breeders()[0].ort, QStringLiteral("Bonn"));
-        QCOMPARE(in.Breeders()[0].notiz, QString());
+        QStringList breeders;
+        for (const CBreederRecord& breeder : in.Breeders())
+            breeders << breeder.name + QLatin1Char('|') + breeder.ort + QLatin1Char('|') + breeder.notiz;
+        QCOMPARE(breeders, (QStringList{"Hans Muster|Bonn|", "Peter Wolle||"}));
+        QCOMPARE(in.AngoraRows().size(), 1);
+        QCOMPARE(in.AngoraRows()[0][0].toInt(), 0);
         QCOMPARE(in.Breeds(), (QVector<QPair<QString, QString>>{{kRex, QStringLiteral("Rx")}}));
     }
 
@@ -398,6 +418,11 @@ void TestExport::RoundTripWithPedigree()
              (QStringList{"01.05.2012 Kreisschau", "01.05.2012 Clubschau"}));
     QCOMPARE(b.Evaluations(QStringLiteral("G"), QStringLiteral("101")), QStringList{"02.06.2010 Ortsschau"});
     QCOMPARE(CBreederStore(b.doc->m_db).AddressLine(muster), QStringLiteral("Bonn"));
+    const QVector<QVariantList> angoraB = CAngoraStore(b.doc->m_db).RowsOf({c1b.id});
+    QCOMPARE(angoraB.size(), 1);
+    QCOMPARE(angoraB[0][1].toString(), QStringLiteral("Flocke"));
+    QCOMPARE(angoraB[0][2].toString(), wolle);
+    QCOMPARE(angoraB[0][19].toInt(), 12);
     QCOMPARE(CBreedStore(b.doc->m_db).PersonalBreedsWithShort(),
              (QVector<QPair<QString, QString>>{{kRex, QStringLiteral("Rx")}}));
     b.screen->m_pExecute->click(); // the path is gone: a second click takes nothing over
