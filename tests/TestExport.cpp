@@ -564,20 +564,25 @@ void TestExport::RefusedFiles()
     QCOMPARE(b.Count(QStringLiteral("Bewertungen")), 0);
 }
 
-// Files another program could write: a parent cycle, a parent past the last id, an own parent.
+// Files another program could write: a parent cycle, a parent past the last id, an own parent,
+// an animal numbered -1.
 void TestExport::BrokenPedigreeLinks()
 {
     CTestMessages messages;
     SSide b;
     const QString path = HandMadeFile(b, QStringLiteral("kaputt.tvk"),
                                       {FileAnimal(0, QStringLiteral("A"), 1, -1), FileAnimal(1, QStringLiteral("B"), 0, -1),
-                                       FileAnimal(2, QStringLiteral("C"), 7, 2), FileAnimal(3, QStringLiteral("D"), 0, 2)});
+                                       FileAnimal(2, QStringLiteral("C"), 7, 2), FileAnimal(3, QStringLiteral("D"), 0, 2),
+                                       FileAnimal(-1, QStringLiteral("E"), -1, -1), FileAnimal(4, QStringLiteral("F"), -1, -1)});
     b.StartImport(path, messages);
     QVERIFY(b.screen->Import());
     QCOMPARE(b.Parents(QStringLiteral("A"), QStringLiteral("111")), QStringLiteral("B 111 / -"));
     QCOMPARE(b.Parents(QStringLiteral("B"), QStringLiteral("111")), QStringLiteral("- / -"));
     QCOMPARE(b.Parents(QStringLiteral("C"), QStringLiteral("111")), QStringLiteral("- / -"));
     QCOMPARE(b.Parents(QStringLiteral("D"), QStringLiteral("111")), QStringLiteral("A 111 / C 111"));
+    // A row numbered -1 comes over, but "no parent" never turns into that animal.
+    QCOMPARE(b.Parents(QStringLiteral("E"), QStringLiteral("111")), QStringLiteral("- / -"));
+    QCOMPARE(b.Parents(QStringLiteral("F"), QStringLiteral("111")), QStringLiteral("- / -"));
 }
 
 void TestExport::ExportTarget_data()

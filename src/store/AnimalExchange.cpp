@@ -23,24 +23,9 @@ constexpr int kEvaluationDate = 2;
 constexpr int kAngoraId = 0;
 constexpr int kAngoraOwner = 2;
 
-// An animal id of a file row; a row without one belongs to no animal.
-qint64 IdOf(const QVariant& value)
-{
-    return value.isNull() ? -1 : value.toLongLong();
-}
-
 QVariant TextOrNull(const QVariant& value)
 {
     return value.toString().isEmpty() ? QVariant() : value;
-}
-
-// An evaluation date read from a file: a date, or "%d.%m.%Y" text from older files.
-QVariant DateOf(const QVariant& value)
-{
-    if (value.isNull() || value.typeId() == QMetaType::QDate)
-        return value;
-    const QDate date = QDate::fromString(value.toString().trimmed(), QStringLiteral("d.M.yyyy"));
-    return date.isValid() ? QVariant(date) : QVariant();
 }
 
 void AddUnique(QStringList& list, const QString& text)
@@ -207,7 +192,9 @@ CIdMap CAnimalExchange::Import(CDatabase& file, const CExchangeOptions& options,
             r.mutterid = mother.value_or(-1);
             mainId = animals.Insert(r);
         }
-        map.Append({0, a.id, mainId});
+        // -1 means "no animal" in every link: a row with that id cannot be anybody's parent.
+        if (a.id != -1)
+            map.Append({0, a.id, mainId});
     }
 
     if (options.bMitBewertungen) {
@@ -216,8 +203,7 @@ CIdMap CAnimalExchange::Import(CDatabase& file, const CExchangeOptions& options,
         CEvaluationStore evaluations(m_db);
         QVector<QVariantList> take;
         for (QVariantList row : in.Evaluations()) {
-            const std::optional<qint64> id = map.NewId(IdOf(row[kEvaluationId]));
-            row[kEvaluationDate] = DateOf(row[kEvaluationDate]);
+            const std::optional<qint64> id = map.NewId(row[kEvaluationId].toLongLong());
             if (!id || evaluations.HasOn(*id, row[kEvaluationDate].toDate()))
                 continue;
             row[kEvaluationId] = *id;
@@ -228,7 +214,7 @@ CIdMap CAnimalExchange::Import(CDatabase& file, const CExchangeOptions& options,
     if (options.bMitAngoradaten) {
         CAngoraStore angora(m_db);
         for (QVariantList row : in.AngoraRows()) {
-            const std::optional<qint64> id = map.NewId(IdOf(row[kAngoraId]));
+            const std::optional<qint64> id = map.NewId(row[kAngoraId].toLongLong());
             if (!id || angora.Has(*id))
                 continue;
             row[kAngoraId] = *id;

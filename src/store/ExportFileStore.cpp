@@ -39,11 +39,12 @@ QVariant TextOrNull(const QString& text)
     return text.isEmpty() ? QVariant() : QVariant(text);
 }
 
+// An id, or -1 (no animal) for a null or a text that is no number.
 qint64 IdOf(const QVariant& value)
 {
-    if (value.isNull())
-        return -1;
-    return value.typeId() == QMetaType::QString ? ToIntLeading(value.toString()) : value.toLongLong();
+    bool bOk = false;
+    const qint64 id = value.toString().trimmed().toLongLong(&bOk);
+    return bOk ? id : -1;
 }
 
 bool IsDoe(const QVariant& value)
@@ -140,16 +141,26 @@ QStringList CExportFileStore::AnimalTexts() const
 
 QVector<QVariantList> CExportFileStore::AngoraRows() const
 {
-    return m_db.Query(QStringLiteral("SELECT ") + CSchema::Columns(QStringLiteral("Angora")).join(QStringLiteral(", "))
-                      + QStringLiteral(" FROM Angora ORDER BY rowid"))
-        .rows;
+    QVector<QVariantList> rows =
+        m_db.Query(QStringLiteral("SELECT ") + CSchema::Columns(QStringLiteral("Angora")).join(QStringLiteral(", "))
+                   + QStringLiteral(" FROM Angora ORDER BY rowid"))
+            .rows;
+    for (QVariantList& row : rows)
+        row[0] = IdOf(row[0]);
+    return rows;
 }
 
 QVector<QVariantList> CExportFileStore::Evaluations() const
 {
-    return m_db.Query(QStringLiteral("SELECT ") + CSchema::Columns(QStringLiteral("Bewertungen")).join(QStringLiteral(", "))
-                      + QStringLiteral(" FROM bewertungen ORDER BY id, nr"))
-        .rows;
+    QVector<QVariantList> rows =
+        m_db.Query(QStringLiteral("SELECT ") + CSchema::Columns(QStringLiteral("Bewertungen")).join(QStringLiteral(", "))
+                   + QStringLiteral(" FROM bewertungen ORDER BY id, nr"))
+            .rows;
+    for (QVariantList& row : rows) {
+        row[1] = IdOf(row[1]);
+        row[2] = DateOrNull(DateText(row[2]));
+    }
+    return rows;
 }
 
 QVector<CBreederRecord> CExportFileStore::Breeders() const

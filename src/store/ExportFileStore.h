@@ -45,6 +45,7 @@ public:
     QVector<CExportAnimal> Animals() const;
     // Right ear, two blanks, left ear of every animal, by right ear, then left ear.
     QStringList AnimalTexts() const;
+    // Whole rows; an animal id that is no number reads as -1, a date as a date or null.
     QVector<QVariantList> AngoraRows() const;
     // By animal, then by number.
     QVector<QVariantList> Evaluations() const;
