@@ -27,6 +27,7 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -143,6 +144,16 @@ void TestFrame::StartsWithStartScreen()
         QCOMPARE(frame.Rechts()->View(EScreen(n))->isVisible(), n == 9);
     QCOMPARE(frame.Rechts()->View(EScreen(0)), nullptr);
     QCOMPARE(frame.Rechts()->View(EScreen(22)), nullptr);
+    // The registry holds each of the 21 screens once, the start screen first.
+    QList<int> registered;
+    for (const CScreenInfo& info : Screens())
+        registered << int(info.screen);
+    QCOMPARE(registered.first(), 9);
+    std::sort(registered.begin(), registered.end());
+    QList<int> expected;
+    for (int n = 1; n <= 21; ++n)
+        expected << n;
+    QCOMPARE(registered, expected);
 
     // A prompt replaces "Bereit" only while there is one.
     QStatusTipEvent tip(QStringLiteral("Impfliste"));

@@ -6,6 +6,7 @@
 #include "store/NumText.h"
 #include "app/VidovuzevDoc.h"
 #include "register/Eigenschaften.h"
+#include "register/ExportTovik.h"
 #include "register/OverviewPrints.h"
 #include "register/VidovuzevUebersicht.h"
 
@@ -360,11 +361,17 @@ void CMainFrame::OnNewParentAnimal()
 void CMainFrame::OnImport()
 {
     m_pRechts->ShowView(EScreen::ExportImport);
+    if (auto* pExport = qobject_cast<CExportTovik*>(m_pRechts->View(EScreen::ExportImport))) {
+        pExport->m_bImportMode = true;
+        pExport->OpenImportFile();
+    }
 }
 
 void CMainFrame::OnExport()
 {
     m_pRechts->ShowView(EScreen::ExportImport);
+    if (auto* pExport = qobject_cast<CExportTovik*>(m_pRechts->View(EScreen::ExportImport)))
+        pExport->StartExport();
 }
 
 void CMainFrame::OnDocumentation()

@@ -8,6 +8,7 @@
 #include "records/Deckliste.h"
 #include "records/Koerschein.h"
 #include "register/Eigenschaften.h"
+#include "register/ExportTovik.h"
 #include "register/Jungtier.h"
 
 namespace {
@@ -44,7 +45,7 @@ const std::vector<CScreenInfo>& Screens()
         {EScreen::Schecken, "Tieranmeldung für Schecken", &Make<CScheckenTieranmeld>, true},
         {EScreen::Stallkarte, "Stallkarte", &Placeholder, true},
         {EScreen::Bewertungsliste, "Bewertungsliste", &Make<CBewertungsliste>, true},
-        {EScreen::ExportImport, "Export / Import", &Placeholder, true},
+        {EScreen::ExportImport, "Export / Import", &Make<CExportTovik>, true},
         {EScreen::EinAusgaben, "Einnahmen / Ausgaben", &Placeholder, false},
         {EScreen::Koerschein, "Körschein", &Make<CKoerschein>, true},
         {EScreen::Vergleich, "Verwandtschaft: Vergleich", &Placeholder, true},

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
+#include <QVariantList>
 #include <QVector>
 
 #include <array>
@@ -58,6 +60,16 @@ public:
     void Update(const CEvaluationRecord& record);
     // Deletes the animal's evaluations of that date and returns how many there were.
     int DeleteOfDate(qint64 id, const QString& datum);
+
+    // Whole rows for export and import, the table's 22 columns in order: nr, id, datum
+    // (a date), art, bemerkung, preis, pkt1-7, text1-7, gesamtpkt, prädikat.
+    // Every evaluation of the animals, by animal id, then by nr.
+    QVector<QVariantList> RowsOf(const QVector<qint64>& ids) const;
+    // The animal has an evaluation of that day.
+    bool HasOn(qint64 id, const QDate& date) const;
+    // Stores whole rows under the next numbers (one above the highest, from 1 in an empty
+    // table), whatever nr they carry.
+    void InsertRows(const QVector<QVariantList>& rows);
 
 private:
     CDatabase& m_db;
