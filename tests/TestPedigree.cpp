@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -124,6 +125,7 @@ private slots:
     void TypedStoredAncestorBringsItsPedigree();
     void FailedSaveStoresNothing();
     void LoadIntoMasterData();
+    void EnterMovesFieldByField();
 };
 
 void TestPedigree::LoadAncestors_data()
@@ -454,6 +456,33 @@ void TestPedigree::LoadIntoMasterData()
     page.LoadIntoMasterData();
     QCOMPARE(f.messages.shown.size(), 2);
     QCOMPARE(spy.count(), 1);
+}
+
+void TestPedigree::EnterMovesFieldByField()
+{
+    Fixture f;
+    f.Animal(1);
+    CAbstammung page(f.doc.get());
+    page.m_nTierId = 1;
+    page.LoadPedigree();
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    QTest::mouseClick(Button(page, 1), Qt::LeftButton);
+
+    const QStringList visited = TypeFieldByField(
+        page.findChild<QWidget*>(QStringLiteral("1126")),
+        {QStringLiteral("ZZ"), QStringLiteral("101"), QStringLiteral("W"), QStringLiteral("blau"),
+         QStringLiteral("Schulz"), QStringLiteral("3.4.21"), QStringLiteral("W1"), QStringLiteral("ruhig")});
+    QCOMPARE(visited.join(' '), QStringLiteral("1126 1127 1027 1030 1050 1207 1205 1031"));
+
+    const TIERDATEN& father = page.m_Tiere[1];
+    QCOMPARE(father.Text(), QStringLiteral("ZZ  101"));
+    QCOMPARE(father.rasse, kBreed);
+    QCOMPARE(father.farbe, QStringLiteral("blau"));
+    QCOMPARE(father.züchter, QStringLiteral("Schulz"));
+    QCOMPARE(father.geburt, QStringLiteral("03.04.2021"));
+    QCOMPARE(father.wurf, QStringLiteral("W1"));
+    QCOMPARE(father.kurzbemerk, QStringLiteral("ruhig"));
 }
 
 QTEST_MAIN(TestPedigree)

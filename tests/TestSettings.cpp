@@ -84,6 +84,7 @@ class TestSettings : public QObject
 
 private slots:
     void SettingsSavedAndReadBack();
+    void EnterMovesFieldByField();
     void BreedList();
     void DefaultBreedKeptWhenNotListed();
     void RenameDialog_data();
@@ -134,6 +135,34 @@ void TestSettings::SettingsSavedAndReadBack()
     QCOMPARE(f.messages.shown.size(), 1);
     QVERIFY(f.messages.shown[0].startsWith(QStringLiteral("Die Einstellungen wurden nicht gespeichert")));
     QCOMPARE(f.Scalar(QStringLiteral("SELECT count(*) FROM Adressen WHERE name='Noch einer'")), QStringLiteral("0"));
+}
+
+void TestSettings::EnterMovesFieldByField()
+{
+    SSettingsFixture f;
+    f.Exec(QString::fromUtf8("INSERT INTO Rassen_Persönlich (rasse, kurz) VALUES ('Alaska', 'Al'), ('Widder', 'Wi')"));
+    CEinstellungen* s = f.screen.get();
+    s->RefreshView();
+    s->show();
+    QVERIFY(QTest::qWaitForWindowExposed(s));
+
+    // Space ticks "Angora Funktionen", which opens the Angora fields to the walk.
+    QStringList visited = TypeFieldByField(
+        s->m_pRechts, {QStringLiteral("K12"), QStringLiteral("Meier"), QStringLiteral("W"), QStringLiteral(" "),
+                       QString(), QStringLiteral("HB-17"), QStringLiteral("Baden")});
+    QCOMPARE(visited.join(' '), QStringLiteral("1126 1029 1027 1016 1050 1074 1013"));
+    s->ReadControls();
+    QCOMPARE(s->m_strRechts, QStringLiteral("K12"));
+    QCOMPARE(s->m_pZuechter->currentText(), QStringLiteral("Meier"));
+    QCOMPARE(s->m_pRasse->currentText(), QStringLiteral("Widder"));
+    QVERIFY(s->m_bAngora);
+    QCOMPARE(s->m_strHbNr, QStringLiteral("HB-17"));
+    QCOMPARE(s->m_strLandesv, QStringLiteral("Baden"));
+
+    visited = TypeFieldByField(s->m_pNeueRasse, {QStringLiteral("Satin-Lux"), QStringLiteral("Sa-lux")});
+    QCOMPARE(visited.join(' '), QStringLiteral("1028 1300"));
+    QCOMPARE(s->m_pNeueRasse->text(), QStringLiteral("Satin-Lux"));
+    QCOMPARE(s->m_pKurz->text(), QStringLiteral("Sa-lux"));
 }
 
 void TestSettings::BreedList()

@@ -13,6 +13,7 @@
 #include <QDate>
 #include <QFile>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
@@ -39,6 +40,7 @@ private slots:
     void BadInput_data();
     void BadInput();
     void FailedSaveKeepsInput();
+    void EnterMovesFieldByField();
     void Render();
 
 private:
@@ -436,6 +438,31 @@ void TestSheet::FailedSaveKeepsInput()
     QCOMPARE(Edit("1029")->text(), QStringLiteral("3012"));
     QCOMPARE(Edit("1205")->text(), QStringLiteral("W1"));
     QCOMPARE(m_pPage->m_nPageMode, 2);
+}
+
+void TestSheet::EnterMovesFieldByField()
+{
+    m_pSheet->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_pSheet.get()));
+    m_pSheet->NewParentAnimal();
+    auto* pFirst = m_pPage->findChild<QWidget*>(QStringLiteral("1133"));
+    const QStringList visited = TypeFieldByField(
+        pFirst, {QString(), QStringLiteral("K13"), QStringLiteral("3024"), QStringLiteral("W"), QStringLiteral("blau"),
+                 QStringLiteral("15.3.24"), QStringLiteral("W7"), QStringLiteral("12"), QStringLiteral("Schulz"),
+                 QStringLiteral("ruhig"), QString(), QStringLiteral("verkauft")});
+    QCOMPARE(visited.join(' '), QStringLiteral("1133 1028 1029 1027 1030 1207 1205 1206 1032 1031 1104 1106"));
+
+    auto combo = [this](const char* id) { return m_pPage->findChild<QComboBox*>(QString::fromLatin1(id))->currentText(); };
+    QCOMPARE(Edit("1028")->text(), QStringLiteral("K13"));
+    QCOMPARE(Edit("1029")->text(), QStringLiteral("3024"));
+    QCOMPARE(combo("1027"), QStringLiteral("Widder"));
+    QCOMPARE(combo("1030"), QStringLiteral("blau"));
+    QCOMPARE(Edit("1207")->text(), QStringLiteral("15.03.2024"));
+    QCOMPARE(Edit("1205")->text(), QStringLiteral("W7"));
+    QCOMPARE(Edit("1206")->text(), QStringLiteral("12"));
+    QCOMPARE(combo("1032"), QStringLiteral("Schulz"));
+    QCOMPARE(m_pPage->findChild<QPlainTextEdit*>(QStringLiteral("1031"))->toPlainText(), QStringLiteral("ruhig"));
+    QCOMPARE(combo("1106"), QStringLiteral("verkauft"));
 }
 
 void TestSheet::Render()

@@ -1,9 +1,13 @@
 #include "TestSupport.h"
 
-#include <QDialog>
 #include "app/Installation.h"
 #include "app/VidovuzevDoc.h"
 #include "db/Database.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QPlainTextEdit>
+#include <QTest>
 
 CTestMessages::CTestMessages() { SetMessages(this); }
 CTestMessages::~CTestMessages() { SetMessages(nullptr); }
@@ -104,4 +108,20 @@ int CTestDb::Count(const QString& table, const QString& where)
     return Scalar(QStringLiteral("SELECT count(*) FROM ") + table
                   + (where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where))
         .toInt();
+}
+
+QStringList TypeFieldByField(QWidget* pFirst, const QStringList& texts)
+{
+    QStringList visited;
+    pFirst->setFocus(Qt::TabFocusReason);
+    for (const QString& text : texts) {
+        QWidget* pField = QApplication::focusWidget();
+        if (!pField)
+            break;
+        visited << pField->objectName();
+        if (!text.isEmpty())
+            QTest::keyClicks(pField, text);
+        QTest::keyClick(pField, qobject_cast<QPlainTextEdit*>(pField) ? Qt::Key_Tab : Qt::Key_Return);
+    }
+    return visited;
 }

@@ -6,6 +6,7 @@
 
 class CDatabase;
 class CVidovuzevDoc;
+class QWidget;
 
 #include <QColor>
 #include <QStringList>
@@ -81,3 +82,9 @@ private:
     CTestProgramDir m_dir;
     std::unique_ptr<CVidovuzevDoc> m_pDoc;
 };
+
+// Goes through a form as a breeder does: from pFirst on, types each text into the field
+// that has the focus and presses Enter (Tab in a multi-line field, where Enter is a new
+// line). Returns the object names of the fields typed into, in order. The form's window
+// must be shown.
+QStringList TypeFieldByField(QWidget* pFirst, const QStringList& texts);
