@@ -7,7 +7,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QtTest>
+
+#include <memory>
 
 class TestStart : public QObject
 {
@@ -17,6 +23,7 @@ private slots:
     void DatabaseMustOpen_data();
     void DatabaseMustOpen();
     void StartsMaximisedWithTitle();
+    void QtTextsAreGerman();
 };
 
 void TestStart::DatabaseMustOpen_data()
@@ -64,6 +71,21 @@ void TestStart::StartsMaximisedWithTitle()
     QCOMPARE(app->MainFrame()->windowTitle(), QStringLiteral("Vidovuzev"));
     QVERIFY(app->MainFrame()->windowState() & Qt::WindowMaximized);
     QVERIFY(app->Document()->m_db.IsOpen());
+}
+
+void TestStart::QtTextsAreGerman()
+{
+    QMessageBox question(QMessageBox::Question, QStringLiteral("Vidovuzev"), QStringLiteral("?"),
+                         QMessageBox::Yes | QMessageBox::No);
+    QCOMPARE(question.button(QMessageBox::Yes)->text(), QStringLiteral("&Ja"));
+    QCOMPARE(question.button(QMessageBox::No)->text(), QStringLiteral("&Nein"));
+
+    QLineEdit edit;
+    std::unique_ptr<QMenu> menu(edit.createStandardContextMenu());
+    QStringList texts;
+    for (const QAction* pAction : menu->actions())
+        texts << pAction->text().section(QLatin1Char('\t'), 0, 0);
+    QVERIFY2(texts.contains(QString::fromUtf8("Einf&ügen")), qPrintable(texts.join('|')));
 }
 
 // The application object is the program's own, so the test builds it instead of QTEST_MAIN.

@@ -5,9 +5,12 @@
 #include "app/VidovuzevDoc.h"
 
 #include <QDebug>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QPainter>
 #include <QPainterPath>
 #include <QScreen>
+#include <QTranslator>
 
 namespace {
 
@@ -48,6 +51,14 @@ CVidovuzevApp::CVidovuzevApp(int& argc, char** argv) : QApplication(argc, argv)
     setOrganizationName(QStringLiteral("Brantel"));
     setApplicationName(QStringLiteral("Vidovuzev"));
     setApplicationDisplayName(QStringLiteral("Vidovuzev"));
+
+    // Qt's own texts (message-box buttons, the colour and file dialogs, the edit fields'
+    // context menu) speak German like the rest of the program. Without the translation
+    // files they stay English; the program runs all the same.
+    auto* pQtGerman = new QTranslator(this);
+    if (pQtGerman->load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qt"), QStringLiteral("_"),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        installTranslator(pQtGerman);
 }
 
 CVidovuzevApp::~CVidovuzevApp()
