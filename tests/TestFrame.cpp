@@ -1,5 +1,6 @@
 #include "ReportTestUi.h"
 #include "TestSupport.h"
+#include "app/Einstellungen.h"
 #include "app/MainFrame.h"
 #include "app/Rechts.h"
 #include "app/Startbild.h"
@@ -25,6 +26,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -89,6 +91,7 @@ private slots:
     void HandOverToLitterEntry();
     void EnterMovesThroughFormFields();
     void EnterAndEscapeInDialog();
+    void ScreenMnemonicsWinOverMenu();
     void F6MovesBetweenPanes();
     void EnablingRules_data();
     void EnablingRules();
@@ -329,6 +332,53 @@ void TestFrame::EnterAndEscapeInDialog()
     QCOMPARE(dlg.exec(), int(QDialog::Rejected));
     QCOMPARE(pAfterFirst, static_cast<QWidget*>(pSecond));
     QVERIFY(bOpenAfterEnter);
+}
+
+void TestFrame::ScreenMnemonicsWinOverMenu()
+{
+    CMainFrame frame(m_pDoc.get());
+    frame.resize(1200, 800);
+    frame.show();
+    QVERIFY(QTest::qWaitForWindowActive(&frame));
+    frame.CommandAction(CMainFrame::ID_EINSTELLUNGEN)->trigger();
+    auto* pSettings = qobject_cast<CEinstellungen*>(frame.Rechts()->View(EScreen::Einstellungen));
+    QVERIFY(pSettings);
+    auto listed = [pSettings] { return !pSettings->m_pBreeds->findItems(QStringLiteral("Lux"), Qt::MatchExactly).isEmpty(); };
+
+    // Alt+H is "Hinzufügen" here, not the menu "Hilfe"; the letter is not typed.
+    pSettings->m_pNeueRasse->setFocus();
+    QTest::keyClicks(pSettings->m_pNeueRasse, QStringLiteral("Lux"));
+    pSettings->m_pKurz->setFocus();
+    QTest::keyClicks(pSettings->m_pKurz, QStringLiteral("Lx"));
+    QTest::keyClick(pSettings->m_pKurz, Qt::Key_H, Qt::AltModifier);
+    QVERIFY(!QApplication::activePopupWidget());
+    QTRY_VERIFY(listed());
+    QCOMPARE(pSettings->m_pKurz->text(), QStringLiteral("Lx"));
+
+    // Alt+L is "Löschen", not "Listen".
+    pSettings->m_pBreeds->setFocus();
+    pSettings->m_pBreeds->setCurrentItem(pSettings->m_pBreeds->findItems(QStringLiteral("Lux"), Qt::MatchExactly).value(0));
+    QTest::keyClick(pSettings->m_pBreeds, Qt::Key_L, Qt::AltModifier);
+    QVERIFY(!QApplication::activePopupWidget());
+    QTRY_VERIFY(!listed());
+
+    // A label's letter takes the focus to its field.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_O, Qt::AltModifier);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(pSettings->m_pRechts));
+
+    // A letter the screen lacks, and every letter outside the screen, opens the menu.
+    QTest::keyClick(pSettings->m_pRechts, Qt::Key_P, Qt::AltModifier);
+    auto* pMenu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(pMenu);
+    QCOMPARE(pMenu->title(), QStringLiteral("&Programm"));
+    pMenu->close();
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    frame.Overview()->findChild<CQuickList*>()->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_H, Qt::AltModifier);
+    pMenu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(pMenu);
+    QCOMPARE(pMenu->title(), QStringLiteral("&Hilfe"));
+    pMenu->close();
 }
 
 void TestFrame::F6MovesBetweenPanes()

@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPainterPath>
@@ -409,6 +410,27 @@ void CMainFrame::OnNextPane()
 
 bool CMainFrame::event(QEvent* event)
 {
+    // An Alt-letter that the focused screen did not claim belongs to the menu bar. Left
+    // to the shortcuts, a button of the shown screen with the same letter would take
+    // every other press even while the focus is in the overview.
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto* pKey = static_cast<QKeyEvent*>(event);
+        QWidget* pFocus = QApplication::focusWidget();
+        const QKeySequence pressed(QKeyCombination(pKey->modifiers() & ~Qt::KeypadModifier, Qt::Key(pKey->key())));
+        if ((pKey->modifiers() & Qt::AltModifier) && pFocus && pFocus != this) {
+            for (QAction* pMenu : menuBar()->actions()) {
+                if (!pMenu->isVisible() || !pMenu->isEnabled() || QKeySequence::mnemonic(pMenu->text()) != pressed)
+                    continue;
+                if (m_pMnemonicFocus)
+                    m_pMnemonicFocus->removeEventFilter(this);
+                m_pMnemonicFocus = pFocus;
+                m_pMnemonicMenu = pMenu;
+                pFocus->installEventFilter(this);
+                event->accept();
+                return true;
+            }
+        }
+    }
     // With no prompt of its own the message pane goes back to "Bereit".
     if (event->type() == QEvent::StatusTip) {
         const QString tip = static_cast<QStatusTipEvent*>(event)->tip();
@@ -416,4 +438,16 @@ bool CMainFrame::event(QEvent* event)
         return true;
     }
     return QMainWindow::event(event);
+}
+
+bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
+{
+    // The key press of the claimed Alt-letter opens the menu instead of typing the letter.
+    if (watched == m_pMnemonicFocus && event->type() == QEvent::KeyPress) {
+        m_pMnemonicFocus->removeEventFilter(this);
+        m_pMnemonicFocus = nullptr;
+        menuBar()->setActiveAction(m_pMnemonicMenu);
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
 }

@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QMainWindow>
+#include <QPointer>
 
 class CVidovuzevDoc;
 class CVidovuzevUebersicht;
@@ -85,6 +86,7 @@ public slots:
 
 protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QAction* AddCommand(QMenu* pMenu, int nId, const QString& text, const QString& strPrompt = QString());
@@ -100,4 +102,8 @@ private:
     CRechts* m_pRechts = nullptr;
     QToolBar* m_pToolBar = nullptr;
     QHash<int, QAction*> m_actions;
+    // The control whose next key press opens m_pMnemonicMenu (an Alt-letter taken from
+    // the shortcuts, so that no button of the shown screen shares it by turns).
+    QPointer<QWidget> m_pMnemonicFocus;
+    QAction* m_pMnemonicMenu = nullptr;
 };
