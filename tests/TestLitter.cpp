@@ -12,6 +12,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLabel>
 #include <QPushButton>
 #include <QtTest>
 
@@ -94,6 +95,7 @@ private slots:
     void StepThroughYoungAnimals();
     void RepeatedEars();
     void NothingDroppedSilently();
+    void SteadyLayout();
 };
 
 void TestLitter::ProposeLeftEar_data()
@@ -351,6 +353,34 @@ void TestLitter::NothingDroppedSilently()
     s->RefreshView();
     QCOMPARE(s->m_pRasse->currentText(), QStringLiteral("Unbekannte Rasse"));
     QCOMPARE(s->m_pVater->count(), 0);
+}
+
+void TestLitter::SteadyLayout()
+{
+    SLitterFixture f;
+    CJungtier* s = f.screen;
+    f.rechts->resize(950, 900);
+    f.rechts->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.rechts.get()));
+    f.EnterLitter("14.3.12", "4", "2", "2", "V1  111", "M1  211");
+    auto top = [s](QWidget* pWidget) { return pWidget->mapTo(s, QPoint(0, 0)).y(); };
+    QLabel* pTitle = s->findChild<QLabel*>();
+    auto* pBreedBox = qobject_cast<QGroupBox*>(s->m_pRasse->parentWidget());
+    QVERIFY(pTitle && pBreedBox);
+    const int title = top(pTitle);
+    const int box = top(s->m_pTaeto);
+    const int breedHeight = pBreedBox->height();
+    // The young animal's fields sit row under row, not spread over the screen.
+    QVERIFY2(top(s->m_pNext) - top(s->m_pLinks) < 8 * s->m_pLinks->height(),
+             qPrintable(QString::number(top(s->m_pNext) - top(s->m_pLinks))));
+
+    // Ticking the box hides the young animals' frame and moves nothing above it.
+    s->m_pTaeto->click();
+    QCoreApplication::processEvents();
+    QVERIFY(!s->m_pLinks->isVisible());
+    QCOMPARE(top(pTitle), title);
+    QCOMPARE(top(s->m_pTaeto), box);
+    QCOMPARE(pBreedBox->height(), breedHeight);
 }
 
 QTEST_MAIN(TestLitter)

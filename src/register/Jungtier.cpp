@@ -139,8 +139,11 @@ CJungtier::CJungtier(CVidovuzevDoc* pDoc, QWidget* parent) : CScreen(pDoc, paren
     pLayout->addWidget(pTitle);
     pLayout->addLayout(pTop);
     pLayout->addWidget(m_pTaeto);
-    pLayout->addWidget(m_pAnimalFrame, 1);
+    pLayout->addWidget(m_pAnimalFrame);
     pLayout->addLayout(pSaveRow);
+    // Space left over goes below the screen's fields: hiding the young animals' frame
+    // moves nothing above it.
+    pLayout->addStretch(1);
 
     connect(m_pRechts, &QLineEdit::textEdited, this, [this](const QString& text) {
         // The club mark is kept in capitals, as typed.
