@@ -11,8 +11,10 @@
 
 #include <QComboBox>
 #include <QDate>
+#include <QHeaderView>
 #include <QLabel>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTest>
 
 #include <memory>
@@ -253,6 +255,13 @@ void TestOverview::RowTexts()
 
     // Typed-prefix search runs on the right ear.
     QCOMPARE(o.List()->FindItem(QStringLiteral("z"), 0), 2);
+
+    // The last heading is shown whole, and the columns still fit the 330 pixels the
+    // overview starts with.
+    const QHeaderView* pHeader = o.List()->horizontalHeader();
+    const int margin = pHeader->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, pHeader);
+    QVERIFY(pHeader->sectionSize(4) >= pHeader->fontMetrics().horizontalAdvance(QStringLiteral("Kurz-Bemerkung")) + 2 * margin);
+    QVERIFY(pHeader->length() <= 330 - 8);
 }
 
 void TestOverview::YearCombo()

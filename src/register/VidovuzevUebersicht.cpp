@@ -20,9 +20,11 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
 #include <QRadioButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -121,6 +123,12 @@ void CVidovuzevUebersicht::RefreshView()
         m_list->InsertColumn(2, QStringLiteral("Links"), Qt::AlignLeft, 55);
         m_list->InsertColumn(3, QStringLiteral("Farbe"), Qt::AlignLeft, 77);
         m_list->InsertColumn(4, QStringLiteral("Kurz-Bemerkung"), Qt::AlignLeft, 90);
+        // The last heading is the longest: it is shown whole in every font, without
+        // room for a sort mark the list never shows.
+        const QHeaderView* pHeader = m_list->horizontalHeader();
+        const int headingWidth = pHeader->fontMetrics().horizontalAdvance(QStringLiteral("Kurz-Bemerkung"))
+                               + 2 * pHeader->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, pHeader) + 2;
+        m_list->setColumnWidth(4, qMax(90, headingWidth));
         m_list->m_strEmptyText = QStringLiteral("keine Daten vorhanden");
         m_list->m_nFindColumn = 1;
     }
