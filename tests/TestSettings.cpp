@@ -143,8 +143,12 @@ void TestSettings::EnterMovesFieldByField()
     f.Exec(QString::fromUtf8("INSERT INTO Rassen_Persönlich (rasse, kurz) VALUES ('Alaska', 'Al'), ('Widder', 'Wi')"));
     CEinstellungen* s = f.screen.get();
     s->RefreshView();
+    s->resize(1000, 800);
     s->show();
     QVERIFY(QTest::qWaitForWindowExposed(s));
+    // Fields for a few characters do not stretch over the form.
+    QVERIFY(s->m_pRechts->width() < s->m_pLandesv->width() / 3);
+    QVERIFY(s->m_pKurz->width() < s->m_pNeueRasse->width() / 3);
 
     // Space ticks "Angora Funktionen", which opens the Angora fields to the walk.
     QStringList visited = TypeFieldByField(

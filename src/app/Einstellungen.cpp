@@ -60,12 +60,20 @@ QLineEdit* NewEdit(const char* id, int maxLength)
     return pEdit;
 }
 
+// A field for a few characters is as wide as they are, not as the form.
+QLineEdit* NewShortEdit(const char* id, int maxLength)
+{
+    QLineEdit* pEdit = NewEdit(id, maxLength);
+    pEdit->setMaximumWidth(pEdit->fontMetrics().horizontalAdvance(QString(maxLength + 1, QLatin1Char('M'))) + 12);
+    return pEdit;
+}
+
 } // namespace
 
 CEinstellungen::CEinstellungen(CVidovuzevDoc* pDoc, QWidget* parent) : CScreen(pDoc, parent)
 {
     // --- the breeder's data ---
-    m_pRechts = NewEdit("1126", 6);
+    m_pRechts = NewShortEdit("1126", 6);
     auto* pRechtsRow = new QHBoxLayout;
     pRechtsRow->addWidget(m_pRechts);
     pRechtsRow->addWidget(new QLabel(QStringLiteral("(ohne Leerzeichen)")));
@@ -125,7 +133,7 @@ CEinstellungen::CEinstellungen(CVidovuzevDoc* pDoc, QWidget* parent) : CScreen(p
     m_pBreeds->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_pBreeds->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_pNeueRasse = NewEdit("1028", 30);
-    m_pKurz = NewEdit("1300", 10);
+    m_pKurz = NewShortEdit("1300", 10);
     m_pAdd = new QPushButton(QStringLiteral("&Hinzufügen"));
     m_pAdd->setObjectName(QStringLiteral("1191"));
     m_pDelete = new QPushButton(QStringLiteral("&Löschen"));
