@@ -465,9 +465,13 @@ void TestPedigree::EnterMovesFieldByField()
     CAbstammung page(f.doc.get());
     page.m_nTierId = 1;
     page.LoadPedigree();
+    page.resize(900, 700);
     page.show();
     QVERIFY(QTest::qWaitForWindowExposed(&page));
     QTest::mouseClick(Button(page, 1), Qt::LeftButton);
+    // The position list is as wide as its numbers.
+    auto* pCopyFrom = page.findChild<QComboBox*>(QStringLiteral("1137"));
+    QCOMPARE(pCopyFrom->width(), pCopyFrom->sizeHint().width());
 
     const QStringList visited = TypeFieldByField(
         page.findChild<QWidget*>(QStringLiteral("1126")),

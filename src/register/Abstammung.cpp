@@ -83,6 +83,8 @@ CAbstammung::CAbstammung(CVidovuzevDoc* pDoc, QWidget* parent)
     m_pCopyFrom->addItem(QStringLiteral("--"));
     for (int position = 1; position <= kPositions; ++position)
         m_pCopyFrom->addItem(QString::number(position));
+    // As wide as its numbers, not as the form.
+    m_pCopyFrom->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     connect(m_pCopyFrom, &QComboBox::activated, this, [this](int index) { CopyPosition(index); });
 
     m_pRechts = new QLineEdit;
