@@ -180,15 +180,25 @@ void TestSheet::DeletedAnimalLeavesThePage()
     }
     Pick(QStringLiteral("K12"), QStringLiteral("3012"), 1);
 
+    QVERIFY(m_pPage->m_pBtnSpeichern->isEnabled());
     QVERIFY(m_pPage->OnDelete());
     QCoreApplication::processEvents();
     QVERIFY(!QFile::exists(own));
     QVERIFY(QFile::exists(firstUser));
+    // The empty page offers nothing to act on until an animal is shown or begun.
+    for (QPushButton* pButton : {m_pPage->m_pBtnSpeichern, m_pPage->m_pBtnLoeschen, m_pPage->m_pBtnElterntier})
+        QVERIFY2(!pButton->isEnabled(), qPrintable(pButton->text()));
 
     // "Speichern" must not write the deleted animal back as a new parent animal.
     QVERIFY(!m_pPage->OnSave());
     QCOMPARE(Count(QStringLiteral("SELECT count(*) FROM Vidovuzev")), 0);
     QCOMPARE(m_pMessages->shown.last(), QStringLiteral("Bitte geben Sie die rechte Ohrnummer ein."));
+
+    m_pSheet->NewParentAnimal();
+    QVERIFY(m_pPage->m_pBtnSpeichern->isEnabled());
+    AddAnimal(11, QStringLiteral("E"), QStringLiteral("K12"), QStringLiteral("3013"));
+    Pick(QStringLiteral("K12"), QStringLiteral("3013"));
+    QVERIFY(m_pPage->m_pBtnLoeschen->isEnabled());
 }
 
 void TestSheet::RepeatedTattoo_data()

@@ -210,6 +210,7 @@ CGrunddaten::CGrunddaten(QWidget* parent, CVidovuzevDoc* pDoc)
     connect(m_pGeburt, &QLineEdit::editingFinished, this, &CGrunddaten::OnDateKillFocus);
 
     ShowLineColour();
+    EnableActions(false);
 }
 
 void CGrunddaten::ShowMembers()
@@ -299,6 +300,7 @@ void CGrunddaten::NewAnimal()
     m_pRechts->setEnabled(true);
     m_pLinks->setEnabled(true);
     m_pRasse->setEnabled(true);
+    EnableActions(true);
 }
 
 qint64 CGrunddaten::CurrentAnimalId()
@@ -362,6 +364,8 @@ void CGrunddaten::LoadAnimal()
     m_pRasse->setEnabled(bParent);
     m_pLinks->setEnabled(bParent || m_bByStoredId);
     ShowMembers();
+    // An animal not stored yet (an ancestor typed on the pedigree page) can still be saved.
+    EnableActions(!m_strRechts.isEmpty());
 }
 
 void CGrunddaten::FillColourCombo()
@@ -619,6 +623,13 @@ void CGrunddaten::ClearAnimal()
     m_nStammfarbe = 0;
     ShowMembers();
     ShowLineColour();
+    EnableActions(false);
+}
+
+void CGrunddaten::EnableActions(bool bEnable)
+{
+    for (QPushButton* pButton : {m_pBtnSpeichern, m_pBtnLoeschen, m_pBtnElterntier})
+        pButton->setEnabled(bEnable);
 }
 
 QString CGrunddaten::PicturePath(qint64 id, QChar slot) const
