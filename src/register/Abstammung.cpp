@@ -12,6 +12,7 @@
 #include "controls/ClrButton.h"
 #include "db/DbError.h"
 #include "db/Transaction.h"
+#include "records/Angora.h"
 #include "register/Pedigree.h"
 
 #include <QComboBox>
@@ -135,12 +136,12 @@ CAbstammung::CAbstammung(CVidovuzevDoc* pDoc, QWidget* parent)
     m_pSave->setObjectName(QStringLiteral("1024"));
     m_pSave->setAutoDefault(false);
     connect(m_pSave, &QPushButton::clicked, this, [this] { Save(); });
-    // The Angora record and the five-generation view are not part of the program yet.
     m_pAngora = new QPushButton(QStringLiteral("Angora"));
     m_pAngora->setObjectName(QStringLiteral("1016"));
     m_pAngora->setAutoDefault(false);
-    m_pAngora->setEnabled(false);
     m_pAngora->hide();
+    connect(m_pAngora, &QPushButton::clicked, this, &CAbstammung::OpenAngora);
+    // The five-generation view is not part of the program yet.
     m_pLarge = new QPushButton(QString::fromUtf8("Großansicht"));
     m_pLarge->setObjectName(QStringLiteral("1162"));
     m_pLarge->setFlat(true);
@@ -385,6 +386,12 @@ void CAbstammung::ShowMembers()
     m_pGeburt->setText(m_strGeburt);
     m_pWurf->setText(m_strWurf);
     m_pKurzbemerk->setPlainText(m_strKurzbemerk);
+}
+
+void CAbstammung::OpenAngora()
+{
+    ReadControls();
+    CAngora::Run(this, m_pDoc, m_pDoc->FindAnimalId(m_strRechts, m_strLinks, m_strRasse));
 }
 
 void CAbstammung::ReadControls()
