@@ -5,6 +5,8 @@
 #include "app/VidovuzevDoc.h"
 #include "db/DbError.h"
 #include "records/Angora.h"
+#include "register/Abstammung.h"
+#include "register/Grunddaten.h"
 #include "store/AngoraRules.h"
 #include "store/AngoraStore.h"
 
@@ -64,6 +66,7 @@ private slots:
     void StoreRoundTrip();
 
     void OpenersNeedAStoredAnimal();
+    void PagesOpenTheirAnimalsRecord();
     void NewRecordProposesOwnerAndAverages();
     void EditingRecalculates();
     void SaveAddsOwnerAndStores();
@@ -457,6 +460,43 @@ void TestAngora::OpenersNeedAStoredAnimal()
     CAngora::Run(nullptr, m_pDoc.get(), 1);
     QCOMPARE(nOpened, 1);
     QCOMPARE(m_pMessages->shown.size(), 1);
+}
+
+void TestAngora::PagesOpenTheirAnimalsRecord()
+{
+    AddFamily();
+    QList<int> opened;
+    m_pMessages->onExec = [&](QDialog& dialog) {
+        auto* pAngora = qobject_cast<CAngora*>(&dialog);
+        opened << (pAngora ? pAngora->m_nTierId : -2);
+        return int(QDialog::Rejected);
+    };
+
+    CGrunddaten master(nullptr, m_pDoc.get());
+    master.InitControls();
+    master.m_strRechts = QStringLiteral("MU");
+    master.m_strLinks = QStringLiteral("22");
+    master.m_strRasse = QStringLiteral("Angora");
+    master.ShowMembers();
+    auto* pMasterButton = master.findChild<QPushButton*>(QStringLiteral("1016"));
+    QVERIFY(!pMasterButton->isHidden());
+    QVERIFY(pMasterButton->isEnabled());
+    pMasterButton->click();
+    QCOMPARE(opened, QList<int>{3});
+
+    // The pedigree page opens the record of the position in its fields.
+    CAbstammung pedigree(m_pDoc.get());
+    pedigree.m_nTierId = 1;
+    pedigree.LoadPedigree();
+    auto* pPedigreeButton = pedigree.findChild<QPushButton*>(QStringLiteral("1016"));
+    QVERIFY(!pPedigreeButton->isHidden());
+    pedigree.SelectPosition(6);
+    pPedigreeButton->click();
+    QCOMPARE(opened, (QList<int>{3, 7}));
+    pedigree.findChild<QLineEdit*>(QStringLiteral("1126"))->setText(QStringLiteral("NEU"));
+    pPedigreeButton->click();
+    QCOMPARE(opened, (QList<int>{3, 7}));
+    QCOMPARE(m_pMessages->shown, QStringList{"Bitte Speichern Sie zuvor dieses Tier ab!"});
 }
 
 void TestAngora::NewRecordProposesOwnerAndAverages()

@@ -58,6 +58,12 @@ QLineEdit* Computed(const char* id, int nMaxLength = 0)
     return edit;
 }
 
+// Wide enough for nDigits digits, no wider.
+void FitDigits(QLineEdit* pEdit, int nDigits)
+{
+    pEdit->setFixedWidth(pEdit->fontMetrics().horizontalAdvance(QString(nDigits, QLatin1Char('0'))) + 14);
+}
+
 QLabel* Label(const QString& text)
 {
     return new QLabel(text);
@@ -192,10 +198,11 @@ CAngora::CAngora(QWidget* parent)
     auto* pJudge = new QGroupBox(QStringLiteral("Preisrichter-Urteil"));
     auto* pJudgeForm = new QFormLayout(pJudge);
     auto* pWhen = new QHBoxLayout;
+    pWhen->addWidget(Label(QStringLiteral("am:")));
     pWhen->addWidget(pAm);
-    pWhen->addWidget(Label(QStringLiteral("von")));
+    pWhen->addWidget(Label(QStringLiteral("von:")));
     pWhen->addWidget(pRichter, 1);
-    pJudgeForm->addRow(QStringLiteral("am:"), pWhen);
+    pJudgeForm->addRow(pWhen);
     const char* const criteria[7] = {"1. Gewicht (20)",
                                      "2. Körperform und Bau (20)",
                                      "3. Wolldichte und Länge (15)",
@@ -204,12 +211,13 @@ CAngora::CAngora(QWidget* parent)
                                      "6. Kopf- und Fußbehang (10)",
                                      "7. Pfegezustand (5)"};
     for (int i = 0; i < 7; ++i) {
-        pScores[i]->setMaximumWidth(60);
+        FitDigits(pScores[i], 5);
         pJudgeForm->addRow(QString::fromUtf8(criteria[i]), pScores[i]);
     }
-    pBewges->setMaximumWidth(60);
+    FitDigits(pBewges, 5);
     pJudgeForm->addRow(QStringLiteral("Bewertungs-Punkte:"), pBewges);
-    pJudgeForm->addRow(QStringLiteral("Bewertungs-Bemerkung:"), pBemerk);
+    pJudgeForm->addRow(Label(QStringLiteral("Bewertungs-Bemerkung:")));
+    pJudgeForm->addRow(pBemerk);
 
     auto* pLeft = new QVBoxLayout;
     pLeft->addLayout(pTest);
@@ -234,33 +242,42 @@ CAngora::CAngora(QWidget* parent)
     for (int row = 0; row < 3; ++row) {
         pGrid->addWidget(Label(rows[row]), row + 1, 0);
         for (int c = 0; c < 4; ++c) {
-            rowEdits[row][c]->setMaximumWidth(70);
+            FitDigits(rowEdits[row][c], 6);
             pGrid->addWidget(rowEdits[row][c], row + 1, c + 1);
         }
     }
 
-    auto pointsRow = [](QGridLayout* pPoints, int row, const QString& title, QWidget* pJweEdit, QWidget* pWrzEdit,
-                        QLineEdit* pLpEdit) {
+    // Weight, parents and grandparents, each with the points beside it.
+    auto* pPointsBox = new QGroupBox(QStringLiteral("Leistung"));
+    auto* pPoints = new QGridLayout(pPointsBox);
+    auto pointsRow = [pPoints](int row, const QString& title, QLineEdit* pJweEdit, QLineEdit* pWrzEdit,
+                               QLineEdit* pLpEdit) {
         pPoints->addWidget(Label(title), row, 0);
         if (pJweEdit) {
             pPoints->addWidget(Label(QStringLiteral("JWE")), row, 1);
             pPoints->addWidget(pJweEdit, row, 2);
+            pPoints->addWidget(Label(QStringLiteral("WRZ")), row, 3);
+            pPoints->addWidget(pWrzEdit, row, 4);
+        } else {
+            pPoints->addWidget(pWrzEdit, row, 2);
+            pPoints->addWidget(Label(QStringLiteral("kg")), row, 3);
         }
-        pPoints->addWidget(Label(pJweEdit ? QStringLiteral("WRZ") : QStringLiteral("kg")), row, 3);
-        pPoints->addWidget(pWrzEdit, row, 4);
         pPoints->addWidget(Label(QStringLiteral(">>")), row, 5);
-        pLpEdit->setMaximumWidth(50);
         pPoints->addWidget(pLpEdit, row, 6);
         pPoints->addWidget(Label(QStringLiteral("LP")), row, 7);
     };
-    auto* pPointsBox = new QGroupBox(QStringLiteral("Leistung"));
-    auto* pPoints = new QGridLayout(pPointsBox);
-    pointsRow(pPoints, 0, QStringLiteral("Gewicht"), nullptr, pGewicht, pLp[0]);
-    pointsRow(pPoints, 1, QStringLiteral("Elternleistung im Durchschnitt"), pEjwe, pEwrz, pLp[1]);
-    pointsRow(pPoints, 2, QString::fromUtf8("Großelternleistung im Durchschnitt"), pGjwe, pGwrz, pLp[2]);
+    pointsRow(0, QStringLiteral("Gewicht"), nullptr, pGewicht, pLp[0]);
+    pointsRow(1, QStringLiteral("Elternleistung im Durchschnitt"), pEjwe, pEwrz, pLp[1]);
+    pointsRow(2, QString::fromUtf8("Großelternleistung im Durchschnitt"), pGjwe, pGwrz, pLp[2]);
     for (QLineEdit* pEdit : {pGewicht, pEjwe, pEwrz, pGjwe, pGwrz})
-        pEdit->setMaximumWidth(70);
+        FitDigits(pEdit, 6);
+    for (QLineEdit* pEdit : pLp)
+        FitDigits(pEdit, 3);
+    pPoints->setColumnStretch(0, 1);
 
+    for (QLineEdit* pEdit : {pLeistpkt, pUrteil, pGespkt})
+        FitDigits(pEdit, 6);
+    FitDigits(pNote, 12);
     auto* pTotals = new QFormLayout;
     pTotals->addRow(QStringLiteral("Leistungs-Punkte:"), pLeistpkt);
     pTotals->addRow(QStringLiteral("Preisrichter-Urteil:"), pUrteil);
