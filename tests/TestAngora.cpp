@@ -71,6 +71,7 @@ private slots:
     void EditingRecalculates();
     void SaveAddsOwnerAndStores();
     void FailedSaveKeepsInput();
+    void UnreadableRecordIsNotOverwritten();
     void NumbersInGermanForm_data();
     void NumbersInGermanForm();
     void PrintedRecord();
@@ -621,6 +622,17 @@ void TestAngora::FailedSaveKeepsInput()
     QCOMPARE(Edit(d, "1233")->text(), QStringLiteral("Flocke"));
     // The owner's address belonged to the failed save.
     QCOMPARE(Scalar(QStringLiteral("SELECT count(*) FROM Adressen")), QStringLiteral("0"));
+}
+
+void TestAngora::UnreadableRecordIsNotOverwritten()
+{
+    AddAnimal(1, false, QStringLiteral("K12"), QStringLiteral("3012"), -1, -1);
+    Exec(QStringLiteral("ALTER TABLE Angora RENAME TO AngoraAlt"));
+    const std::unique_ptr<CAngora> pDialog = Open(1);
+    QCOMPARE(m_pMessages->shown.size(), 1);
+    QVERIFY2(m_pMessages->shown[0].startsWith("Der Leistungsnachweis konnte nicht gelesen werden: "),
+             qPrintable(m_pMessages->shown[0]));
+    QVERIFY(!pDialog->findChild<QPushButton*>(QStringLiteral("1024"))->isEnabled());
 }
 
 void TestAngora::NumbersInGermanForm_data()

@@ -427,7 +427,6 @@ void CAngora::Recalculate()
 
 void CAngora::OnKillFocusDate(QLineEdit* pField)
 {
-    ReadControls();
     pField->setText(NormalizeDate(pField->text()));
     ReadControls();
 }

@@ -4,6 +4,7 @@
 #include "store/AngoraRecord.h"
 #include "store/TierDaten.h"
 
+#include <QPair>
 #include <QVector>
 
 class CAngoraStore;
