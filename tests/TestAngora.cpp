@@ -449,7 +449,7 @@ void TestAngora::StoreRoundTrip()
 void TestAngora::OpenersNeedAStoredAnimal()
 {
     AddAnimal(1, true, QStringLiteral("K12"), QStringLiteral("3012"), -1, -1);
-    int nOpened = -1;
+    qint64 nOpened = -1;
     m_pMessages->onExec = [&](QDialog& dialog) {
         auto* pAngora = qobject_cast<CAngora*>(&dialog);
         nOpened = pAngora ? pAngora->m_nTierId : -2;
@@ -457,16 +457,16 @@ void TestAngora::OpenersNeedAStoredAnimal()
     };
     CAngora::Run(nullptr, m_pDoc.get(), -1);
     QCOMPARE(m_pMessages->shown, QStringList{"Bitte Speichern Sie zuvor dieses Tier ab!"});
-    QCOMPARE(nOpened, -1);
+    QCOMPARE(nOpened, qint64(-1));
     CAngora::Run(nullptr, m_pDoc.get(), 1);
-    QCOMPARE(nOpened, 1);
+    QCOMPARE(nOpened, qint64(1));
     QCOMPARE(m_pMessages->shown.size(), 1);
 }
 
 void TestAngora::PagesOpenTheirAnimalsRecord()
 {
     AddFamily();
-    QList<int> opened;
+    QList<qint64> opened;
     m_pMessages->onExec = [&](QDialog& dialog) {
         auto* pAngora = qobject_cast<CAngora*>(&dialog);
         opened << (pAngora ? pAngora->m_nTierId : -2);
@@ -483,7 +483,7 @@ void TestAngora::PagesOpenTheirAnimalsRecord()
     QVERIFY(!pMasterButton->isHidden());
     QVERIFY(pMasterButton->isEnabled());
     pMasterButton->click();
-    QCOMPARE(opened, QList<int>{3});
+    QCOMPARE(opened, QList<qint64>{3});
 
     // The pedigree page opens the record of the position in its fields.
     CAbstammung pedigree(m_pDoc.get());
@@ -493,10 +493,10 @@ void TestAngora::PagesOpenTheirAnimalsRecord()
     QVERIFY(!pPedigreeButton->isHidden());
     pedigree.SelectPosition(6);
     pPedigreeButton->click();
-    QCOMPARE(opened, (QList<int>{3, 7}));
+    QCOMPARE(opened, (QList<qint64>{3, 7}));
     pedigree.findChild<QLineEdit*>(QStringLiteral("1126"))->setText(QStringLiteral("NEU"));
     pPedigreeButton->click();
-    QCOMPARE(opened, (QList<int>{3, 7}));
+    QCOMPARE(opened, (QList<qint64>{3, 7}));
     QCOMPARE(m_pMessages->shown, QStringList{"Bitte Speichern Sie zuvor dieses Tier ab!"});
 }
 

@@ -307,7 +307,7 @@ CAngora::CAngora(QWidget* parent)
     pDialog->addLayout(pButtons);
 }
 
-void CAngora::Run(QWidget* pOpener, CVidovuzevDoc* pDoc, int nTierId)
+void CAngora::Run(QWidget* pOpener, CVidovuzevDoc* pDoc, qint64 nTierId)
 {
     if (nTierId < 0) {
         Messages().Info(pOpener, QStringLiteral("Bitte Speichern Sie zuvor dieses Tier ab!"));

@@ -28,7 +28,7 @@ public:
 
     // Runs the record of the animal nTierId modally; an animal not stored yet
     // (-1) is asked to be saved first.
-    static void Run(QWidget* pOpener, CVidovuzevDoc* pDoc, int nTierId);
+    static void Run(QWidget* pOpener, CVidovuzevDoc* pDoc, qint64 nTierId);
 
     // Reads the animal, its record and its ancestors and shows them; exec() runs it first.
     void OnInitDialog();
@@ -45,7 +45,7 @@ public:
     bool OnSave();
     void OnPrint();
 
-    int m_nTierId = -1;
+    qint64 m_nTierId = -1;
     CAngoraRecord m_record;       // the fields of the form
     QString m_strUrteil;          // "Preisrichter-Urteil": a copy of bewges, not stored
     // The animal, read when the dialog opens.

@@ -391,7 +391,14 @@ void CAbstammung::ShowMembers()
 void CAbstammung::OpenAngora()
 {
     ReadControls();
-    CAngora::Run(this, m_pDoc, m_pDoc->FindAnimalId(m_strRechts, m_strLinks, m_strRasse));
+    std::optional<qint64> id;
+    try {
+        id = CAnimalStore(m_pDoc->m_db).FindId(m_strRechts, m_strLinks, m_strRasse);
+    } catch (const CDbError& e) {
+        Messages().Error(this, QStringLiteral("Das Tier wurde nicht gefunden: %1").arg(e.Text()));
+        return;
+    }
+    CAngora::Run(this, m_pDoc, id.value_or(-1));
 }
 
 void CAbstammung::ReadControls()
