@@ -9,6 +9,7 @@
 #include "register/Grunddaten.h"
 #include "store/AngoraRules.h"
 #include "store/AngoraStore.h"
+#include "store/ScoreText.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -326,7 +327,7 @@ void TestAngora::Scores()
     QFETCH(QString, bewges);
     std::array<QString, 7> scores;
     for (int i = 0; i < 7; ++i)
-        scores[i] = NormalizeScore(typed[i]);
+        scores[i] = FormatScore(typed[i]);
     QCOMPARE(QStringList(scores.begin(), scores.end()), shown);
     QCOMPARE(SumEvaluationPoints(scores), bewges);
 }

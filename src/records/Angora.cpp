@@ -10,6 +10,7 @@
 #include "store/BreederStore.h"
 #include "store/DateRules.h"
 #include "store/NumText.h"
+#include "store/ScoreText.h"
 #include "store/SettingsStore.h"
 
 #include <QButtonGroup>
@@ -436,7 +437,7 @@ void CAngora::NormalizeScore(QLineEdit* pField)
     ReadControls();
     if (pField->text().isEmpty())
         return;
-    pField->setText(::NormalizeScore(pField->text()));
+    pField->setText(FormatScore(pField->text()));
     ReadControls();
     const QString sum = SumEvaluationPoints(m_record.bew);
     if (!sum.isEmpty())

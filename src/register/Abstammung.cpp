@@ -13,6 +13,7 @@
 #include "db/DbError.h"
 #include "db/Transaction.h"
 #include "records/Angora.h"
+#include "register/AbstammungGross.h"
 #include "register/Pedigree.h"
 
 #include <QComboBox>
@@ -141,12 +142,15 @@ CAbstammung::CAbstammung(CVidovuzevDoc* pDoc, QWidget* parent)
     m_pAngora->setAutoDefault(false);
     m_pAngora->hide();
     connect(m_pAngora, &QPushButton::clicked, this, &CAbstammung::OpenAngora);
-    // The five-generation view is not part of the program yet.
     m_pLarge = new QPushButton(QString::fromUtf8("Großansicht"));
     m_pLarge->setObjectName(QStringLiteral("1162"));
     m_pLarge->setFlat(true);
     m_pLarge->setAutoDefault(false);
-    m_pLarge->setEnabled(false);
+    connect(m_pLarge, &QPushButton::clicked, this, [this] {
+        // The large view reads the stored pedigree: unsaved edits of this page are not in it.
+        CAbstammungGross dialog(m_pDoc, m_nTierId, this);
+        Messages().Exec(dialog);
+    });
 
     auto* pEars = new QHBoxLayout;
     pEars->addWidget(new QLabel(QStringLiteral("rechtes Ohr")));

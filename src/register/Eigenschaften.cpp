@@ -5,7 +5,9 @@
 #include "app/VidovuzevDoc.h"
 #include "controls/XTabCtrl.h"
 #include "register/Abstammung.h"
+#include "register/Bewertung.h"
 #include "register/Grunddaten.h"
+#include "register/Herdbuch.h"
 #include "register/VidovuzevUebersicht.h"
 
 #include <QLabel>
@@ -53,8 +55,8 @@ CEigenschaften::CEigenschaften(CVidovuzevDoc* pDoc, QWidget* parent)
     m_pGrunddaten = new CGrunddaten(nullptr, pDoc);
     m_pAbstammung = new CAbstammung(pDoc);
     m_pNotizen = PlainPage(QStringLiteral("Bilder/Notizen"));
-    m_pBewertung = PlainPage(QStringLiteral("Bewertungen"));
-    m_pHerdbuch = PlainPage(QStringLiteral("Herdbuch"));
+    m_pBewertung = new CBewertung(pDoc);
+    m_pHerdbuch = new CHerdbuch(nullptr, pDoc);
 
     m_pTab->AddTab(m_pGrunddaten, QStringLiteral("Grunddaten"), 0);
     m_pTab->AddTab(m_pAbstammung, QStringLiteral("Abstammung"), 1);
@@ -89,6 +91,8 @@ void CEigenschaften::RefreshView()
     CScreen::RefreshView();
     m_pGrunddaten->m_pDoc = m_pDoc;
     m_pAbstammung->m_pDoc = m_pDoc;
+    m_pBewertung->m_pDoc = m_pDoc;
+    m_pHerdbuch->m_pDoc = m_pDoc;
     m_pGrunddaten->InitControls();
 }
 
@@ -137,13 +141,29 @@ void CEigenschaften::NewParentAnimal()
 
 void CEigenschaften::OnLoadAnimal()
 {
+    // Leaving the herd-book page, or loading another animal into it, must not drop its input silently.
+    if (m_pTab->currentIndex() != 4)
+        m_pHerdbuch->AskToSave();
     m_pGrunddaten->ReadControls();
     const qint64 id = m_pGrunddaten->CurrentAnimalId();
     if (id < 0)
         return;
     m_pAbstammung->m_nTierId = id;
+    m_pBewertung->m_nTierId = id;
+    m_pHerdbuch->m_nTierId = id;
+    // The herd book is kept for bucks only: a doe has no such tab.
+    const bool bBuck = m_pHerdbuch->IsBuck();
+    if (!bBuck && m_pTab->currentIndex() == 4) {
+        m_pHerdbuch->AskToSave();
+        m_pTab->SelectFirstTab();
+    }
+    m_pTab->setTabVisible(4, bBuck);
     if (m_pTab->currentIndex() == 1)
         m_pAbstammung->LoadPedigree();
+    if (m_pTab->currentIndex() == 2)
+        m_pBewertung->LoadEvaluations();
+    if (m_pTab->currentIndex() == 4)
+        m_pHerdbuch->LoadRecord();
 }
 
 void CEigenschaften::OnAnimalChanged()

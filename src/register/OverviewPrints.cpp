@@ -1,4 +1,5 @@
 #include "register/OverviewPrints.h"
+#include "register/AbstNachweis.h"
 #include "controls/Messages.h"
 #include "app/PrintJob.h"
 #include "app/VidovuzevDoc.h"
@@ -246,6 +247,9 @@ void COverviewPrints::ShowPedigreeCertificate()
         Messages().Info(m_pOverview, QString::fromUtf8("Bitte wählen Sie zuvor ein Tier aus!"));
         return;
     }
-    // The certificate dialog for m_rows[nRow].id opens here once it exists;
-    // a separator row opens nothing in any case.
+    const qint64 nId = m_pOverview->Rows()[nRow].id;
+    if (nId == -1)
+        return;
+    CAbstNachweis dialog(m_pDoc, nId, m_pOverview);
+    Messages().Exec(dialog);
 }

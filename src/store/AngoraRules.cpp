@@ -1,5 +1,6 @@
 #include "store/AngoraRules.h"
 #include "store/NumText.h"
+#include "store/ScoreText.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -9,15 +10,6 @@ namespace {
 QString Whole(int value)
 {
     return QString::number(value);
-}
-
-// Turns the first occurrence of from among the first four characters into to.
-QString SwapInHead(QString text, QChar from, QChar to)
-{
-    const int at = text.indexOf(from);
-    if (at >= 0 && at < 4)
-        text[at] = to;
-    return text;
 }
 
 } // namespace
@@ -49,19 +41,6 @@ int GramValue(const QString& text)
     if (const std::optional<double> value = ParseGermanNumber(text))
         return static_cast<int>(*value);
     return ToIntLeading(text);
-}
-
-QString NormalizeScore(const QString& score)
-{
-    QString text = score;
-    if (text.size() == 1 || text.size() == 2)
-        text += QStringLiteral(",0");
-    return SwapInHead(text, QLatin1Char('.'), QLatin1Char(','));
-}
-
-double ScoreValue(const QString& score)
-{
-    return ToDoubleLeading(SwapInHead(score, QLatin1Char(','), QLatin1Char('.')));
 }
 
 QString SumEvaluationPoints(const std::array<QString, 7>& bew)
@@ -99,10 +78,7 @@ void Recalculate(CAngoraRecord& r, bool bWhite)
     const int leistpkt = lp1 + lp2 + lp3;
     r.leistpkt = Whole(leistpkt);
 
-    QString bewges = r.bewges;
-    if (bewges.size() == 1 || bewges.size() == 2)
-        bewges += QStringLiteral(",0");
-    const double total = leistpkt + ScoreValue(bewges);
+    const double total = leistpkt + ScoreValue(r.bewges);
     r.gespkt = QString::number(total, 'f', 1);
     r.notestr = total >= 196.0 ? QString::fromUtf8("vorzüglich") : QStringLiteral("sehr gut");
 }

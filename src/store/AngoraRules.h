@@ -6,6 +6,7 @@
 #include <QVector>
 
 // The arithmetic of the wool performance record, plain and without the database.
+// Scores are texts as FormatScore (store/ScoreText.h) leaves them.
 
 // Rounds a non-negative value to the nearest whole number, halves up. The value is
 // compared as the double it is: 50 × 4.35 gives 217.49999999999997 and so 217.
@@ -20,11 +21,6 @@ int PerformancePoints(int wrz, bool bWhite, bool bAncestors);
 // always were read; no number gives 0.
 int GramValue(const QString& text);
 
-// A score leaving its field: one or two characters get ",0", a point among the
-// first four characters becomes a comma ("5" → "5,0", "14.5" → "14,5").
-QString NormalizeScore(const QString& score);
-// The score as a number; a comma among the first four characters is the decimal point.
-double ScoreValue(const QString& score);
 // The evaluation points of the seven criteria as "%1.1f" cut to four characters
 // ("97.5", a sum of 100 gives "100."); empty when a criterion is missing.
 QString SumEvaluationPoints(const std::array<QString, 7>& bew);
