@@ -2,7 +2,6 @@
 #include "store/NumText.h"
 #include "store/ScoreText.h"
 
-#include <cmath>
 #include <cstdlib>
 
 namespace {
