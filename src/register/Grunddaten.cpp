@@ -9,6 +9,7 @@
 #include "controls/XTabCtrl.h"
 #include "db/DbError.h"
 #include "db/Transaction.h"
+#include "records/Angora.h"
 #include "register/TenYears.h"
 #include "store/AnimalStore.h"
 #include "store/BreedStore.h"
@@ -165,8 +166,6 @@ CGrunddaten::CGrunddaten(QWidget* parent, CVidovuzevDoc* pDoc)
     m_pBtnElterntier->setObjectName(QStringLiteral("1266"));
     for (QPushButton* button : {m_pBtnSpeichern, m_pBtnLoeschen, m_pBtnAngora, m_pBtnElterntier})
         button->setAutoDefault(false);
-    // The Angora record is not built yet: the button is shown when set up, but inactive.
-    m_pBtnAngora->setEnabled(false);
 
     auto* data = new QFormLayout;
     data->addRow(QStringLiteral("Rasse:"), m_pRasse);
@@ -578,8 +577,7 @@ bool CGrunddaten::OnMoveToParents()
 void CGrunddaten::OnAngora()
 {
     ReadControls();
-    if (CurrentAnimalId() < 0)
-        Messages().Info(this, QStringLiteral("Bitte Speichern Sie zuvor dieses Tier ab!"));
+    CAngora::Run(this, m_pDoc, CurrentAnimalId());
 }
 
 void CGrunddaten::OnLineColour()
