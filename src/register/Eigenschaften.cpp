@@ -6,6 +6,7 @@
 #include "controls/XTabCtrl.h"
 #include "register/Abstammung.h"
 #include "register/Grunddaten.h"
+#include "register/Notizen.h"
 #include "register/VidovuzevUebersicht.h"
 
 #include <QLabel>
@@ -52,7 +53,7 @@ CEigenschaften::CEigenschaften(CVidovuzevDoc* pDoc, QWidget* parent)
 
     m_pGrunddaten = new CGrunddaten(nullptr, pDoc);
     m_pAbstammung = new CAbstammung(pDoc);
-    m_pNotizen = PlainPage(QStringLiteral("Bilder/Notizen"));
+    m_pNotizen = new CNotizen(pDoc);
     m_pBewertung = PlainPage(QStringLiteral("Bewertungen"));
     m_pHerdbuch = PlainPage(QStringLiteral("Herdbuch"));
 
@@ -62,6 +63,7 @@ CEigenschaften::CEigenschaften(CVidovuzevDoc* pDoc, QWidget* parent)
     m_pTab->AddTab(m_pNotizen, QStringLiteral("Bilder/Notizen"), 1);
     m_pTab->AddTab(m_pHerdbuch, QStringLiteral("Herdbuch"), 1);
     m_pGrunddaten->m_pTab = m_pTab;
+    m_pNotizen->m_pTab = m_pTab;
 
     m_pTab->SetSelectedColor(QColor(0, 0, 255));
     m_pTab->SetMouseOverColor(QColor(255, 255, 255));
@@ -93,6 +95,7 @@ void CEigenschaften::RefreshView()
     CScreen::RefreshView();
     m_pGrunddaten->m_pDoc = m_pDoc;
     m_pAbstammung->m_pDoc = m_pDoc;
+    m_pNotizen->m_pDoc = m_pDoc;
     m_pGrunddaten->InitControls();
 }
 
@@ -150,8 +153,11 @@ void CEigenschaften::OnLoadAnimal()
     if (id < 0)
         return;
     m_pAbstammung->m_nTierId = id;
+    m_pNotizen->m_nTierId = id;
     if (m_pTab->currentIndex() == 1)
         m_pAbstammung->LoadPedigree();
+    if (m_pTab->currentIndex() == 3)
+        m_pNotizen->LoadNotes();
 }
 
 void CEigenschaften::OnAnimalChanged()

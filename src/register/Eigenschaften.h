@@ -5,6 +5,7 @@
 
 class CAbstammung;
 class CGrunddaten;
+class CNotizen;
 class CXTabCtrl;
 
 // Right-pane screen 1: one animal on five tabbed pages. Only the page on show is
@@ -29,7 +30,7 @@ public:
     CGrunddaten* m_pGrunddaten = nullptr;
     CAbstammung* m_pAbstammung = nullptr;
     QWidget* m_pBewertung = nullptr;
-    QWidget* m_pNotizen = nullptr;
+    CNotizen* m_pNotizen = nullptr;
     QWidget* m_pHerdbuch = nullptr;
 
 signals:

@@ -80,7 +80,6 @@ protected:
 private:
     void ShowLineColour();
     void ClearAnimal();
-    QString PicturePath(int id, QChar slot) const;
 
     QButtonGroup* m_pGeschlecht;
     QRadioButton* m_pRammler;

@@ -25,6 +25,13 @@ struct CAnimalListEntry
     qint64 mutterid = -1;
 };
 
+// The notes of an animal and the breeder it was sold to.
+struct CAnimalNotes
+{
+    QString notiz;
+    QString verkaufzüchter;
+};
+
 // A date that names a breeding year: a young animal's birth or a mating.
 struct CBreedingDate
 {
@@ -57,6 +64,11 @@ public:
     void SetStatus(qint64 id, EStatus status);
     // Deletes the animal and forgets it as anybody's parent.
     void Delete(qint64 id);
+
+    // Empty texts for NULL columns; nothing when the animal is not stored.
+    std::optional<CAnimalNotes> Notes(qint64 id) const;
+    // Writes notes and buyer; throws CDbError when the animal is no longer stored.
+    void SetNotes(qint64 id, const CAnimalNotes& notes);
 
     // The colours used for a breed, sorted.
     QStringList Colours(const QString& rasse) const;
