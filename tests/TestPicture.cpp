@@ -180,6 +180,11 @@ void TestPicture::FormatFromContent()
 
     QVERIFY(picture.LoadFromBuffer(bytes));
     QCOMPARE(QSize(picture.m_nWidth, picture.m_nHeight), size);
+
+    // A thumbnail is decoded no larger than it is drawn; the picture's own size stays known.
+    QVERIFY(picture.LoadFromFile(File(QStringLiteral("bild.jpg")), QSize(10, 10)));
+    QCOMPARE(QSize(picture.m_nWidth, picture.m_nHeight), size);
+    QCOMPARE(picture.m_image.size(), CPicture::FitSize(size, QSize(10, 10)));
 }
 
 void TestPicture::RefusedFiles_data()

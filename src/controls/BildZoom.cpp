@@ -18,12 +18,12 @@ const QSize kNoPictureSize(420, 120);
 CBildZoom::CBildZoom(const QString& path, QWidget* parent) : QDialog(parent), m_strPath(path)
 {
     setWindowTitle(QString::fromUtf8("Bild  (zum Löschen rechte Maustaste klicken)"));
-    m_bLoaded = m_picture.LoadFromFile(m_strPath);
-
     QScreen* pScreen = parent ? parent->screen() : QGuiApplication::primaryScreen();
     const QRect workArea = pScreen ? pScreen->availableGeometry() : QRect(0, 0, 1280, 1024);
     // The margin leaves room for the window frame, so the whole picture stays on the screen.
     const QSize limit = workArea.size() - QSize(50, 50);
+    m_bLoaded = m_picture.LoadFromFile(m_strPath, limit);
+
     const QSize fitted = m_bLoaded ? CPicture::FitSize(QSize(m_picture.m_nWidth, m_picture.m_nHeight), limit)
                                    : kNoPictureSize;
     m_nZoomWidth = fitted.width();

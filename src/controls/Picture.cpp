@@ -19,7 +19,7 @@ void ShowError(QWidget* parent, const QString& text)
 
 } // namespace
 
-bool CPicture::LoadFromFile(const QString& path)
+bool CPicture::LoadFromFile(const QString& path, const QSize& bounds)
 {
     FreePicture();
     QFile file(path);
@@ -28,7 +28,7 @@ bool CPicture::LoadFromFile(const QString& path)
         return false;
     }
     const QByteArray bytes = file.readAll();
-    if (!Decode(bytes, QFileInfo(path).fileName()))
+    if (!Decode(bytes, QFileInfo(path).fileName(), bounds))
         return false;
     m_nSize = bytes.size();
     return true;
@@ -43,7 +43,7 @@ bool CPicture::LoadFromResource(int nId)
         return false;
     }
     const QByteArray bytes = resource.readAll();
-    if (!Decode(bytes, QString()))
+    if (!Decode(bytes, QString(), QSize()))
         return false;
     m_nSize = bytes.size();
     return true;
@@ -52,18 +52,24 @@ bool CPicture::LoadFromResource(int nId)
 bool CPicture::LoadFromBuffer(const QByteArray& bytes)
 {
     FreePicture();
-    if (!Decode(bytes, QString()))
+    if (!Decode(bytes, QString(), QSize()))
         return false;
     m_nSize = bytes.size();
     return true;
 }
 
-bool CPicture::Decode(const QByteArray& bytes, const QString& source)
+bool CPicture::Decode(const QByteArray& bytes, const QString& source, const QSize& bounds)
 {
     QBuffer buffer;
     buffer.setData(bytes);
     QImageReader reader(&buffer);
     reader.setDecideFormatFromContent(true);
+    const QSize own = reader.size();
+    if (bounds.isValid() && own.isValid()) {
+        const QSize fitted = FitSize(own, bounds);
+        if (!fitted.isEmpty() && fitted != own)
+            reader.setScaledSize(fitted);
+    }
     QImage image = reader.read();
     if (image.isNull()) {
         ShowError(nullptr, source.isEmpty()
@@ -72,8 +78,8 @@ bool CPicture::Decode(const QByteArray& bytes, const QString& source)
         return false;
     }
     m_image = std::move(image);
-    m_nWidth = m_image.width();
-    m_nHeight = m_image.height();
+    m_nWidth = own.isValid() ? own.width() : m_image.width();
+    m_nHeight = own.isValid() ? own.height() : m_image.height();
     return true;
 }
 

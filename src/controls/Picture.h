@@ -14,7 +14,9 @@ class QWidget;
 class CPicture
 {
 public:
-    bool LoadFromFile(const QString& path);
+    // With bounds, a larger picture is decoded only as large as it can be drawn within
+    // them (a thumbnail loads fast); m_nWidth and m_nHeight still give its own size.
+    bool LoadFromFile(const QString& path, const QSize& bounds = QSize());
     // The picture library's resource ":/BILD/<id>"; the library must be loaded.
     bool LoadFromResource(int nId);
     bool LoadFromBuffer(const QByteArray& bytes);
@@ -40,7 +42,7 @@ public:
     int m_nWidth = 0;
 
 private:
-    bool Decode(const QByteArray& bytes, const QString& source);
+    bool Decode(const QByteArray& bytes, const QString& source, const QSize& bounds);
 
     mutable QImage m_scaled; // the last size drawn, so a repaint does not scale again
 };

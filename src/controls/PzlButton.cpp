@@ -1,6 +1,7 @@
 #include "controls/PzlButton.h"
 
 #include <QPainter>
+#include <QScreen>
 #include <QStyleOptionFocusRect>
 
 CPzlButton::CPzlButton(const QString& text, QWidget* parent) : QPushButton(text, parent)
@@ -13,7 +14,9 @@ void CPzlButton::SetPicture(const QString& path)
     m_nPicWidth = 0;
     m_nPicHeight = 0;
     m_bmp.m_picture.FreePicture();
-    if (!path.isEmpty() && m_bmp.m_picture.LoadFromFile(path)) {
+    // A button is never larger than its screen: a larger photo need not be decoded whole.
+    const QSize bounds = screen() ? screen()->availableSize() : QSize();
+    if (!path.isEmpty() && m_bmp.m_picture.LoadFromFile(path, bounds)) {
         m_nPicWidth = m_bmp.m_picture.m_nWidth;
         m_nPicHeight = m_bmp.m_picture.m_nHeight;
         m_bHasPicture = true;
