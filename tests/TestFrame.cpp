@@ -4,8 +4,10 @@
 #include "app/Rechts.h"
 #include "app/Startbild.h"
 #include "app/VidovuzevDoc.h"
+#include "controls/QuickList.h"
 #include "controls/XDialog.h"
 #include "controls/XFormView.h"
+#include "register/AbstNachweis.h"
 #include "register/Jungtier.h"
 #include "register/VidovuzevUebersicht.h"
 
@@ -412,6 +414,7 @@ void TestFrame::PrintCommands_data()
     QTest::newRow("animal list") << int(CMainFrame::ID_TIERLISTE) << "T12";
     QTest::newRow("notes list") << int(CMainFrame::ID_NOTIZENLISTE) << "T12";
     QTest::newRow("breeder list") << int(CMainFrame::ID_ZUECHTERLISTE) << "Meier";
+    QTest::newRow("pedigree certificate") << int(CMainFrame::ID_ABSTAMMUNGSNACHWEIS) << "T12";
 }
 
 // Each print command of the menu reaches its print with the overview's rows.
@@ -433,6 +436,13 @@ void TestFrame::PrintCommands()
     QVERIFY(frame.Overview()->HasRows());
     CTestReportUi ui;
     QAction* pAction = frame.CommandAction(command);
+    // The certificate needs a focused animal and prints from its dialog.
+    frame.Overview()->List()->SetFocusedItem(0);
+    m_pMessages->onExec = [](QDialog& dialog) {
+        if (auto* pCertificate = qobject_cast<CAbstNachweis*>(&dialog))
+            pCertificate->Print();
+        return int(QDialog::Rejected);
+    };
     emit qobject_cast<QMenu*>(pAction->parent())->aboutToShow();
     QVERIFY(pAction->isEnabled());
     pAction->trigger();

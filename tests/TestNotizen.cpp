@@ -3,10 +3,8 @@
 #include "app/VidovuzevDoc.h"
 #include "controls/PzlButton.h"
 #include "controls/XTabCtrl.h"
-#include "db/DbError.h"
 #include "register/Eigenschaften.h"
 #include "register/Notizen.h"
-#include "store/AnimalStore.h"
 
 #include <QBuffer>
 #include <QComboBox>
@@ -57,8 +55,6 @@ private slots:
     void init();
     void cleanup();
 
-    void NotesInTheStore_data();
-    void NotesInTheStore();
     void SixPicturesOfAUser_data();
     void SixPicturesOfAUser();
     void NoPictureChosen_data();
@@ -67,89 +63,49 @@ private slots:
     void FailedSaveKeepsInput();
 
 private:
-    void AddAnimal(int id, const QString& links);
+    void AddAnimal(int id, const QString& links)
+    {
+        m_pDb->AddAnimal(id, QStringLiteral("E"), QStringLiteral("K12"), links);
+    }
     // Picks the animal as the overview does and shows the page's tab.
     void Open(int id, const QString& links);
-    QString Scalar(const QString& sql, const QVariantList& params = {})
-    {
-        return m_pDoc->QueryScalar(m_pDoc->m_db, sql, params);
-    }
-    QString Picture(const QString& name) const { return m_pDir->File(QStringLiteral("bilder/") + name); }
+    QString ProgDir() const { return m_pDb->Doc().m_strProgDir; }
+    QString Picture(const QString& name) const { return ProgDir() + QStringLiteral("bilder/") + name; }
     QStringList PictureFolder() const
     {
-        return QDir(m_pDir->File(QStringLiteral("bilder"))).entryList(QDir::Files, QDir::Name);
+        return QDir(ProgDir() + QStringLiteral("bilder")).entryList(QDir::Files, QDir::Name);
     }
 
-    std::unique_ptr<CTestProgramDir> m_pDir;
+    std::unique_ptr<CTestDb> m_pDb;
     std::unique_ptr<CTestMessages> m_pMessages;
-    std::unique_ptr<CVidovuzevDoc> m_pDoc;
     std::unique_ptr<CEigenschaften> m_pSheet;
     CNotizen* m_pPage = nullptr;
 };
 
 void TestNotizen::init()
 {
-    m_pDir = std::make_unique<CTestProgramDir>();
+    m_pDb = std::make_unique<CTestDb>();
     m_pMessages = std::make_unique<CTestMessages>();
-    m_pDoc = std::make_unique<CVidovuzevDoc>(m_pDir->Path());
-    m_pSheet = std::make_unique<CEigenschaften>(m_pDoc.get());
+    m_pSheet = std::make_unique<CEigenschaften>(&m_pDb->Doc());
     m_pSheet->RefreshView();
     m_pPage = m_pSheet->m_pNotizen;
-    QVERIFY(m_pDoc->ExecuteSql(m_pDoc->m_db, QString::fromUtf8("INSERT INTO Adressen (name) VALUES "
-                                                                "('Schulz'), ('Ärmel'), ('Bauer')")));
+    for (const char* name : {"Schulz", "Ärmel", "Bauer"})
+        m_pDb->AddBreeder(QString::fromUtf8(name));
 }
 
 void TestNotizen::cleanup()
 {
     m_pSheet.reset();
-    m_pDoc.reset();
     m_pMessages.reset();
-    m_pDir.reset();
-}
-
-void TestNotizen::AddAnimal(int id, const QString& links)
-{
-    QVERIFY(m_pDoc->ExecuteSql(
-        m_pDoc->m_db,
-        QStringLiteral("INSERT INTO Vidovuzev (id, status, geschlecht, rechts, links, sortlinks, rasse, farbe, "
-                       "vaterid, mutterid) VALUES (?, 'E', 0, 'K12', ?, 0, 'Alaska', 'schwarz', -1, -1)"),
-        {id, links}));
+    m_pDb.reset();
 }
 
 void TestNotizen::Open(int id, const QString& links)
 {
-    m_pSheet->SelectAnimal(id, QStringLiteral("K12"), links, QStringLiteral("Alaska"), EListMode::Elterntiere);
+    m_pSheet->SelectAnimal(id, QStringLiteral("K12"), links, QStringLiteral("Rex"), EListMode::Elterntiere);
     m_pSheet->m_pTab->setCurrentIndex(3);
     QCoreApplication::processEvents();
     QCOMPARE(m_pPage->m_nTierId, id);
-}
-
-void TestNotizen::NotesInTheStore_data()
-{
-    QTest::addColumn<QString>("notiz");
-    QTest::addColumn<QString>("buyer");
-
-    QTest::newRow("quotes and percent") << "\"Siegertier\" 100 % gesund, 'Wurf' %s %1" << "Müller \"Hof\"";
-    QTest::newRow("several lines") << "gekauft 2024\nverkauft 2025\n" << "Schulz";
-    QTest::newRow("empty") << "" << "";
-}
-
-void TestNotizen::NotesInTheStore()
-{
-    QFETCH(QString, notiz);
-    QFETCH(QString, buyer);
-
-    AddAnimal(57, QStringLiteral("3012"));
-    CAnimalStore store(m_pDoc->m_db);
-    // NULL columns read as empty texts; an animal that is not stored has no notes at all.
-    QCOMPARE(store.Notes(57)->notiz, QString());
-    QCOMPARE(store.Notes(57)->verkaufzüchter, QString());
-    QVERIFY(!store.Notes(58).has_value());
-
-    store.SetNotes(57, {notiz, buyer});
-    QCOMPARE(store.Notes(57)->notiz, notiz);
-    QCOMPARE(store.Notes(57)->verkaufzüchter, buyer);
-    QVERIFY_THROWS_EXCEPTION(CDbError, store.SetNotes(58, {notiz, buyer}));
 }
 
 void TestNotizen::SixPicturesOfAUser_data()
@@ -169,7 +125,7 @@ void TestNotizen::SixPicturesOfAUser()
     QFETCH(QString, prefix);
     QFETCH(QString, otherUsersFile);
 
-    m_pDoc->m_nUser = user;
+    m_pDb->Doc().m_nUser = user;
     AddAnimal(57, QStringLiteral("3012"));
     QVERIFY(Write(Picture(otherUsersFile), "another user's picture"));
     Open(57, QStringLiteral("3012"));
@@ -177,12 +133,12 @@ void TestNotizen::SixPicturesOfAUser()
         QVERIFY(!pButton->HasPicture());
 
     // Six chosen files of several formats; each lands under the slot's ".jpg" name.
-    QVERIFY(QDir(m_pDir->Path()).mkdir(QStringLiteral("fotos")));
+    QVERIFY(QDir(ProgDir()).mkdir(QStringLiteral("fotos")));
     const QString letters = QStringLiteral("abcdef");
     QMap<QString, QByteArray> stored;
     for (int slot = 0; slot < 6; ++slot) {
         const QByteArray bytes = slot == 2 ? kGif : Encoded(QSize(40 + slot, 30), slot % 2 ? "PNG" : "JPG", Qt::red);
-        const QString source = m_pDir->File(QStringLiteral("fotos/foto%1.dat").arg(slot));
+        const QString source = ProgDir() + QStringLiteral("fotos/foto%1.dat").arg(slot);
         QVERIFY(Write(source, bytes));
         m_pMessages->fileNames << source;
         QTest::mouseClick(m_pPage->m_btnBild[slot], Qt::LeftButton);
@@ -250,7 +206,7 @@ void TestNotizen::NoPictureChosen()
     AddAnimal(57, QStringLiteral("3012"));
     Open(57, QStringLiteral("3012"));
     if (!chosen.isNull()) {
-        const QString source = m_pDir->File(QStringLiteral("foto.jpg"));
+        const QString source = ProgDir() + QStringLiteral("foto.jpg");
         QVERIFY(Write(source, chosen));
         m_pMessages->fileNames << source;
     }
@@ -279,11 +235,12 @@ void TestNotizen::NotesAndBuyerSavedAndReadBack()
     m_pPage->m_cbVerkauf->setEditText(QStringLiteral("Neumann"));
     QTest::mouseClick(m_pPage->m_pBtnSpeichern, Qt::LeftButton);
     QCOMPARE(m_pMessages->shown, QStringList());
-    QCOMPARE(Scalar(QStringLiteral("SELECT notiz FROM Vidovuzev WHERE id=57")), notes);
-    QCOMPARE(Scalar(QString::fromUtf8("SELECT verkaufzüchter FROM Vidovuzev WHERE id=57")), QStringLiteral("Neumann"));
+    QCOMPARE(m_pDb->Scalar(QStringLiteral("SELECT notiz FROM Vidovuzev WHERE id=57")).toString(), notes);
+    QCOMPARE(m_pDb->Scalar(QString::fromUtf8("SELECT verkaufzüchter FROM Vidovuzev WHERE id=57")).toString(),
+             QStringLiteral("Neumann"));
     // The buyer is free text: the address book stays as it was.
-    QCOMPARE(Scalar(QStringLiteral("SELECT count(*) FROM Adressen")), QStringLiteral("3"));
-    QCOMPARE(Scalar(QStringLiteral("SELECT notiz FROM Vidovuzev WHERE id=58")), QString());
+    QCOMPARE(m_pDb->Count(QStringLiteral("Adressen")), 3);
+    QVERIFY(m_pDb->Scalar(QStringLiteral("SELECT notiz FROM Vidovuzev WHERE id=58")).isNull());
 
     // Another animal shows its own empty notes; coming back shows what was saved.
     Open(58, QStringLiteral("3013"));
@@ -300,7 +257,7 @@ void TestNotizen::FailedSaveKeepsInput()
     Open(57, QStringLiteral("3012"));
     m_pPage->m_pNotiz->setPlainText(QStringLiteral("verkauft"));
     m_pPage->m_cbVerkauf->setEditText(QStringLiteral("Schulz"));
-    QVERIFY(m_pDoc->ExecuteSql(m_pDoc->m_db, QStringLiteral("DELETE FROM Vidovuzev WHERE id=57")));
+    m_pDb->Exec(QStringLiteral("DELETE FROM Vidovuzev WHERE id=57"));
 
     QVERIFY(!m_pPage->OnSave());
     QCOMPARE(m_pMessages->shown.size(), 1);

@@ -7,6 +7,7 @@
 #include "register/OverviewPrints.h"
 #include "register/VidovuzevUebersicht.h"
 
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QHash>
@@ -18,6 +19,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -372,10 +374,26 @@ void TestOverviewPrints::CertificateNeedsAFocusedRow()
     COverviewPrints(m_pDoc.get(), m_pOverview.get()).ShowPedigreeCertificate();
     QCOMPARE(m_messages.shown, QStringList{QString::fromUtf8("Bitte wählen Sie zuvor ein Tier aus!")});
 
+    // The focused animal's certificate opens; a separator row opens nothing.
+    QStringList opened;
+    m_messages.onExec = [&](QDialog& dialog) {
+        opened << dialog.windowTitle();
+        return int(QDialog::Rejected);
+    };
     m_messages.shown.clear();
     m_pOverview->List()->SetFocusedItem(0);
     COverviewPrints(m_pDoc.get(), m_pOverview.get()).ShowPedigreeCertificate();
     QCOMPARE(m_messages.shown, QStringList());
+    const UEBERSICHTZEILE& row = m_pOverview->Rows()[0];
+    QCOMPARE(opened, QStringList{QStringLiteral("Abstammungsnachweis: ") + row.cols[1] + QStringLiteral("  ")
+                                 + row.cols[2] + QStringLiteral(", ") + kRiesen});
+    const auto separator = std::find_if(m_pOverview->Rows().begin(), m_pOverview->Rows().end(),
+                                        [](const UEBERSICHTZEILE& each) { return each.id == -1; });
+    QVERIFY(separator != m_pOverview->Rows().end());
+    m_pOverview->List()->SetFocusedItem(int(separator - m_pOverview->Rows().begin()));
+    COverviewPrints(m_pDoc.get(), m_pOverview.get()).ShowPedigreeCertificate();
+    QCOMPARE(opened.size(), 1);
+    m_messages.onExec = nullptr;
 }
 
 void TestOverviewPrints::EmptyAddressBookPrintsNothing()

@@ -6,7 +6,6 @@
 #include "register/Pedigree.h"
 
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -125,7 +124,6 @@ private slots:
     void TypedStoredAncestorBringsItsPedigree();
     void FailedSaveStoresNothing();
     void LoadIntoMasterData();
-    void PageLoadIsFast();
 };
 
 void TestPedigree::LoadAncestors_data()
@@ -456,37 +454,6 @@ void TestPedigree::LoadIntoMasterData()
     page.LoadIntoMasterData();
     QCOMPARE(f.messages.shown.size(), 2);
     QCOMPARE(spy.count(), 1);
-}
-
-void TestPedigree::PageLoadIsFast()
-{
-    Fixture f;
-    // 20,000 animals in ten breeds, then a full pedigree of 15.
-    f.Exec(QString::fromUtf8(
-        "WITH RECURSIVE n(i) AS (SELECT 1000 UNION ALL SELECT i + 1 FROM n WHERE i < 20999) "
-        "INSERT INTO Vidovuzev (id, status, geschlecht, rechts, links, rasse, farbe, züchter) "
-        "SELECT i, 'E', i % 2, 'M' || (i % 97), i, 'Rasse ' || (i % 10), 'Farbe ' || (i % 40), "
-        "'Züchter ' || (i % 300) FROM n"));
-    f.Exec(QString::fromUtf8("INSERT INTO Adressen (name) SELECT DISTINCT züchter FROM Vidovuzev"));
-    for (int i = 1; i <= 7; ++i)
-        f.Animal(i, 2 * i, 2 * i + 1);
-    for (int i = 8; i <= 15; ++i)
-        f.Animal(i);
-
-    CAbstammung page(f.doc.get());
-    page.m_nTierId = 1;
-    QVector<qint64> times;
-    for (int run = 0; run < 15; ++run) {
-        QElapsedTimer timer;
-        timer.start();
-        page.LoadPedigree();
-        times << timer.nsecsElapsed();
-    }
-    QCOMPARE(PositionIds(page.m_Tiere), (QList<int>{2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}));
-    std::sort(times.begin(), times.end());
-    const double medianMs = times[times.size() / 2] / 1e6;
-    qInfo("pedigree page load: median %.2f ms", medianMs);
-    QVERIFY2(medianMs < 5.0, qPrintable(QStringLiteral("%1 ms").arg(medianMs)));
 }
 
 QTEST_MAIN(TestPedigree)

@@ -2,6 +2,8 @@
 
 #include <QDialog>
 #include "app/Installation.h"
+#include "app/VidovuzevDoc.h"
+#include "db/Database.h"
 
 CTestMessages::CTestMessages() { SetMessages(this); }
 CTestMessages::~CTestMessages() { SetMessages(nullptr); }
@@ -56,4 +58,50 @@ int CTestMessages::Exec(QDialog& dialog)
 QColor CTestMessages::ChooseColor(QWidget*, const QColor& initial)
 {
     return onChooseColor ? onChooseColor(initial) : QColor();
+}
+
+CTestDb::CTestDb() : m_pDoc(std::make_unique<CVidovuzevDoc>(m_dir.Path())) {}
+CTestDb::~CTestDb() = default;
+
+CDatabase& CTestDb::Db()
+{
+    return m_pDoc->m_db;
+}
+
+qint64 CTestDb::AddAnimal(qint64 id, const QString& status, const QString& rechts, const QString& links,
+                          const QString& rasse, bool bHaesin, const QString& geburt, qint64 vaterid, qint64 mutterid)
+{
+    Exec(QStringLiteral("INSERT INTO Vidovuzev (id, status, geschlecht, rechts, links, rasse, geburt, vaterid, "
+                        "mutterid) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+         {id, status, bHaesin, rechts, links, rasse, CVidovuzevDoc::DateParam(geburt), vaterid, mutterid});
+    return id;
+}
+
+void CTestDb::AddBreed(const QString& rasse, const QString& kurz)
+{
+    Exec(QString::fromUtf8("INSERT INTO Rassen_Persönlich (rasse, kurz) VALUES (?, ?)"), {rasse, kurz});
+}
+
+void CTestDb::AddBreeder(const QString& name, const QString& straße, const QString& ort)
+{
+    Exec(QString::fromUtf8("INSERT INTO Adressen (name, straße, ort) VALUES (?, ?, ?)"), {name, straße, ort});
+}
+
+void CTestDb::Exec(const QString& sql, const QVariantList& params)
+{
+    Db().Execute(sql, params);
+}
+
+QVariant CTestDb::Scalar(const QString& sql, const QVariantList& params)
+{
+    const CDbRows rows = Db().Query(sql, params);
+    return rows.IsEmpty() ? QVariant() : rows.rows[0].value(0);
+}
+
+int CTestDb::Count(const QString& table, const QString& where)
+{
+    // Table names and conditions are the test's own text, never data.
+    return Scalar(QStringLiteral("SELECT count(*) FROM ") + table
+                  + (where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where))
+        .toInt();
 }

@@ -2,11 +2,17 @@
 
 #include "controls/Messages.h"
 
+#include <QVariant>
+
+class CDatabase;
+class CVidovuzevDoc;
+
 #include <QColor>
 #include <QStringList>
 #include <QTemporaryDir>
 
 #include <functional>
+#include <memory>
 
 // Answers every box and file dialog without a window and records what was said.
 class CTestMessages : public CMessages
@@ -49,4 +55,29 @@ public:
 
 private:
     QTemporaryDir m_dir;
+};
+
+// A test database in a temporary program directory, with builders for the rows a test
+// needs, so tests say what they hold instead of repeating inserts.
+class CTestDb
+{
+public:
+    CTestDb();
+    ~CTestDb();
+    CVidovuzevDoc& Doc() { return *m_pDoc; }
+    CDatabase& Db();
+
+    // An animal of breed "Rex" unless said otherwise; returns its id.
+    qint64 AddAnimal(qint64 id, const QString& status, const QString& rechts, const QString& links,
+                     const QString& rasse = QStringLiteral("Rex"), bool bHaesin = false,
+                     const QString& geburt = QString(), qint64 vaterid = -1, qint64 mutterid = -1);
+    void AddBreed(const QString& rasse, const QString& kurz);
+    void AddBreeder(const QString& name, const QString& straße = QString(), const QString& ort = QString());
+    void Exec(const QString& sql, const QVariantList& params = {});
+    QVariant Scalar(const QString& sql, const QVariantList& params = {});
+    int Count(const QString& table, const QString& where = QString());
+
+private:
+    CTestProgramDir m_dir;
+    std::unique_ptr<CVidovuzevDoc> m_pDoc;
 };

@@ -4,6 +4,8 @@
 #include "app/VidovuzevDoc.h"
 #include "controls/Umbenennen.h"
 #include "store/BreedStore.h"
+#include "store/BreederStore.h"
+#include "store/SettingsStore.h"
 #include "db/Transaction.h"
 
 #include <QButtonGroup>
@@ -164,15 +166,17 @@ CEinstellungen::CEinstellungen(CVidovuzevDoc* pDoc, QWidget* parent) : CScreen(p
 void CEinstellungen::RefreshView()
 {
     CScreen::RefreshView();
-    CDatabase& db = m_pDoc->m_db;
-
     QStringList names;
-    m_pDoc->QueryColumn(db, names, QStringLiteral("SELECT name FROM Adressen"));
+    QStringList standard;
+    try {
+        names = CBreederStore(m_pDoc->m_db).Names();
+        standard = CBreedStore(m_pDoc->m_db).StandardBreeds();
+    } catch (const CDbError& e) {
+        Messages().Error(this, QStringLiteral("Die Einstellungen konnten nicht gelesen werden: %1").arg(e.Text()));
+    }
     m_pZuechter->clear();
     m_pZuechter->addItems(SortedGerman(names));
 
-    QStringList standard;
-    m_pDoc->QueryColumn(db, standard, QStringLiteral("SELECT rasse FROM Rassen_Standard"));
     m_pStandard->blockSignals(true);
     m_pStandard->clear();
     m_pStandard->addItems(SortedGerman(standard));
@@ -190,20 +194,22 @@ void CEinstellungen::RefreshView()
 
 void CEinstellungen::FillBreeds()
 {
-    CDatabase& db = m_pDoc->m_db;
+    QVector<QPair<QString, QString>> breeds;
+    QStringList personal;
+    try {
+        const CBreedStore store(m_pDoc->m_db);
+        breeds = store.PersonalBreedsWithShort();
+        personal = store.PersonalBreeds();
+    } catch (const CDbError& e) {
+        Messages().Error(this, QStringLiteral("Die Rassen konnten nicht gelesen werden: %1").arg(e.Text()));
+    }
     m_pBreeds->blockSignals(true);
     m_pBreeds->clear();
-    if (m_pDoc->QueryTable(db, QString::fromUtf8("SELECT rasse, kurz FROM Rassen_Persönlich ORDER BY rasse"))) {
-        const QStringList& breeds = m_pDoc->m_pResult[0];
-        const QStringList& shorts = m_pDoc->m_pResult[1];
-        for (int r = 0; r < breeds.size(); ++r)
-            new QTreeWidgetItem(m_pBreeds, {breeds[r], shorts[r]}); // owned by the list
-    }
+    for (const auto& [rasse, kurz] : breeds)
+        new QTreeWidgetItem(m_pBreeds, {rasse, kurz}); // owned by the list
     m_pBreeds->setCurrentItem(nullptr);
     m_pBreeds->blockSignals(false);
 
-    QStringList personal;
-    m_pDoc->QueryColumn(db, personal, QString::fromUtf8("SELECT rasse FROM Rassen_Persönlich"));
     m_pRasse->clear();
     m_pRasse->addItems(SortedGerman(personal));
 
@@ -212,17 +218,17 @@ void CEinstellungen::FillBreeds()
 
 void CEinstellungen::LoadSettings()
 {
-    if (m_pDoc->QueryTable(m_pDoc->m_db,
-                           QString::fromUtf8("SELECT rechts, züchter, rasse, angora, angorafarbe, hbnr, landesv "
-                                             "FROM Einstellungen WHERE id=1"))) {
-        const QVector<QStringList>& r = m_pDoc->m_pResult;
-        m_strRechts = r[0][0];
-        m_strZuechter = r[1][0];
-        m_strRasse = r[2][0];
-        m_bAngora = ToIntLeading(r[3][0]) != 0;
-        m_nAngoraFarbe = ToIntLeading(r[4][0]);
-        m_strHbNr = r[5][0];
-        m_strLandesv = r[6][0];
+    try {
+        const CSettingsRecord settings = CSettingsStore(m_pDoc->m_db).Get();
+        m_strRechts = settings.rechts;
+        m_strZuechter = settings.züchter;
+        m_strRasse = settings.rasse;
+        m_bAngora = settings.bAngora;
+        m_nAngoraFarbe = settings.nAngoraFarbe;
+        m_strHbNr = settings.hbnr;
+        m_strLandesv = settings.landesv;
+    } catch (const CDbError& e) {
+        Messages().Error(this, QStringLiteral("Die Einstellungen konnten nicht gelesen werden: %1").arg(e.Text()));
     }
     ShowMembers();
     EnableAngoraFields();
@@ -277,26 +283,22 @@ void CEinstellungen::OnSave()
         ++start;
     m_strRechts = m_strRechts.mid(start);
 
-    CDatabase& db = m_pDoc->m_db;
-    QString error;
     try {
-        CTransaction transaction(db);
-        if (!m_pDoc->AddBreederIfNew(m_strZuechter))
-            error = m_pDoc->LastError();
-        if (error.isEmpty()
-            && !m_pDoc->ExecuteSql(db,
-                                   QString::fromUtf8("UPDATE Einstellungen SET rechts=?, züchter=?, rasse=?, angora=?, "
-                                                     "angorafarbe=?, hbnr=?, landesv=? WHERE id=1"),
-                                   {m_strRechts, m_strZuechter, m_strRasse, m_bAngora ? 1 : 0, m_nAngoraFarbe,
-                                    m_strHbNr, m_strLandesv}))
-            error = m_pDoc->LastError();
-        if (error.isEmpty())
-            transaction.Commit();
+        CTransaction transaction(m_pDoc->m_db);
+        CBreederStore(m_pDoc->m_db).AddIfNew(m_strZuechter);
+        CSettingsRecord settings = CSettingsStore(m_pDoc->m_db).Get();
+        settings.rechts = m_strRechts;
+        settings.züchter = m_strZuechter;
+        settings.rasse = m_strRasse;
+        settings.bAngora = m_bAngora;
+        settings.nAngoraFarbe = m_nAngoraFarbe;
+        settings.hbnr = m_strHbNr;
+        settings.landesv = m_strLandesv;
+        CSettingsStore(m_pDoc->m_db).Save(settings);
+        transaction.Commit();
     } catch (const CDbError& e) {
-        error = e.Text();
+        Messages().Error(this, QStringLiteral("Die Einstellungen wurden nicht gespeichert: %1").arg(e.Text()));
     }
-    if (!error.isEmpty())
-        Messages().Error(this, QStringLiteral("Die Einstellungen wurden nicht gespeichert: %1").arg(error));
     ShowMembers();
 }
 
@@ -307,8 +309,11 @@ void CEinstellungen::OnStandardSelChanged()
     if (selected.isEmpty())
         return;
     m_strNeueRasse = selected.first()->text();
-    m_strKurz = m_pDoc->QueryScalar(m_pDoc->m_db, QStringLiteral("SELECT kurz FROM Rassen_Standard WHERE rasse=?"),
-                                    {m_strNeueRasse});
+    try {
+        m_strKurz = CBreedStore(m_pDoc->m_db).StandardAbbreviation(m_strNeueRasse).value_or(QString());
+    } catch (const CDbError&) {
+        m_strKurz.clear(); // typed by hand then
+    }
     ShowMembers();
 }
 
@@ -330,18 +335,13 @@ void CEinstellungen::OnAddBreed()
         Messages().Info(this, QStringLiteral("Bitte geben Sie die Rasse und Kurzbezeichnung ein."));
         return;
     }
-    CDatabase& db = m_pDoc->m_db;
-    const QString count = m_pDoc->QueryScalar(db, QString::fromUtf8("SELECT count(*) FROM Rassen_Persönlich WHERE rasse=?"),
-                                              {m_strNeueRasse});
-    bool ok = count != QLatin1String("-1");
-    if (ok && count != QLatin1String("0"))
-        ok = m_pDoc->ExecuteSql(db, QString::fromUtf8("UPDATE Rassen_Persönlich SET kurz=? WHERE rasse=?"),
-                                {m_strKurz, m_strNeueRasse});
-    else if (ok)
-        ok = m_pDoc->ExecuteSql(db, QString::fromUtf8("INSERT INTO Rassen_Persönlich (rasse, kurz) VALUES (?, ?)"),
-                                {m_strNeueRasse, m_strKurz});
-    if (!ok)
-        Messages().Error(this, QStringLiteral("Die Rasse wurde nicht gespeichert: %1").arg(m_pDoc->LastError()));
+    try {
+        CTransaction transaction(m_pDoc->m_db);
+        CBreedStore(m_pDoc->m_db).AddOrUpdatePersonal(m_strNeueRasse, m_strKurz);
+        transaction.Commit();
+    } catch (const CDbError& e) {
+        Messages().Error(this, QStringLiteral("Die Rasse wurde nicht gespeichert: %1").arg(e.Text()));
+    }
     FillBreeds();
 }
 
@@ -354,9 +354,13 @@ void CEinstellungen::OnDeleteBreed()
                                  .arg(m_strNeueRasse);
     if (!Messages().YesNo(this, question))
         return;
-    if (!m_pDoc->ExecuteSql(m_pDoc->m_db, QString::fromUtf8("DELETE FROM Rassen_Persönlich WHERE rasse=?"),
-                            {m_strNeueRasse}))
-        Messages().Error(this, QStringLiteral("Die Rasse wurde nicht gelöscht: %1").arg(m_pDoc->LastError()));
+    try {
+        CTransaction transaction(m_pDoc->m_db);
+        CBreedStore(m_pDoc->m_db).RemovePersonal(m_strNeueRasse);
+        transaction.Commit();
+    } catch (const CDbError& e) {
+        Messages().Error(this, QStringLiteral("Die Rasse wurde nicht gelöscht: %1").arg(e.Text()));
+    }
     FillBreeds();
 }
 

@@ -272,7 +272,8 @@ void CMainFrame::CreateMenus()
     connect(AddCommand(pMenu, ID_TIERLISTE, QStringLiteral("angezeigte Vidovuzevliste"),
                        QStringLiteral("angezeige Vidovuzevliste drucken")),
             &QAction::triggered, this, [this] { COverviewPrints(m_pDoc, m_pOverview).PrintAnimalList(); });
-    AddCommand(pMenu, ID_ABSTAMMUNGSNACHWEIS, QStringLiteral("Abstammungsnachweis"));
+    connect(AddCommand(pMenu, ID_ABSTAMMUNGSNACHWEIS, QStringLiteral("Abstammungsnachweis")), &QAction::triggered,
+            this, [this] { COverviewPrints(m_pDoc, m_pOverview).ShowPedigreeCertificate(); });
     AddViewCommand(pMenu, ID_ANMELDEBOGEN, QStringLiteral("Anmeldebogen"), EScreen::Anmeldebogen);
     AddViewCommand(pMenu, ID_BEWERTUNGSLISTE, QStringLiteral("Bewertungsliste"), EScreen::Bewertungsliste);
     connect(AddCommand(pMenu, ID_VERKAUFSLISTE, QStringLiteral("Jungtier-Verkaufsliste")), &QAction::triggered, this,
@@ -339,10 +340,10 @@ void CMainFrame::UpdateCommands()
     m_actions.value(ID_ZUECHTERLISTE)->setEnabled(nAdressen > 0);
     m_actions.value(ID_NOTIZENLISTE)->setEnabled(m_pOverview->HasRows());
     m_actions.value(ID_VERKAUFSLISTE)->setEnabled(m_pOverview->CanPrintSalesList());
-    // Waiting for their dialogs: backup, users and the pedigree certificate.
+    m_actions.value(ID_ABSTAMMUNGSNACHWEIS)->setEnabled(m_pOverview->IsAnimalSelected());
+    // Waiting for their dialogs: backup and users.
     m_actions.value(ID_DATENSICHERUNG)->setEnabled(false);
     m_actions.value(ID_BENUTZER)->setEnabled(false);
-    m_actions.value(ID_ABSTAMMUNGSNACHWEIS)->setEnabled(false);
 }
 
 void CMainFrame::Login(bool)

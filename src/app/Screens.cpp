@@ -2,6 +2,11 @@
 #include "app/Einstellungen.h"
 #include "app/PlaceholderView.h"
 #include "app/Startbild.h"
+#include "records/Bewertungsliste.h"
+#include "records/ScheckenTieranmeld.h"
+#include "records/Zuchtmeldung.h"
+#include "records/Deckliste.h"
+#include "records/Koerschein.h"
 #include "register/Eigenschaften.h"
 #include "register/Jungtier.h"
 
@@ -30,18 +35,18 @@ const std::vector<CScreenInfo>& Screens()
         {EScreen::Notizen, "Notizen", &Placeholder, false},
         {EScreen::Impfliste, "Impfliste", &Placeholder, false},
         {EScreen::Gewichtsliste, "Gewichtsliste", &Placeholder, false},
-        {EScreen::Deckliste, "Deckliste", &Placeholder, false},
+        {EScreen::Deckliste, "Deckliste", &Make<CDeckliste>, false},
         {EScreen::Jungtiere, "Jungtiere erfassen", &Make<CJungtier>, false},
         {EScreen::Anmeldebogen, "Anmeldebogen", &Placeholder, true},
-        {EScreen::Zuchtmeldung, "Zuchtmeldung", &Placeholder, true},
+        {EScreen::Zuchtmeldung, "Zuchtmeldung", &Make<CZuchtmeldung>, true},
         {EScreen::Impfzeugnis, "Impfzeugnis", &Placeholder, false},
         {EScreen::Abgabebeleg, "Abgabebeleg", &Placeholder, false},
-        {EScreen::Schecken, "Tieranmeldung für Schecken", &Placeholder, true},
+        {EScreen::Schecken, "Tieranmeldung für Schecken", &Make<CScheckenTieranmeld>, true},
         {EScreen::Stallkarte, "Stallkarte", &Placeholder, true},
-        {EScreen::Bewertungsliste, "Bewertungsliste", &Placeholder, true},
+        {EScreen::Bewertungsliste, "Bewertungsliste", &Make<CBewertungsliste>, true},
         {EScreen::ExportImport, "Export / Import", &Placeholder, true},
         {EScreen::EinAusgaben, "Einnahmen / Ausgaben", &Placeholder, false},
-        {EScreen::Koerschein, "Körschein", &Placeholder, true},
+        {EScreen::Koerschein, "Körschein", &Make<CKoerschein>, true},
         {EScreen::Vergleich, "Verwandtschaft: Vergleich", &Placeholder, true},
         {EScreen::Nachkommen, "Nachkommen-Suche", &Placeholder, false},
     };

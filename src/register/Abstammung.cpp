@@ -1,4 +1,8 @@
 #include "register/Abstammung.h"
+#include "store/AnimalStore.h"
+#include "store/BreedStore.h"
+#include "store/BreederStore.h"
+#include "store/SettingsStore.h"
 
 #include "store/DateRules.h"
 #include "controls/Messages.h"
@@ -8,6 +12,7 @@
 #include "controls/ClrButton.h"
 #include "db/DbError.h"
 #include "db/Transaction.h"
+#include "register/AbstammungGross.h"
 #include "register/Pedigree.h"
 
 #include <QComboBox>
@@ -131,7 +136,7 @@ CAbstammung::CAbstammung(CVidovuzevDoc* pDoc, QWidget* parent)
     m_pSave->setObjectName(QStringLiteral("1024"));
     m_pSave->setAutoDefault(false);
     connect(m_pSave, &QPushButton::clicked, this, [this] { Save(); });
-    // The Angora record and the five-generation view are not part of the program yet.
+    // The Angora record is not part of the program yet.
     m_pAngora = new QPushButton(QStringLiteral("Angora"));
     m_pAngora->setObjectName(QStringLiteral("1016"));
     m_pAngora->setAutoDefault(false);
@@ -141,7 +146,11 @@ CAbstammung::CAbstammung(CVidovuzevDoc* pDoc, QWidget* parent)
     m_pLarge->setObjectName(QStringLiteral("1162"));
     m_pLarge->setFlat(true);
     m_pLarge->setAutoDefault(false);
-    m_pLarge->setEnabled(false);
+    connect(m_pLarge, &QPushButton::clicked, this, [this] {
+        // The large view reads the stored pedigree: unsaved edits of this page are not in it.
+        CAbstammungGross dialog(m_pDoc, m_nTierId, this);
+        Messages().Exec(dialog);
+    });
 
     auto* pEars = new QHBoxLayout;
     pEars->addWidget(new QLabel(QStringLiteral("rechtes Ohr")));
@@ -184,13 +193,23 @@ CAbstammung::CAbstammung(CVidovuzevDoc* pDoc, QWidget* parent)
 
 void CAbstammung::LoadPedigree()
 {
-    m_pAngora->setVisible(
-        ToIntLeading(m_pDoc->QueryScalar(m_pDoc->m_db, QStringLiteral("SELECT angora FROM Einstellungen WHERE id=1")))
-        != 0);
+    QStringList breeds;
+    QStringList breeders;
+    bool bAngora = false;
+    try {
+        breeds = CBreedStore(m_pDoc->m_db).PersonalBreeds();
+        breeders = CBreederStore(m_pDoc->m_db).Names();
+        bAngora = CSettingsStore(m_pDoc->m_db).Get().bAngora;
+    } catch (const CDbError&) {
+        // Empty lists: the pedigree still shows what is stored.
+    }
+    m_pAngora->setVisible(bAngora);
     m_Tiere = Pedigree::EmptyPedigree(Pedigree::kSmall);
-    m_pDoc->FillComboBox(m_pDoc->m_db, m_pRasse, QString::fromUtf8("SELECT rasse FROM Rassen_Persönlich"));
+    m_pRasse->clear();
+    m_pRasse->addItems(breeds);
     m_pRasse->model()->sort(0);
-    m_pDoc->FillComboBox(m_pDoc->m_db, m_pZuechter, QStringLiteral("SELECT name FROM Adressen"));
+    m_pZuechter->clear();
+    m_pZuechter->addItems(breeders);
     m_pZuechter->model()->sort(0);
     m_strTitle.clear();
     if (m_nTierId != -1) {
@@ -254,90 +273,76 @@ bool CAbstammung::Save()
     StorePosition();
     ColourPositions();
 
-    CDatabase& db = m_pDoc->m_db;
-    QString failure;
-    // Every read and write is checked: a failed lookup must not turn into a second row.
-    auto failed = [&] {
-        if (m_pDoc->LastError().isEmpty())
-            return false;
-        failure = m_pDoc->LastError();
-        return true;
-    };
-    auto storedId = [&](int position) {
-        return m_Tiere[position].IsComplete()
-            ? m_pDoc->FindAnimalId(m_Tiere[position].rechts, m_Tiere[position].links, m_Tiere[position].rasse)
-            : -1;
-    };
+    // A position with a left ear but no right ear or breed cannot be stored: the user is
+    // told which, nothing typed is dropped without a word. (Empty positions carry the
+    // animal's right-ear mark from the start, so the left ear tells a typed one.)
+    QStringList incomplete;
+    for (int i = 1; i <= kPositions; ++i) {
+        const TIERDATEN& animal = m_Tiere[i];
+        if (!animal.links.isEmpty() && !animal.IsComplete())
+            incomplete << Pedigree::RoleLabel(i);
+    }
+    if (!incomplete.isEmpty()) {
+        Messages().Info(this, QString::fromUtf8("Diese Positionen werden nicht gespeichert, weil rechte Ohrnummer, "
+                                                "linke Ohrnummer oder Rasse fehlen:\n%1")
+                                  .arg(incomplete.join(QLatin1Char('\n'))));
+    }
 
+    QString failure;
     try {
-        CTransaction transaction(db);
-        for (int i = kPositions; i >= 0 && failure.isEmpty(); --i) {
+        CTransaction transaction(m_pDoc->m_db);
+        CAnimalStore animals(m_pDoc->m_db);
+        CBreederStore breeders(m_pDoc->m_db);
+        auto storedId = [&](int position) -> qint64 {
+            const TIERDATEN& a = m_Tiere[position];
+            return a.IsComplete() ? animals.FindId(a.rechts, a.links, a.rasse).value_or(-1) : -1;
+        };
+        for (int i = kPositions; i >= 0; --i) {
             const TIERDATEN& animal = m_Tiere[i];
             if (!animal.IsComplete())
                 continue;
             // The animal itself is the row the page was loaded for: litter mates may share its ears.
-            const int id = i == 0 && m_nTierId != -1 ? m_nTierId : storedId(i);
-            if (failed())
-                break;
+            const qint64 id = i == 0 && m_nTierId != -1 ? m_nTierId : storedId(i);
+            std::optional<CAnimalRecord> stored = id != -1 ? animals.Get(id) : std::nullopt;
 
-            int father = -1;
-            int mother = -1;
+            qint64 father = -1;
+            qint64 mother = -1;
             if (i > Pedigree::LastParentPosition(Pedigree::kSmall)) {
-                if (id != -1
-                    && m_pDoc->QueryTable(db, QStringLiteral("SELECT vaterid, mutterid FROM Vidovuzev WHERE id=?"),
-                                          {id})) {
-                    const QString& vater = m_pDoc->m_pResult[0][0];
-                    const QString& mutter = m_pDoc->m_pResult[1][0];
-                    father = vater.isEmpty() ? -1 : ToIntLeading(vater);
-                    mother = mutter.isEmpty() ? -1 : ToIntLeading(mutter);
+                // The last generation keeps the parents it has beyond the page.
+                if (stored) {
+                    father = stored->vaterid;
+                    mother = stored->mutterid;
                 }
-                if (failed())
-                    break;
             } else {
                 father = storedId(2 * i + 1);
-                if (failed())
-                    break;
                 mother = storedId(2 * i + 2);
-                if (failed())
-                    break;
             }
 
-            const QVariant breeder = animal.züchter.isEmpty() ? QVariant() : QVariant(animal.züchter);
-            const QVariant birth = CVidovuzevDoc::DateParam(animal.geburt);
-
-            if (!m_pDoc->AddBreederIfNew(animal.züchter)) {
-                failed();
-                break;
-            }
-
-            bool bWritten;
-            if (id == -1) {
-                const int newId = m_pDoc->MaxAnimalId() + 1;
-                if (failed())
-                    break;
-                bWritten = m_pDoc->ExecuteSql(
-                    db,
-                    QString::fromUtf8("INSERT INTO Vidovuzev (id, status, geschlecht, rechts, links, sortlinks, rasse, "
-                                      "farbe, züchter, geburt, wurf, kurzbemerk, stallnummer, vaterid, mutterid, "
-                                      "notiz, ausblenden, ausblendgrund, stammfarbe, verkaufzüchter) "
-                                      "VALUES (?, 'A', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '', ?, ?, '', 0, '', 0, '')"),
-                    {newId, i % 2 == 0 ? 1 : 0, animal.rechts, animal.links,
-                     LeftTattooSortKey(animal.links, animal.geburt), animal.rasse, animal.farbe, breeder, birth,
-                     animal.wurf, animal.kurzbemerk, father, mother});
+            breeders.AddIfNew(animal.züchter);
+            CAnimalRecord record;
+            if (stored) {
+                record = *stored;
             } else {
-                bWritten = m_pDoc->ExecuteSql(
-                    db,
-                    QString::fromUtf8("UPDATE Vidovuzev SET farbe=?, züchter=?, geburt=?, wurf=?, kurzbemerk=?, "
-                                      "vaterid=?, mutterid=? WHERE id=?"),
-                    {animal.farbe, breeder, birth, animal.wurf, animal.kurzbemerk, father, mother, id});
+                record.status = EStatus::Ahne;
+                record.bHaesin = i % 2 == 0;
+                record.rechts = animal.rechts;
+                record.links = animal.links;
+                record.sortlinks = LeftTattooSortKey(animal.links, animal.geburt);
+                record.rasse = animal.rasse;
             }
-            if (!bWritten) {
-                failed();
-                break;
-            }
+            record.farbe = animal.farbe;
+            record.züchter = animal.züchter;
+            record.geburt = animal.geburt;
+            record.wurf = animal.wurf;
+            record.kurzbemerk = animal.kurzbemerk;
+            record.vaterid = father;
+            record.mutterid = mother;
+            if (stored)
+                animals.Update(record);
+            else
+                animals.Insert(record);
         }
-        if (failure.isEmpty())
-            transaction.Commit();
+        transaction.Commit();
     } catch (const CDbError& error) {
         failure = error.Text();
     }
@@ -427,9 +432,18 @@ void CAbstammung::LookupPosition()
     if (p < 1 || p > kPositions)
         return;
     TIERDATEN& position = m_Tiere[p];
-    const int id = position.IsComplete() ? m_pDoc->FindAnimalId(position.rechts, position.links, position.rasse) : -1;
-    if (id != -1) {
-        position = m_pDoc->GetAnimal(id);
+    std::optional<TIERDATEN> found;
+    if (position.IsComplete()) {
+        try {
+            const CAnimalStore animals(m_pDoc->m_db);
+            if (const std::optional<qint64> id = animals.FindId(position.rechts, position.links, position.rasse))
+                found = animals.GetAnimal(*id);
+        } catch (const CDbError&) {
+            // Taken as a new animal; saving reports what fails.
+        }
+    }
+    if (found) {
+        position = *found;
         Pedigree::LoadAncestors(*m_pDoc, m_Tiere, p);
         SelectPosition(p);
     } else {
@@ -452,8 +466,14 @@ void CAbstammung::LookupPosition()
 void CAbstammung::FillColourCombo()
 {
     ReadControls();
-    m_pDoc->FillComboBox(m_pDoc->m_db, m_pFarbe,
-                         QStringLiteral("SELECT farbe FROM Vidovuzev WHERE rasse=? GROUP BY farbe"), {m_strRasse});
+    QStringList colours;
+    try {
+        colours = CAnimalStore(m_pDoc->m_db).Colours(m_strRasse);
+    } catch (const CDbError&) {
+        // No colours offered; one can still be typed.
+    }
+    m_pFarbe->clear();
+    m_pFarbe->addItems(colours);
     m_pFarbe->setCurrentIndex(m_pFarbe->count() > 0 ? 0 : -1);
     m_strFarbe = m_pFarbe->currentText();
 }

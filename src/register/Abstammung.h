@@ -35,7 +35,7 @@ public:
     // transaction; true when stored. A failure is reported and stores nothing.
     bool Save();
 
-    int m_nTierId = -1;
+    qint64 m_nTierId = -1;
     QVector<TIERDATEN> m_Tiere;
     int m_nPosition = 0;
 

@@ -5,7 +5,9 @@
 #include "app/VidovuzevDoc.h"
 #include "controls/XTabCtrl.h"
 #include "register/Abstammung.h"
+#include "register/Bewertung.h"
 #include "register/Grunddaten.h"
+#include "register/Herdbuch.h"
 #include "register/Notizen.h"
 #include "register/VidovuzevUebersicht.h"
 
@@ -16,17 +18,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-// Pages whose screens are built later: a plain page with the tab's name.
-QWidget* PlainPage(const QString& name)
-{
-    auto* page = new QWidget;
-    auto* layout = new QVBoxLayout(page);
-    auto* label = new QLabel(name);
-    label->setAlignment(Qt::AlignCenter);
-    layout->addWidget(label);
-    return page;
-}
 
 // Tab images 12 pixels wide: a filled card for the master data, an outline for the rest.
 QIcon TabImage(bool bFilled)
@@ -54,8 +45,8 @@ CEigenschaften::CEigenschaften(CVidovuzevDoc* pDoc, QWidget* parent)
     m_pGrunddaten = new CGrunddaten(nullptr, pDoc);
     m_pAbstammung = new CAbstammung(pDoc);
     m_pNotizen = new CNotizen(pDoc);
-    m_pBewertung = PlainPage(QStringLiteral("Bewertungen"));
-    m_pHerdbuch = PlainPage(QStringLiteral("Herdbuch"));
+    m_pBewertung = new CBewertung(pDoc);
+    m_pHerdbuch = new CHerdbuch(nullptr, pDoc);
 
     m_pTab->AddTab(m_pGrunddaten, QStringLiteral("Grunddaten"), 0);
     m_pTab->AddTab(m_pAbstammung, QStringLiteral("Abstammung"), 1);
@@ -80,11 +71,7 @@ CEigenschaften::CEigenschaften(CVidovuzevDoc* pDoc, QWidget* parent)
     connect(m_pTab, &CXTabCtrl::LoadAnimal, this, &CEigenschaften::OnLoadAnimal);
     connect(m_pAbstammung, &CAbstammung::LoadAnimalRequested, this,
             [this](const QString& rechts, const QString& links, const QString& rasse) {
-                m_pGrunddaten->m_strRechts = rechts;
-                m_pGrunddaten->m_strLinks = links;
-                m_pGrunddaten->m_strRasse = rasse;
-                m_pGrunddaten->m_bByStoredId = false;
-                m_pGrunddaten->ShowMembers();
+                m_pGrunddaten->Pick(-1, rechts, links, rasse, false);
                 m_pGrunddaten->LoadAnimal();
                 QMetaObject::invokeMethod(this, &CEigenschaften::OnLoadAnimal, Qt::QueuedConnection);
             });
@@ -96,19 +83,17 @@ void CEigenschaften::RefreshView()
     m_pGrunddaten->m_pDoc = m_pDoc;
     m_pAbstammung->m_pDoc = m_pDoc;
     m_pNotizen->m_pDoc = m_pDoc;
+    m_pBewertung->m_pDoc = m_pDoc;
+    m_pHerdbuch->m_pDoc = m_pDoc;
     m_pGrunddaten->InitControls();
 }
 
 void CEigenschaften::SelectAnimal(qint64 id, const QString& rechts, const QString& links, const QString& rasse,
                                   EListMode mode)
 {
-    m_pGrunddaten->m_strRechts = rechts;
-    m_pGrunddaten->m_strLinks = links;
-    m_pGrunddaten->m_strRasse = rasse;
-    // Young animals of a litter may share the left ear "unbek.": only the id tells them apart.
-    m_pGrunddaten->m_bByStoredId = mode == EListMode::Jungtiere && links == kUnbekannt;
-    m_pGrunddaten->m_nStoredId = id;
-    m_pGrunddaten->ShowMembers();
+    // Animals with the left ear "unbek." (a litter's young, an ancestor) may share their
+    // ears: only the id tells them apart.
+    m_pGrunddaten->Pick(id, rechts, links, rasse, links == kUnbekannt);
     EnablePages(true, mode != EListMode::Elterntiere && !m_pGrunddaten->m_bByStoredId);
     m_pGrunddaten->LoadAnimal();
     m_pGrunddaten->m_nPageMode = 1;
@@ -148,16 +133,32 @@ void CEigenschaften::NewParentAnimal()
 
 void CEigenschaften::OnLoadAnimal()
 {
+    // Leaving the herd-book page, or loading another animal into it, must not drop its input silently.
+    if (m_pTab->currentIndex() != 4)
+        m_pHerdbuch->AskToSave();
     m_pGrunddaten->ReadControls();
-    const int id = m_pGrunddaten->CurrentAnimalId();
+    const qint64 id = m_pGrunddaten->CurrentAnimalId();
     if (id < 0)
         return;
     m_pAbstammung->m_nTierId = id;
+    m_pBewertung->m_nTierId = id;
+    m_pHerdbuch->m_nTierId = id;
     m_pNotizen->m_nTierId = id;
+    // The herd book is kept for bucks only: a doe has no such tab.
+    const bool bBuck = m_pHerdbuch->IsBuck();
+    if (!bBuck && m_pTab->currentIndex() == 4) {
+        m_pHerdbuch->AskToSave();
+        m_pTab->SelectFirstTab();
+    }
+    m_pTab->setTabVisible(4, bBuck);
     if (m_pTab->currentIndex() == 1)
         m_pAbstammung->LoadPedigree();
+    if (m_pTab->currentIndex() == 2)
+        m_pBewertung->LoadEvaluations();
     if (m_pTab->currentIndex() == 3)
         m_pNotizen->LoadNotes();
+    if (m_pTab->currentIndex() == 4)
+        m_pHerdbuch->LoadRecord();
 }
 
 void CEigenschaften::OnAnimalChanged()

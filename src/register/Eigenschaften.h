@@ -4,7 +4,9 @@
 #include "store/AnimalStatus.h"
 
 class CAbstammung;
+class CBewertung;
 class CGrunddaten;
+class CHerdbuch;
 class CNotizen;
 class CXTabCtrl;
 
@@ -29,9 +31,9 @@ public:
     CXTabCtrl* m_pTab = nullptr;
     CGrunddaten* m_pGrunddaten = nullptr;
     CAbstammung* m_pAbstammung = nullptr;
-    QWidget* m_pBewertung = nullptr;
+    CBewertung* m_pBewertung = nullptr;
     CNotizen* m_pNotizen = nullptr;
-    QWidget* m_pHerdbuch = nullptr;
+    CHerdbuch* m_pHerdbuch = nullptr;
 
 signals:
     // Emitted by the master-data page after an update, a deletion or a status

@@ -11,6 +11,10 @@
 #include "db/DbError.h"
 #include "db/Transaction.h"
 #include "register/TenYears.h"
+#include "store/AnimalStore.h"
+#include "store/BreedStore.h"
+#include "store/BreederStore.h"
+#include "store/SettingsStore.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -32,11 +36,6 @@
 namespace {
 
 // A value the helpers give when a row is missing is no data.
-QString Stored(const QString& value)
-{
-    return value == QLatin1String("-1") ? QString() : value;
-}
-
 QColor FromRgb(int rgb)
 {
     return QColor::fromRgb(static_cast<QRgb>(rgb) | 0xFF000000u);
@@ -252,9 +251,21 @@ void CGrunddaten::InitControls()
     ReadControls();
     const QString rasse = m_strRasse;
     const QString zuechter = m_strZuechter;
-    m_pDoc->FillComboBox(m_pDoc->m_db, m_pRasse, QString::fromUtf8("SELECT rasse FROM Rassen_Persönlich"));
+    QStringList breeds;
+    QStringList breeders;
+    CSettingsRecord settings;
+    try {
+        breeds = CBreedStore(m_pDoc->m_db).PersonalBreeds();
+        breeders = CBreederStore(m_pDoc->m_db).Names();
+        settings = CSettingsStore(m_pDoc->m_db).Get();
+    } catch (const CDbError&) {
+        // Empty lists: the page still shows the animal's own values.
+    }
+    m_pRasse->clear();
+    m_pRasse->addItems(breeds);
     m_pRasse->model()->sort(0);
-    m_pDoc->FillComboBox(m_pDoc->m_db, m_pZuechter, QStringLiteral("SELECT name FROM Adressen"));
+    m_pZuechter->clear();
+    m_pZuechter->addItems(breeders);
     m_pZuechter->model()->sort(0);
     m_strRasse = rasse;
     m_strZuechter = zuechter;
@@ -262,18 +273,18 @@ void CGrunddaten::InitControls()
     ShowMembers();
     ShowLineColour();
     FillColourCombo();
-    const QString angora = m_pDoc->QueryScalar(m_pDoc->m_db,
-                                               QStringLiteral("SELECT angora FROM Einstellungen WHERE id=1"));
-    m_pBtnAngora->setVisible(ToIntLeading(Stored(angora)) != 0);
+    m_pBtnAngora->setVisible(settings.bAngora);
 }
 
 void CGrunddaten::NewAnimal()
 {
-    if (m_pDoc->QueryTable(m_pDoc->m_db,
-                           QString::fromUtf8("SELECT rechts, züchter, rasse FROM Einstellungen WHERE id=1"))) {
-        m_strRechts = m_pDoc->m_pResult[0][0];
-        m_strZuechter = m_pDoc->m_pResult[1][0];
-        m_strRasse = m_pDoc->m_pResult[2][0];
+    try {
+        const CSettingsRecord settings = CSettingsStore(m_pDoc->m_db).Get();
+        m_strRechts = settings.rechts;
+        m_strZuechter = settings.züchter;
+        m_strRasse = settings.rasse;
+    } catch (const CDbError&) {
+        // The page starts empty.
     }
     m_nGeschlecht = 0;
     m_bAusblenden = false;
@@ -291,9 +302,31 @@ void CGrunddaten::NewAnimal()
     m_pRasse->setEnabled(true);
 }
 
-int CGrunddaten::CurrentAnimalId()
+qint64 CGrunddaten::CurrentAnimalId()
 {
-    return m_bByStoredId ? m_nStoredId : m_pDoc->FindAnimalId(m_strRechts, m_strLinks, m_strRasse);
+    // The animal picked keeps its id while its ears and breed are the ones shown: two
+    // animals may share them (an ancestor and a young animal with the left ear "unbek.").
+    if (m_nStoredId >= 0
+        && (m_bByStoredId
+            || (m_strRechts.compare(m_strPickedRechts, Qt::CaseInsensitive) == 0
+                && m_strLinks.compare(m_strPickedLinks, Qt::CaseInsensitive) == 0
+                && m_strRasse.compare(m_strPickedRasse, Qt::CaseInsensitive) == 0)))
+        return m_nStoredId;
+    try {
+        return CAnimalStore(m_pDoc->m_db).FindId(m_strRechts, m_strLinks, m_strRasse).value_or(-1);
+    } catch (const CDbError&) {
+        return -1;
+    }
+}
+
+void CGrunddaten::Pick(qint64 id, const QString& rechts, const QString& links, const QString& rasse, bool bByStoredId)
+{
+    m_strRechts = m_strPickedRechts = rechts;
+    m_strLinks = m_strPickedLinks = links;
+    m_strRasse = m_strPickedRasse = rasse;
+    m_nStoredId = id;
+    m_bByStoredId = bByStoredId && id >= 0;
+    ShowMembers();
 }
 
 void CGrunddaten::LoadAnimal()
@@ -301,31 +334,31 @@ void CGrunddaten::LoadAnimal()
     FillColourCombo();
     ReadControls();
     InitControls();
-    const int id = CurrentAnimalId();
-    QString status;
-    if (id >= 0
-        && m_pDoc->QueryTable(m_pDoc->m_db,
-                              QString::fromUtf8("SELECT geschlecht, farbe, züchter, geburt, wurf, kurzbemerk, "
-                                                "stallnummer, status, ausblenden, ausblendgrund, stammfarbe "
-                                                "FROM Vidovuzev WHERE id=?"),
-                              {id})) {
-        const QVector<QStringList>& r = m_pDoc->m_pResult;
-        m_nGeschlecht = ToIntLeading(r[0][0]) != 0 ? 1 : 0;
-        m_strFarbe = r[1][0];
-        m_strZuechter = r[2][0];
-        m_strGeburt = r[3][0];
-        m_strWurf = r[4][0];
-        m_strKurzbemerk = r[5][0];
-        m_strStallnummer = r[6][0];
-        status = r[7][0];
-        m_bAusblenden = ToIntLeading(r[8][0]) != 0;
-        m_strAusblendgrund = r[9][0];
-        m_nStammfarbe = ToIntLeading(r[10][0]);
+    const qint64 id = CurrentAnimalId();
+    std::optional<CAnimalRecord> record;
+    if (id >= 0) {
+        try {
+            record = CAnimalStore(m_pDoc->m_db).Get(id);
+        } catch (const CDbError&) {
+            // Shown as not found: the fields keep what the overview gave.
+        }
+    }
+    if (record) {
+        m_nGeschlecht = record->bHaesin ? 1 : 0;
+        m_strFarbe = record->farbe;
+        m_strZuechter = record->züchter;
+        m_strGeburt = record->geburt;
+        m_strWurf = record->wurf;
+        m_strKurzbemerk = record->kurzbemerk;
+        m_strStallnummer = record->stallnummer;
+        m_bAusblenden = record->bAusblenden;
+        m_strAusblendgrund = record->ausblendgrund;
+        m_nStammfarbe = record->stammfarbe;
         ShowLineColour();
     }
     // Young animals and ancestors keep their identity; a young animal picked by id
     // still gets its left ear here.
-    const bool bParent = status == QLatin1String("E") || status == QString::fromUtf8("Ü");
+    const bool bParent = record && IsParent(record->status);
     m_pRechts->setEnabled(bParent);
     m_pRasse->setEnabled(bParent);
     m_pLinks->setEnabled(bParent || m_bByStoredId);
@@ -335,8 +368,14 @@ void CGrunddaten::LoadAnimal()
 void CGrunddaten::FillColourCombo()
 {
     ReadControls();
-    m_pDoc->FillComboBox(m_pDoc->m_db, m_pFarbe,
-                         QStringLiteral("SELECT farbe FROM Vidovuzev WHERE rasse=? GROUP BY farbe"), {m_strRasse});
+    QStringList colours;
+    try {
+        colours = CAnimalStore(m_pDoc->m_db).Colours(m_strRasse);
+    } catch (const CDbError&) {
+        // No colours offered; one can still be typed.
+    }
+    m_pFarbe->clear();
+    m_pFarbe->addItems(colours);
     m_pFarbe->model()->sort(0);
     m_pFarbe->setCurrentIndex(m_pFarbe->count() > 0 ? 0 : -1);
     m_strFarbe = m_pFarbe->currentText();
@@ -376,24 +415,28 @@ bool CGrunddaten::OnSave()
     m_strGeburt = geburt;
 
     CDatabase& db = m_pDoc->m_db;
-    int id = CurrentAnimalId();
+    qint64 id = CurrentAnimalId();
     QString rechts = m_strRechts;
 
     // Another animal with the same tattoo and breed; never the animal itself.
-    int other = -1;
-    if (m_nPageMode == 2 || m_bByStoredId) {
-        other = ToIntLeading(m_pDoc->QueryScalar(
-            db, QStringLiteral("SELECT id FROM Vidovuzev WHERE rechts=? AND links=? AND rasse=? AND id<>? "
-                               "ORDER BY id LIMIT 1"),
-            {m_strRechts, m_strLinks, m_strRasse, m_bByStoredId ? m_nStoredId : -1}));
+    std::optional<qint64> other;
+    std::optional<CAnimalRecord> otherRecord;
+    try {
+        if (m_nPageMode == 2 || m_bByStoredId) {
+            other = CAnimalStore(db).FindOther(m_strRechts, m_strLinks, m_strRasse, m_bByStoredId ? m_nStoredId : -1);
+            if (other)
+                otherRecord = CAnimalStore(db).Get(*other);
+        }
+    } catch (const CDbError& e) {
+        Messages().Error(this, QString::fromUtf8("Das Tier wurde nicht gespeichert.\n%1").arg(e.Text()));
+        return false;
     }
     bool bMarkOther = false;
-    if (other >= 0) {
+    if (other) {
         CTenYears dialog(this, m_pDoc);
         dialog.m_strRechtsAlt = dialog.m_strRechtsNeu = m_strRechts;
         dialog.m_strLinksAlt = dialog.m_strLinksNeu = m_strLinks;
-        dialog.m_strGeburtAlt = Stored(m_pDoc->QueryScalar(
-            db, QStringLiteral("SELECT geburt FROM Vidovuzev WHERE id=?"), {other}));
+        dialog.m_strGeburtAlt = otherRecord ? otherRecord->geburt : QString();
         dialog.m_strGeburtNeu = m_strGeburt;
         if (Messages().Exec(dialog) != QDialog::Accepted)
             return false;
@@ -405,111 +448,98 @@ bool CGrunddaten::OnSave()
             id = -1;
     }
 
-    const QVariant zuechter = m_strZuechter.isEmpty() ? QVariant() : QVariant(m_strZuechter);
-    const QVariant birth = CVidovuzevDoc::DateParam(m_strGeburt);
-    const int sortlinks = LeftTattooSortKey(m_strLinks, m_strGeburt);
+    const qint64 sortlinks = LeftTattooSortKey(m_strLinks, m_strGeburt);
     bool bInserted = false;
-    QString error;
     try {
         CTransaction transaction(db);
-        auto run = [&](const QString& sql, const QVariantList& params) {
-            if (!m_pDoc->ExecuteSql(db, sql, params))
-                throw CDbError(m_pDoc->LastError());
-        };
-        if (!m_pDoc->AddBreederIfNew(m_strZuechter))
-            throw CDbError(m_pDoc->LastError());
+        CAnimalStore animals(db);
+        CBreederStore(db).AddIfNew(m_strZuechter);
         if (bMarkOther)
-            run(QStringLiteral("UPDATE Vidovuzev SET rechts=rechts||'A' WHERE id=?"), {other});
+            animals.MarkRepeated(*other);
 
+        CAnimalRecord record;
         if (id >= 0) {
+            const std::optional<CAnimalRecord> stored = animals.Get(id);
+            if (!stored)
+                throw CDbError(QString::fromUtf8("Das Tier ist nicht mehr gespeichert."));
+            record = *stored;
             if (m_bByStoredId) {
-                run(QStringLiteral("UPDATE Vidovuzev SET links=?, sortlinks=? WHERE id=?"), {m_strLinks, sortlinks, id});
+                record.links = m_strLinks;
+                record.sortlinks = sortlinks;
                 // The older of two equal tattoos keeps the mark, also when picked by its id.
                 if (rechts != m_strRechts)
-                    run(QStringLiteral("UPDATE Vidovuzev SET rechts=rechts||'A' WHERE id=?"), {id});
+                    record.rechts += QLatin1Char('A');
             }
-            run(QString::fromUtf8("UPDATE Vidovuzev SET geschlecht=?, farbe=?, züchter=?, geburt=?, wurf=?, "
-                                  "kurzbemerk=?, stallnummer=?, ausblenden=?, ausblendgrund=?, stammfarbe=? "
-                                  "WHERE id=?"),
-                {m_nGeschlecht, m_strFarbe, zuechter, birth, m_strWurf, m_strKurzbemerk, m_strStallnummer,
-                 m_bAusblenden ? 1 : 0, m_strAusblendgrund, m_nStammfarbe, id});
-            if (db.ChangedRows() == 0)
-                throw CDbError(QString::fromUtf8("Das Tier ist nicht mehr gespeichert."));
         } else {
-            run(QString::fromUtf8("INSERT INTO Vidovuzev (id, status, geschlecht, rechts, links, sortlinks, rasse, "
-                                  "farbe, züchter, geburt, wurf, kurzbemerk, stallnummer, vaterid, mutterid, "
-                                  "notiz, ausblenden, ausblendgrund, stammfarbe, verkaufzüchter) "
-                                  "VALUES (?, 'E', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, -1, -1, '', ?, ?, ?, '')"),
-                {m_pDoc->MaxAnimalId() + 1, m_nGeschlecht, rechts, m_strLinks, sortlinks, m_strRasse, m_strFarbe,
-                 zuechter, birth, m_strWurf, m_strKurzbemerk, m_strStallnummer, m_bAusblenden ? 1 : 0,
-                 m_strAusblendgrund, m_nStammfarbe});
+            record.status = EStatus::Elterntier;
+            record.rechts = rechts;
+            record.links = m_strLinks;
+            record.sortlinks = sortlinks;
+            record.rasse = m_strRasse;
+        }
+        record.bHaesin = m_nGeschlecht != 0;
+        record.farbe = m_strFarbe;
+        record.züchter = m_strZuechter;
+        record.geburt = m_strGeburt;
+        record.wurf = m_strWurf;
+        record.kurzbemerk = m_strKurzbemerk;
+        record.stallnummer = m_strStallnummer;
+        record.bAusblenden = m_bAusblenden;
+        record.ausblendgrund = m_strAusblendgrund;
+        record.stammfarbe = m_nStammfarbe;
+        if (id >= 0) {
+            animals.Update(record);
+        } else {
+            id = animals.Insert(record);
             bInserted = true;
         }
         transaction.Commit();
     } catch (const CDbError& e) {
-        error = e.Text();
-    }
-    if (!error.isNull()) {
         // The typed input stays on the page, so the user can correct and save again.
         ShowMembers();
-        Messages().Error(this, QString::fromUtf8("Das Tier wurde nicht gespeichert.\n%1").arg(error));
+        Messages().Error(this, QString::fromUtf8("Das Tier wurde nicht gespeichert.\n%1").arg(e.Text()));
         return false;
     }
 
     m_strRechts = rechts;
-    ShowMembers();
+    Pick(id, m_strRechts, m_strLinks, m_strRasse, m_bByStoredId);
     emit bInserted ? AnimalInserted() : AnimalChanged();
     return true;
 }
 
 bool CGrunddaten::OnDelete()
 {
-    const int id = CurrentAnimalId();
+    ReadControls();
+    const qint64 id = CurrentAnimalId();
     if (id < 0 || m_strRechts.isEmpty() || m_strLinks.isEmpty() || m_strRasse.isEmpty())
         return false;
     if (!Messages().YesNo(this, QString::fromUtf8("Möchten Sie das Vidovuzev \"%1  %2\" wirklich löschen?")
                                     .arg(m_strRechts, m_strLinks)))
         return false;
 
-    CDatabase& db = m_pDoc->m_db;
-    const QString status = Stored(m_pDoc->QueryScalar(db, QStringLiteral("SELECT status FROM Vidovuzev WHERE id=?"),
-                                                      {id}));
-    const bool bRemove = status == QLatin1String("J") || status == QLatin1String("A");
-    QString next;
-    if (status == QLatin1String("E"))
-        next = QStringLiteral("A");
-    else if (status == QString::fromUtf8("Ü"))
-        next = QStringLiteral("M");
-    else if (status == QLatin1String("M"))
-        next = QStringLiteral("J");
-    else if (!bRemove)
-        return false;
-
-    QString error;
+    bool bRemoved = false;
     try {
-        CTransaction transaction(db);
-        auto run = [&](const QString& sql) {
-            if (!m_pDoc->ExecuteSql(db, sql, {id}))
-                throw CDbError(m_pDoc->LastError());
-        };
-        if (bRemove) {
-            run(QStringLiteral("DELETE FROM Vidovuzev WHERE id=?"));
-            run(QStringLiteral("UPDATE Vidovuzev SET vaterid=-1 WHERE vaterid=?"));
-            run(QStringLiteral("UPDATE Vidovuzev SET mutterid=-1 WHERE mutterid=?"));
+        CTransaction transaction(m_pDoc->m_db);
+        CAnimalStore animals(m_pDoc->m_db);
+        const std::optional<EStatus> status = animals.Status(id);
+        if (status) {
+            const std::optional<EStatus> next = StatusAfterRemove(*status);
+            if (next) {
+                animals.SetStatus(id, *next);
+            } else {
+                animals.Delete(id);
+                bRemoved = true;
+            }
         } else {
-            if (!m_pDoc->ExecuteSql(db, QStringLiteral("UPDATE Vidovuzev SET status=? WHERE id=?"), {next, id}))
-                throw CDbError(m_pDoc->LastError());
+            bRemoved = true; // already gone: the lists must still forget it
         }
         transaction.Commit();
     } catch (const CDbError& e) {
-        error = e.Text();
-    }
-    if (!error.isNull()) {
-        Messages().Error(this, QString::fromUtf8("Das Tier wurde nicht gelöscht.\n%1").arg(error));
+        Messages().Error(this, QString::fromUtf8("Das Tier wurde nicht gelöscht.\n%1").arg(e.Text()));
         return false;
     }
 
-    if (bRemove) {
+    if (bRemoved) {
         for (const QString& path : FindPictureFiles(m_pDoc->m_strProgDir, m_pDoc->m_nUser, id)) {
             if (!path.isEmpty())
                 QFile::remove(path);
@@ -524,25 +554,24 @@ bool CGrunddaten::OnDelete()
 bool CGrunddaten::OnMoveToParents()
 {
     ReadControls();
-    const int id = m_pDoc->FindAnimalId(m_strRechts, m_strLinks, m_strRasse);
+    const qint64 id = CurrentAnimalId();
     if (id < 0)
         return false;
-    const QString status = Stored(m_pDoc->QueryScalar(
-        m_pDoc->m_db, QStringLiteral("SELECT status FROM Vidovuzev WHERE id=?"), {id}));
-    QString next;
-    if (status == QLatin1String("E") || status == QString::fromUtf8("Ü")) {
-        Messages().Info(this, QStringLiteral("Dieses Tier ist bereits in der Elterntierliste"));
-        return false;
-    }
-    if (status == QLatin1String("J") || status == QLatin1String("M"))
-        next = QString::fromUtf8("Ü");
-    else if (status == QLatin1String("A"))
-        next = QStringLiteral("E");
-    else
-        return false;
-    if (!m_pDoc->ExecuteSql(m_pDoc->m_db, QStringLiteral("UPDATE Vidovuzev SET status=? WHERE id=?"), {next, id})) {
-        Messages().Error(this, QString::fromUtf8("Das Tier wurde nicht in die Elterntierliste übernommen.\n%1")
-                                   .arg(m_pDoc->LastError()));
+    try {
+        CTransaction transaction(m_pDoc->m_db);
+        CAnimalStore animals(m_pDoc->m_db);
+        const std::optional<EStatus> status = animals.Status(id);
+        if (!status)
+            return false;
+        if (IsParent(*status)) {
+            Messages().Info(this, QStringLiteral("Dieses Tier ist bereits in der Elterntierliste"));
+            return false;
+        }
+        animals.SetStatus(id, StatusAfterMoveToParents(*status));
+        transaction.Commit();
+    } catch (const CDbError& e) {
+        Messages().Error(this,
+                         QString::fromUtf8("Das Tier wurde nicht in die Elterntierliste übernommen.\n%1").arg(e.Text()));
         return false;
     }
     emit AnimalChanged();
@@ -552,7 +581,7 @@ bool CGrunddaten::OnMoveToParents()
 void CGrunddaten::OnAngora()
 {
     ReadControls();
-    if (m_pDoc->FindAnimalId(m_strRechts, m_strLinks, m_strRasse) < 0)
+    if (CurrentAnimalId() < 0)
         Messages().Info(this, QStringLiteral("Bitte Speichern Sie zuvor dieses Tier ab!"));
 }
 

@@ -36,7 +36,10 @@ public:
     void LoadAnimal();
     void FillColourCombo();
     // Id of the animal the page identifies, -1 when none.
-    int CurrentAnimalId();
+    qint64 CurrentAnimalId();
+    // The animal picked in a list or the pedigree: its id (-1 when unknown), ears and breed.
+    // bByStoredId: the id alone identifies it and its left ear may be typed.
+    void Pick(qint64 id, const QString& rechts, const QString& links, const QString& rasse, bool bByStoredId);
 
     // Both return true when something was stored.
     bool OnSave();
@@ -49,7 +52,7 @@ public:
     CXTabCtrl* m_pTab = nullptr;
     int m_nPageMode = 1;           // 1 an existing animal is shown, 2 a new animal is entered
     bool m_bByStoredId = false;
-    int m_nStoredId = -1;
+    qint64 m_nStoredId = -1;
 
     int m_nGeschlecht = 0;         // 0 "Rammler", 1 "Häsin"
     QString m_strRechts;
@@ -80,6 +83,11 @@ protected:
 private:
     void ShowLineColour();
     void ClearAnimal();
+
+    // Ears and breed of the animal picked by id.
+    QString m_strPickedRechts;
+    QString m_strPickedLinks;
+    QString m_strPickedRasse;
 
     QButtonGroup* m_pGeschlecht;
     QRadioButton* m_pRammler;

@@ -1,4 +1,6 @@
 #include "register/Jungtier.h"
+#include "store/AnimalStore.h"
+#include "store/SettingsStore.h"
 #include "store/DateRules.h"
 #include "controls/Messages.h"
 #include "store/NumText.h"
@@ -173,10 +175,13 @@ CJungtier::CJungtier(CVidovuzevDoc* pDoc, QWidget* parent) : CScreen(pDoc, paren
 
 QString CJungtier::ProposeLeftEarFor(const QString& date)
 {
-    const QString sql = QStringLiteral("SELECT max(sortlinks) FROM Vidovuzev WHERE rasse=? AND ")
-        + BirthYearFilter(LitterBreedingYear(date))
-        + QString::fromUtf8(" AND (status='J' OR status='Ü' OR status='M')");
-    return ProposeLeftEar(date, m_pDoc->QueryScalar(m_pDoc->m_db, sql, {m_strRasse}));
+    std::optional<qint64> highest;
+    try {
+        highest = CAnimalStore(m_pDoc->m_db).HighestYoungSortKey(m_strRasse, LitterBreedingYear(date));
+    } catch (const CDbError&) {
+        // Counted from the first number.
+    }
+    return ProposeLeftEar(date, highest ? QString::number(*highest) : QString());
 }
 
 // --- data exchange ---
@@ -252,16 +257,20 @@ void CJungtier::RefreshView()
     }
 
     m_bUpdating = true;
-    m_pDoc->FillComboBox(m_pDoc->m_db, m_pRasse,
-                         QString::fromUtf8("SELECT rasse FROM Vidovuzev WHERE (status='E' OR status='Ü') GROUP BY rasse"));
+    QStringList breeds;
+    CSettingsRecord settings;
+    try {
+        breeds = CAnimalStore(m_pDoc->m_db).Breeds(EListMode::Elterntiere);
+        settings = CSettingsStore(m_pDoc->m_db).Get();
+    } catch (const CDbError&) {
+        // Nothing to offer: the breeder is asked for below.
+    }
+    m_pRasse->clear();
+    m_pRasse->addItems(breeds);
     m_bUpdating = false;
 
-    m_strRechts.clear();
-    m_strZuechter.clear();
-    if (m_pDoc->QueryTable(m_pDoc->m_db, QString::fromUtf8("SELECT rechts, züchter FROM Einstellungen WHERE id=1"))) {
-        m_strRechts = m_pDoc->m_pResult[0][0];
-        m_strZuechter = m_pDoc->m_pResult[1][0];
-    }
+    m_strRechts = settings.rechts;
+    m_strZuechter = settings.züchter;
     ShowMembers();
     if (m_strZuechter.isEmpty())
         Messages().Info(this, QStringLiteral("Achtung! Bitte wählen Sie unter Einstellungen einen Züchter aus!"));
@@ -285,20 +294,28 @@ void CJungtier::SelectParents()
 void CJungtier::FillParentLists()
 {
     ReadControls();
-    const QString sql = QString::fromUtf8("SELECT rechts || '  ' || links FROM Vidovuzev WHERE rasse=? "
-                                          "AND (status='E' OR status='Ü') AND geschlecht=? ORDER BY rechts, sortlinks");
+    QStringList bucks, does, colours;
+    try {
+        const CAnimalStore animals(m_pDoc->m_db);
+        bucks = animals.ParentTexts(m_strRasse, false);
+        does = animals.ParentTexts(m_strRasse, true);
+        colours = animals.Colours(m_strRasse);
+    } catch (const CDbError&) {
+        // Empty lists: no litter can be entered for the breed.
+    }
     m_bUpdating = true;
-    m_pDoc->FillComboBox(m_pDoc->m_db, m_pVater, sql, {m_strRasse, 0});
-    m_pDoc->FillComboBox(m_pDoc->m_db, m_pMutter, sql, {m_strRasse, 1});
+    m_pVater->clear();
+    m_pVater->addItems(bucks);
+    m_pMutter->clear();
+    m_pMutter->addItems(does);
     m_pVater->setCurrentIndex(-1);
     m_pMutter->setCurrentIndex(-1);
     m_bUpdating = false;
 
     ReadControls();
     m_bUpdating = true;
-    m_pDoc->FillComboBox(m_pDoc->m_db, m_pFarbe,
-                         QStringLiteral("SELECT DISTINCT farbe FROM Vidovuzev WHERE rasse=? AND farbe<>'' ORDER BY farbe"),
-                         {m_strRasse});
+    m_pFarbe->clear();
+    m_pFarbe->addItems(colours);
     m_pFarbe->setCurrentIndex(m_pFarbe->count() > 0 ? 0 : -1);
     m_bUpdating = false;
 
@@ -468,73 +485,62 @@ bool CJungtier::Save()
     QString vaterRechts, vaterLinks, mutterRechts, mutterLinks;
     CVidovuzevDoc::SplitTwo(m_strVater, vaterRechts, vaterLinks);
     CVidovuzevDoc::SplitTwo(m_strMutter, mutterRechts, mutterLinks);
-    const int vaterId = m_pDoc->FindAnimalId(vaterRechts, vaterLinks, m_strRasse);
-    const int mutterId = m_pDoc->FindAnimalId(mutterRechts, mutterLinks, m_strRasse);
-
-    CDatabase& db = m_pDoc->m_db;
-    int newId = m_pDoc->MaxAnimalId() + 1;
     QString wurf = QStringLiteral("%1/%2").arg(size).arg(raised);
-    // A father without a line colour gives black (0).
-    const int stammfarbe = std::max(
-        0, ToIntLeading(m_pDoc->QueryScalar(db, QStringLiteral("SELECT stammfarbe FROM Vidovuzev WHERE id=?"), {vaterId})));
     const bool bCounted = raised > 0;
     if (m_bTaetoUnbekannt && raised == 0) {
         wurf.clear();
         raised = size;
     }
 
-    const QString insertSql = QString::fromUtf8(
-        "INSERT INTO Vidovuzev (id, status, geschlecht, rechts, links, sortlinks, rasse, farbe, züchter, geburt, "
-        "wurf, kurzbemerk, stallnummer, vaterid, mutterid, notiz, ausblenden, ausblendgrund, stammfarbe, "
-        "verkaufzüchter) VALUES (?, 'J', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '', 0, '', ?, '')");
-    const QString year = date.right(4);
+    const int year = date.right(4).toInt();
     QStringList skipped;
     QString error;
     try {
-        CTransaction transaction(db);
-        for (int k = 0; k < raised && error.isEmpty(); ++k) {
-            QString links, farbe, kurzbemerk, stall;
-            bool bDoe = false;
-            int sortlinks = 0;
+        CTransaction transaction(m_pDoc->m_db);
+        CAnimalStore animals(m_pDoc->m_db);
+        const qint64 vaterId = animals.FindId(vaterRechts, vaterLinks, m_strRasse).value_or(-1);
+        const qint64 mutterId = animals.FindId(mutterRechts, mutterLinks, m_strRasse).value_or(-1);
+        // A father without a line colour gives black (0).
+        int stammfarbe = 0;
+        if (const std::optional<CAnimalRecord> father = animals.Get(vaterId))
+            stammfarbe = std::max(0, father->stammfarbe);
+        for (int k = 0; k < raised; ++k) {
+            CAnimalRecord young;
+            young.status = EStatus::Jungtier;
+            young.rechts = m_strRechts;
+            young.rasse = m_strRasse;
+            young.züchter = m_strZuechter;
+            young.geburt = date;
+            young.wurf = wurf;
+            young.vaterid = vaterId;
+            young.mutterid = mutterId;
+            young.stammfarbe = stammfarbe;
             if (m_bTaetoUnbekannt) {
-                links = QStringLiteral("unbek.");
+                young.links = kUnbekannt;
                 // Unnumbered animals still sort by the number they would get.
-                sortlinks = LeftTattooSortKey(ProposeLeftEarFor(date), date);
-                bDoe = bCounted && k >= bucks;
+                young.sortlinks = LeftTattooSortKey(ProposeLeftEarFor(date), date);
+                young.bHaesin = bCounted && k >= bucks;
             } else {
-                links = m_astrLinks[k].trimmed();
-                farbe = m_astrFarbe[k];
-                kurzbemerk = m_astrKurzbemerk[k];
-                stall = m_astrStall[k];
-                bDoe = k >= bucks;
-                sortlinks = LeftTattooSortKey(links, date);
-                const int existing = m_pDoc->FindAnimalId(m_strRechts, links, m_strRasse);
-                if (existing != -1) {
-                    const QString born = m_pDoc->QueryScalar(
-                        db, QStringLiteral("SELECT year(geburt) FROM Vidovuzev WHERE id=?"), {existing});
-                    if (born == year) {
-                        skipped << m_strRechts + QStringLiteral("  ") + links;
+                young.links = m_astrLinks[k].trimmed();
+                young.farbe = m_astrFarbe[k];
+                young.kurzbemerk = m_astrKurzbemerk[k];
+                young.stallnummer = m_astrStall[k];
+                young.bHaesin = k >= bucks;
+                young.sortlinks = LeftTattooSortKey(young.links, date);
+                if (const std::optional<qint64> existing = animals.FindId(m_strRechts, young.links, m_strRasse)) {
+                    const std::optional<CAnimalRecord> stored = animals.Get(*existing);
+                    const QDate born = stored ? QDate::fromString(stored->geburt, QStringLiteral("dd.MM.yyyy")) : QDate();
+                    if (born.isValid() && born.year() == year) {
+                        skipped << m_strRechts + QStringLiteral("  ") + young.links;
                         continue;
                     }
                     // The stored animal is the older of two equal tattoos.
-                    if (!m_pDoc->ExecuteSql(db, QStringLiteral("UPDATE Vidovuzev SET rechts=? WHERE id=?"),
-                                            {m_strRechts + QLatin1Char('A'), existing})) {
-                        error = m_pDoc->LastError();
-                        break;
-                    }
+                    animals.SetRightEar(*existing, m_strRechts + QLatin1Char('A'));
                 }
             }
-            if (!m_pDoc->ExecuteSql(db, insertSql,
-                                    {newId, bDoe ? 1 : 0, m_strRechts, links, sortlinks, m_strRasse, farbe,
-                                     m_strZuechter, CVidovuzevDoc::DateParam(date), wurf, kurzbemerk, stall, vaterId,
-                                     mutterId, stammfarbe})) {
-                error = m_pDoc->LastError();
-                break;
-            }
-            ++newId;
+            animals.Insert(young);
         }
-        if (error.isEmpty())
-            transaction.Commit();
+        transaction.Commit();
     } catch (const CDbError& e) {
         error = e.Text();
     }

@@ -1,8 +1,12 @@
 #include "register/OverviewPrints.h"
+#include "register/AbstNachweis.h"
 #include "controls/Messages.h"
 #include "app/PrintJob.h"
 #include "app/VidovuzevDoc.h"
 #include "register/VidovuzevUebersicht.h"
+#include "db/DbError.h"
+#include "store/AnimalStore.h"
+#include "store/BreederStore.h"
 
 #include <QCollator>
 #include <QHash>
@@ -17,55 +21,26 @@ namespace {
 
 const QString kSampleTattoo = QStringLiteral("K12  3.5");
 
-// What the animal and notes lists print beside the overview's columns.
-struct SAnimalDetails
+// The ids of the overview's animal rows, so a whole print needs one query.
+QVector<qint64> AnimalIds(const CVidovuzevUebersicht& overview)
 {
-    QString geburt;
-    QString vater;  // right ear, two blanks, left ear; empty when unknown
-    QString mutter;
-    QString notiz;
-};
-
-// A parent's tattoo as printed; a parent whose row is missing prints empty, never "-1".
-QString ParentTattoo(const QString& id, const QString& rechts, const QString& links)
-{
-    return id.isEmpty() ? QString() : rechts + QStringLiteral("  ") + links;
-}
-
-// The ids of the overview's animal rows as one bound value, so a whole print needs one query.
-QString IdArray(const CVidovuzevUebersicht& overview)
-{
-    QStringList ids;
+    QVector<qint64> ids;
     ids.reserve(overview.Rows().size());
     for (const UEBERSICHTZEILE& row : overview.Rows()) {
         if (row.id != -1)
-            ids << QString::number(row.id);
+            ids << row.id;
     }
-    return QLatin1Char('[') + ids.join(QLatin1Char(',')) + QLatin1Char(']');
+    return ids;
 }
 
-QHash<int, SAnimalDetails> LoadAnimalDetails(CVidovuzevDoc& doc, const CVidovuzevUebersicht& overview)
+// A failed read prints the overview's own columns only.
+QHash<qint64, CAnimalPrintDetails> LoadAnimalDetails(CVidovuzevDoc& doc, const CVidovuzevUebersicht& overview)
 {
-    QHash<int, SAnimalDetails> details;
-    if (!doc.QueryTable(doc.m_db,
-                        QStringLiteral("SELECT v.id, v.geburt, v.notiz, f.id, f.rechts, f.links, m.id, m.rechts, m.links "
-                                       "FROM Vidovuzev v "
-                                       "LEFT JOIN Vidovuzev f ON f.id = v.vaterid "
-                                       "LEFT JOIN Vidovuzev m ON m.id = v.mutterid "
-                                       "WHERE v.id IN (SELECT value FROM json_each(?))"),
-                        {IdArray(overview)}))
-        return details;
-    const QVector<QStringList>& r = doc.m_pResult;
-    details.reserve(doc.ResultRows());
-    for (int i = 0; i < doc.ResultRows(); ++i) {
-        SAnimalDetails& d = details[r[0][i].toInt()];
-        d.geburt = r[1][i];
-        d.notiz = r[2][i];
-        d.notiz.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-        d.vater = ParentTattoo(r[3][i], r[4][i], r[5][i]);
-        d.mutter = ParentTattoo(r[6][i], r[7][i], r[8][i]);
+    try {
+        return CAnimalStore(doc.m_db).PrintDetails(AnimalIds(overview));
+    } catch (const CDbError&) {
+        return {};
     }
-    return details;
 }
 
 } // namespace
@@ -113,12 +88,12 @@ void COverviewPrints::PrintAnimalList()
                        ModeText(QStringLiteral("Elterntiere"), QStringLiteral("Jungtiere "), QStringLiteral("Ahnenliste")));
     job.DefineVariable(QStringLiteral("anzram"), QString::number(m_pOverview->BuckCount()));
     job.DefineVariable(QStringLiteral("anzhas"), QString::number(m_pOverview->DoeCount()));
-    const QHash<int, SAnimalDetails> details = LoadAnimalDetails(*m_pDoc, *m_pOverview);
+    const QHash<qint64, CAnimalPrintDetails> details = LoadAnimalDetails(*m_pDoc, *m_pOverview);
     const QVector<UEBERSICHTZEILE>& rows = m_pOverview->Rows();
     const bool bPrinted = job.PrintRows(int(rows.size()), [&](int i) {
         const UEBERSICHTZEILE& row = rows[i];
         const bool bAnimal = row.id != -1;
-        const SAnimalDetails d = bAnimal ? details.value(row.id) : SAnimalDetails();
+        const CAnimalPrintDetails d = bAnimal ? details.value(row.id) : CAnimalPrintDetails();
         job.DefineField(QStringLiteral("gesch"), row.cols[0]);
         job.DefineField(QStringLiteral("kennzeichen"),
                         bAnimal ? row.cols[1] + QStringLiteral("  ") + row.cols[2] : QString());
@@ -155,12 +130,12 @@ void COverviewPrints::PrintNotesList()
     // Young animals come in litter blocks.
     job.DefineVariable(QStringLiteral("mitgruppierung"),
                        m_pOverview->ListMode() == EListMode::Jungtiere ? QStringLiteral("1") : QStringLiteral("0"));
-    const QHash<int, SAnimalDetails> details = LoadAnimalDetails(*m_pDoc, *m_pOverview);
+    const QHash<qint64, CAnimalPrintDetails> details = LoadAnimalDetails(*m_pDoc, *m_pOverview);
     const QVector<UEBERSICHTZEILE>& rows = m_pOverview->Rows();
     const bool bPrinted = job.PrintRows(int(rows.size()), [&](int i) {
         const UEBERSICHTZEILE& row = rows[i];
         const bool bAnimal = row.id != -1;
-        const SAnimalDetails d = bAnimal ? details.value(row.id) : SAnimalDetails();
+        const CAnimalPrintDetails d = bAnimal ? details.value(row.id) : CAnimalPrintDetails();
         QString kennzeichen;
         if (bAnimal) {
             kennzeichen = row.cols[1] + QStringLiteral("  ");
@@ -195,15 +170,11 @@ void COverviewPrints::PrintSalesList()
     job.DefineVariable(QStringLiteral("jahrgang"), m_pOverview->Year());
     // Buyer and address per animal. A buyer missing from the address book
     // leaves the address part empty.
-    QHash<int, QPair<QString, QString>> buyers;
-    if (m_pDoc->QueryTable(m_pDoc->m_db,
-                           QString::fromUtf8("SELECT v.id, v.verkaufzüchter, a.straße || ', ' || a.ort "
-                                             "FROM Vidovuzev v LEFT JOIN Adressen a ON a.name = v.verkaufzüchter "
-                                             "WHERE v.id IN (SELECT value FROM json_each(?))"),
-                           {IdArray(*m_pOverview)})) {
-        const QVector<QStringList>& r = m_pDoc->m_pResult;
-        for (int i = 0; i < m_pDoc->ResultRows(); ++i)
-            buyers.insert(r[0][i].toInt(), {r[1][i], r[2][i]});
+    QHash<qint64, QPair<QString, QString>> buyers;
+    try {
+        buyers = CAnimalStore(m_pDoc->m_db).Buyers(AnimalIds(*m_pOverview));
+    } catch (const CDbError&) {
+        // The buyers' columns stay empty.
     }
     const QVector<UEBERSICHTZEILE>& rows = m_pOverview->Rows();
     const bool bPrinted = job.PrintRows(int(rows.size()), [&](int i) {
@@ -226,10 +197,24 @@ void COverviewPrints::PrintBreederList()
     m_pOverview->ReadControls();
     const QStringList names{QStringLiteral("name"), QString::fromUtf8("straße"), QStringLiteral("ort"),
                             QStringLiteral("telefon"), QStringLiteral("fax")};
-    if (!m_pDoc->QueryTable(m_pDoc->m_db, QString::fromUtf8("SELECT name, straße, ort, telefon, fax FROM Adressen")))
+    QVector<CBreederRecord> all;
+    try {
+        all = CBreederStore(m_pDoc->m_db).All();
+    } catch (const CDbError& e) {
+        Messages().Error(m_pOverview, QString::fromUtf8("Die Züchterliste konnte nicht gelesen werden: %1").arg(e.Text()));
         return;
-    const QVector<QStringList> addresses = m_pDoc->m_pResult;
-    const int nRows = int(addresses[0].size());
+    }
+    if (all.isEmpty())
+        return;
+    QVector<QStringList> addresses(names.size());
+    for (const CBreederRecord& r : all) {
+        addresses[0] << r.name;
+        addresses[1] << r.straße;
+        addresses[2] << r.ort;
+        addresses[3] << r.telefon;
+        addresses[4] << r.fax;
+    }
+    const int nRows = int(all.size());
     // Sorted by name the German way (umlauts beside their vowels, case ignored).
     std::vector<int> order(nRows);
     std::iota(order.begin(), order.end(), 0);
@@ -262,6 +247,9 @@ void COverviewPrints::ShowPedigreeCertificate()
         Messages().Info(m_pOverview, QString::fromUtf8("Bitte wählen Sie zuvor ein Tier aus!"));
         return;
     }
-    // The certificate dialog for m_rows[nRow].id opens here once it exists;
-    // a separator row opens nothing in any case.
+    const qint64 nId = m_pOverview->Rows()[nRow].id;
+    if (nId == -1)
+        return;
+    CAbstNachweis dialog(m_pDoc, nId, m_pOverview);
+    Messages().Exec(dialog);
 }

@@ -24,7 +24,7 @@ public:
     void PrintSalesList();
     // "listen/züchterliste.lst": every address of the address book; nothing when it is empty.
     void PrintBreederList();
-    // Checks the focused row; the certificate itself is not built yet (see the .cpp).
+    // The certificate dialog for the focused animal; asks for a row when none is focused.
     void ShowPedigreeCertificate();
 
 private:

@@ -1,7 +1,7 @@
 #include "register/Pedigree.h"
-
-#include "store/NumText.h"
+#include "db/DbError.h"
 #include "app/VidovuzevDoc.h"
+#include "store/AnimalStore.h"
 
 #include <QHash>
 #include <QStringList>
@@ -23,11 +23,6 @@ QVector<QColor> FromColorRefs(std::initializer_list<quint32> values)
 constexpr quint32 kC0 = 0xDFB880, kC1 = 0x0D77B7, kC2 = 0x00FF00, kC3 = 0x0000FF, kC4 = 0xFFC0C0,
                   kC5 = 0xFF00FF, kC6 = 0xFFFF00, kC7 = 0xFFFFFF;
 
-int ParentId(const QString& text)
-{
-    return text.isEmpty() ? -1 : ToIntLeading(text);
-}
-
 } // namespace
 
 QVector<TIERDATEN> EmptyPedigree(int size)
@@ -35,12 +30,16 @@ QVector<TIERDATEN> EmptyPedigree(int size)
     return QVector<TIERDATEN>(size);
 }
 
-QVector<TIERDATEN> LoadPedigree(CVidovuzevDoc& doc, int id, int size)
+QVector<TIERDATEN> LoadPedigree(CVidovuzevDoc& doc, qint64 id, int size)
 {
     QVector<TIERDATEN> tiere = EmptyPedigree(size);
     if (id == -1)
         return tiere;
-    tiere[0] = doc.GetAnimal(id);
+    try {
+        tiere[0] = CAnimalStore(doc.m_db).GetAnimal(id).value_or(TIERDATEN());
+    } catch (const CDbError&) {
+        return tiere; // an unreadable animal shows an empty pedigree
+    }
     LoadAncestors(doc, tiere, 0);
     return tiere;
 }
@@ -63,48 +62,26 @@ void LoadAncestors(CVidovuzevDoc& doc, QVector<TIERDATEN>& tiere, int start)
             generationEnd = 2 * generationEnd + 2;
         const int end = qMin(generationEnd, last);
 
-        QVariantList ids;
-        QStringList marks;
+        QVector<qint64> ids;
         for (int i = first; i <= end; ++i) {
             if (!DescendsFrom(i, start))
                 continue;
-            for (const int id : {tiere[i].vaterid, tiere[i].mutterid}) {
-                if (id != -1 && !ids.contains(id)) {
+            for (const qint64 id : {tiere[i].vaterid, tiere[i].mutterid}) {
+                if (id != -1 && !ids.contains(id))
                     ids.append(id);
-                    marks.append(QStringLiteral("?"));
-                }
             }
         }
-        QHash<int, TIERDATEN> found;
-        if (!ids.isEmpty()
-            && doc.QueryTable(doc.m_db,
-                              QString::fromUtf8("SELECT id, rechts, links, rasse, farbe, züchter, geburt, wurf, "
-                                                "kurzbemerk, stammfarbe, vaterid, mutterid FROM Vidovuzev "
-                                                "WHERE id IN (%1)")
-                                  .arg(marks.join(QLatin1Char(','))),
-                              ids)) {
-            const QVector<QStringList>& r = doc.m_pResult;
-            for (int row = 0; row < doc.ResultRows(); ++row) {
-                TIERDATEN animal;
-                animal.rechts = r[1][row];
-                animal.links = r[2][row];
-                animal.rasse = r[3][row];
-                animal.farbe = r[4][row];
-                animal.züchter = r[5][row];
-                animal.geburt = r[6][row];
-                animal.wurf = r[7][row];
-                animal.kurzbemerk = r[8][row];
-                animal.stammfarbe = r[9][row];
-                animal.vaterid = ParentId(r[10][row]);
-                animal.mutterid = ParentId(r[11][row]);
-                found.insert(ToIntLeading(r[0][row]), animal);
-            }
+        QHash<qint64, TIERDATEN> found;
+        try {
+            found = CAnimalStore(doc.m_db).GetAnimals(ids);
+        } catch (const CDbError&) {
+            // Unreadable ancestors stay empty positions.
         }
         for (int i = first; i <= end; ++i) {
             if (!DescendsFrom(i, start))
                 continue;
-            const int father = tiere[i].vaterid;
-            const int mother = tiere[i].mutterid;
+            const qint64 father = tiere[i].vaterid;
+            const qint64 mother = tiere[i].mutterid;
             tiere[2 * i + 1] = father == -1 ? TIERDATEN() : found.value(father);
             tiere[2 * i + 2] = mother == -1 ? TIERDATEN() : found.value(mother);
         }

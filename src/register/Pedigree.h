@@ -25,7 +25,7 @@ constexpr int LastParentPosition(int size) { return size / 2 - 1; }
 QVector<TIERDATEN> EmptyPedigree(int size);
 
 // The whole pedigree of the animal id; an array of empty records when id is -1.
-QVector<TIERDATEN> LoadPedigree(CVidovuzevDoc& doc, int id, int size);
+QVector<TIERDATEN> LoadPedigree(CVidovuzevDoc& doc, qint64 id, int size);
 
 // True when position is ancestorOf itself or one of its ancestors in heap order.
 bool DescendsFrom(int position, int ancestorOf);

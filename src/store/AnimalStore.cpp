@@ -29,6 +29,22 @@ QVariant DateOrNull(const QString& text)
     return date.isValid() ? QVariant(date) : QVariant();
 }
 
+// An animal without breeder has none (NULL), not a breeder named "".
+QVariant BreederOrNull(const QString& name)
+{
+    return name.isEmpty() ? QVariant() : QVariant(name);
+}
+
+// Ids as one bound JSON array, read by json_each.
+QString IdArray(const QVector<qint64>& ids)
+{
+    QStringList texts;
+    texts.reserve(ids.size());
+    for (qint64 id : ids)
+        texts << QString::number(id);
+    return QLatin1Char('[') + texts.join(QLatin1Char(',')) + QLatin1Char(']');
+}
+
 } // namespace
 
 CAnimalStore::CAnimalStore(CDatabase& db) : m_db(db) {}
@@ -98,22 +114,44 @@ std::optional<CAnimalRecord> CAnimalStore::Get(qint64 id) const
 
 std::optional<TIERDATEN> CAnimalStore::GetAnimal(qint64 id) const
 {
-    const std::optional<CAnimalRecord> r = Get(id);
-    if (!r)
+    const QHash<qint64, TIERDATEN> found = GetAnimals({id});
+    if (!found.contains(id))
         return std::nullopt;
-    TIERDATEN animal;
-    animal.rechts = r->rechts;
-    animal.links = r->links;
-    animal.rasse = r->rasse;
-    animal.farbe = r->farbe;
-    animal.züchter = r->züchter;
-    animal.geburt = r->geburt;
-    animal.wurf = r->wurf;
-    animal.kurzbemerk = r->kurzbemerk;
-    animal.stammfarbe = r->stammfarbe != 0 ? QString::number(r->stammfarbe) : QString();
-    animal.vaterid = r->vaterid;
-    animal.mutterid = r->mutterid;
-    return animal;
+    return found.value(id);
+}
+
+QHash<qint64, TIERDATEN> CAnimalStore::GetAnimals(const QVector<qint64>& ids) const
+{
+    QHash<qint64, TIERDATEN> found;
+    if (ids.isEmpty())
+        return found;
+    QStringList marks;
+    QVariantList params;
+    for (qint64 id : ids) {
+        marks << QStringLiteral("?");
+        params << id;
+    }
+    const CDbRows rows = m_db.Query(QString::fromUtf8("SELECT id, rechts, links, rasse, farbe, züchter, geburt, wurf, "
+                                                      "kurzbemerk, stammfarbe, vaterid, mutterid FROM Vidovuzev "
+                                                      "WHERE id IN (%1)")
+                                        .arg(marks.join(QLatin1Char(','))),
+                                    params);
+    for (const QVariantList& row : rows.rows) {
+        TIERDATEN animal;
+        animal.rechts = Text(row[1]);
+        animal.links = Text(row[2]);
+        animal.rasse = Text(row[3]);
+        animal.farbe = Text(row[4]);
+        animal.züchter = Text(row[5]);
+        animal.geburt = Text(row[6]);
+        animal.wurf = Text(row[7]);
+        animal.kurzbemerk = Text(row[8]);
+        animal.stammfarbe = Text(row[9]); // empty when none, "0" for black
+        animal.vaterid = Id(row[10]);
+        animal.mutterid = Id(row[11]);
+        found.insert(row[0].toLongLong(), animal);
+    }
+    return found;
 }
 
 std::optional<EStatus> CAnimalStore::Status(qint64 id) const
@@ -136,7 +174,7 @@ qint64 CAnimalStore::Insert(const CAnimalRecord& record)
     m_db.Execute(QStringLiteral("INSERT INTO Vidovuzev (") + Columns()
                      + QStringLiteral(") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                  {id, StatusLetter(record.status), record.bHaesin, record.rechts, record.links, record.sortlinks,
-                  record.rasse, record.farbe, record.züchter, DateOrNull(record.geburt), record.wurf,
+                  record.rasse, record.farbe, BreederOrNull(record.züchter), DateOrNull(record.geburt), record.wurf,
                   record.kurzbemerk, record.stallnummer, record.vaterid, record.mutterid, record.notiz,
                   record.bAusblenden, record.ausblendgrund, record.stammfarbe, record.verkaufzüchter});
     return id;
@@ -149,7 +187,7 @@ void CAnimalStore::Update(const CAnimalRecord& record)
                                    "vaterid=?, mutterid=?, notiz=?, ausblenden=?, ausblendgrund=?, stammfarbe=?, "
                                    "verkaufzüchter=? WHERE id=?"),
                  {StatusLetter(record.status), record.bHaesin, record.rechts, record.links, record.sortlinks,
-                  record.rasse, record.farbe, record.züchter, DateOrNull(record.geburt), record.wurf,
+                  record.rasse, record.farbe, BreederOrNull(record.züchter), DateOrNull(record.geburt), record.wurf,
                   record.kurzbemerk, record.stallnummer, record.vaterid, record.mutterid, record.notiz,
                   record.bAusblenden, record.ausblendgrund, record.stammfarbe, record.verkaufzüchter, record.id});
 }
@@ -157,6 +195,16 @@ void CAnimalStore::Update(const CAnimalRecord& record)
 void CAnimalStore::SetStatus(qint64 id, EStatus status)
 {
     m_db.Execute(QStringLiteral("UPDATE Vidovuzev SET status=? WHERE id=?"), {StatusLetter(status), id});
+}
+
+void CAnimalStore::MarkRepeated(qint64 id)
+{
+    m_db.Execute(QStringLiteral("UPDATE Vidovuzev SET rechts=rechts||'A' WHERE id=?"), {id});
+}
+
+void CAnimalStore::SetRightEar(qint64 id, const QString& rechts)
+{
+    m_db.Execute(QStringLiteral("UPDATE Vidovuzev SET rechts=? WHERE id=?"), {rechts, id});
 }
 
 void CAnimalStore::Delete(qint64 id)
@@ -186,11 +234,34 @@ void CAnimalStore::SetNotes(qint64 id, const CAnimalNotes& notes)
 QStringList CAnimalStore::Colours(const QString& rasse) const
 {
     QStringList colours;
-    const CDbRows rows =
-        m_db.Query(QStringLiteral("SELECT farbe FROM Vidovuzev WHERE rasse=? GROUP BY farbe"), {rasse});
+    const CDbRows rows = m_db.Query(
+        QStringLiteral("SELECT DISTINCT farbe FROM Vidovuzev WHERE rasse=? AND farbe<>'' ORDER BY farbe"), {rasse});
     for (const QVariantList& row : rows.rows)
         colours << Text(row[0]);
     return colours;
+}
+
+QStringList CAnimalStore::ParentTexts(const QString& rasse, bool bHaesin) const
+{
+    QStringList texts;
+    const CDbRows rows = m_db.Query(QStringLiteral("SELECT rechts || '  ' || links FROM Vidovuzev WHERE rasse=? AND ")
+                                        + StatusCondition(EListMode::Elterntiere)
+                                        + QStringLiteral(" AND geschlecht=? ORDER BY rechts, sortlinks"),
+                                    {rasse, bHaesin});
+    for (const QVariantList& row : rows.rows)
+        texts << Text(row[0]);
+    return texts;
+}
+
+std::optional<qint64> CAnimalStore::HighestYoungSortKey(const QString& rasse, int breedingYear) const
+{
+    const CDbRows rows = m_db.Query(QStringLiteral("SELECT max(sortlinks) FROM Vidovuzev WHERE rasse=? AND ")
+                                        + BirthYearFilter(breedingYear) + QStringLiteral(" AND ")
+                                        + StatusCondition(EListMode::Jungtiere),
+                                    {rasse});
+    if (rows.IsEmpty() || rows.rows[0][0].isNull())
+        return std::nullopt;
+    return rows.rows[0][0].toLongLong();
 }
 
 QStringList CAnimalStore::Breeds(EListMode mode) const
@@ -263,4 +334,42 @@ QVector<CBreedingDate> CAnimalStore::BreedingDates() const
                                                ? row[1].toDate()
                                                : QDate::fromString(row[1].toString().left(10), Qt::ISODate)});
     return dates;
+}
+
+QHash<qint64, CAnimalPrintDetails> CAnimalStore::PrintDetails(const QVector<qint64>& ids) const
+{
+    const CDbRows rows =
+        m_db.Query(QStringLiteral("SELECT v.id, v.geburt, v.notiz, f.id, f.rechts, f.links, m.id, m.rechts, m.links "
+                                  "FROM Vidovuzev v "
+                                  "LEFT JOIN Vidovuzev f ON f.id = v.vaterid "
+                                  "LEFT JOIN Vidovuzev m ON m.id = v.mutterid "
+                                  "WHERE v.id IN (SELECT value FROM json_each(?))"),
+                   {IdArray(ids)});
+    // A parent whose row is missing prints empty.
+    auto tattoo = [](const QVariant& id, const QVariant& rechts, const QVariant& links) {
+        return id.isNull() ? QString() : Text(rechts) + QStringLiteral("  ") + Text(links);
+    };
+    QHash<qint64, CAnimalPrintDetails> details;
+    details.reserve(rows.rows.size());
+    for (const QVariantList& row : rows.rows) {
+        CAnimalPrintDetails& d = details[row[0].toLongLong()];
+        d.geburt = Text(row[1]);
+        d.notiz = Text(row[2]);
+        d.notiz.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        d.vater = tattoo(row[3], row[4], row[5]);
+        d.mutter = tattoo(row[6], row[7], row[8]);
+    }
+    return details;
+}
+
+QHash<qint64, QPair<QString, QString>> CAnimalStore::Buyers(const QVector<qint64>& ids) const
+{
+    const CDbRows rows = m_db.Query(QString::fromUtf8("SELECT v.id, v.verkaufzüchter, a.straße || ', ' || a.ort "
+                                                      "FROM Vidovuzev v LEFT JOIN Adressen a ON a.name = v.verkaufzüchter "
+                                                      "WHERE v.id IN (SELECT value FROM json_each(?))"),
+                                    {IdArray(ids)});
+    QHash<qint64, QPair<QString, QString>> buyers;
+    for (const QVariantList& row : rows.rows)
+        buyers.insert(row[0].toLongLong(), {Text(row[1]), Text(row[2])});
+    return buyers;
 }

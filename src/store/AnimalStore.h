@@ -4,6 +4,7 @@
 #include "store/TierDaten.h"
 
 #include <QDate>
+#include <QHash>
 #include <QStringList>
 #include <QVector>
 
@@ -32,6 +33,15 @@ struct CAnimalNotes
     QString verkaufzüchter;
 };
 
+// What the animal and notes lists print beside the overview's columns.
+struct CAnimalPrintDetails
+{
+    QString geburt;
+    QString vater;  // right ear, two blanks, left ear; empty when unknown, never "-1"
+    QString mutter;
+    QString notiz;  // line ends "\n"
+};
+
 // A date that names a breeding year: a young animal's birth or a mating.
 struct CBreedingDate
 {
@@ -54,6 +64,8 @@ public:
     std::optional<CAnimalRecord> Get(qint64 id) const;
     // The animal in the form the pedigree and the prints use.
     std::optional<TIERDATEN> GetAnimal(qint64 id) const;
+    // Several animals in one query, by id; ids without a row are missing.
+    QHash<qint64, TIERDATEN> GetAnimals(const QVector<qint64>& ids) const;
     std::optional<EStatus> Status(qint64 id) const;
     qint64 MaxId() const;
 
@@ -62,6 +74,9 @@ public:
     // Writes every column of record.id.
     void Update(const CAnimalRecord& record);
     void SetStatus(qint64 id, EStatus status);
+    // The older of two animals with one tattoo gets an "A" behind its right ear.
+    void MarkRepeated(qint64 id);
+    void SetRightEar(qint64 id, const QString& rechts);
     // Deletes the animal and forgets it as anybody's parent.
     void Delete(qint64 id);
 
@@ -70,8 +85,12 @@ public:
     // Writes notes and buyer; throws CDbError when the animal is no longer stored.
     void SetNotes(qint64 id, const CAnimalNotes& notes);
 
-    // The colours used for a breed, sorted.
+    // The colours used for a breed, sorted; no empty one.
     QStringList Colours(const QString& rasse) const;
+    // The parent animals of a breed of one sex as "rechts  links", by right ear and left-ear key.
+    QStringList ParentTexts(const QString& rasse, bool bHaesin) const;
+    // The highest left-ear key among a breed's young animals of a breeding year.
+    std::optional<qint64> HighestYoungSortKey(const QString& rasse, int breedingYear) const;
     // Breeds that have animals in a list.
     QStringList Breeds(EListMode mode) const;
 
@@ -81,6 +100,11 @@ public:
     int Count(EListMode mode, const QString& rasse, int year, bool bHaesin) const;
     // The distinct birth dates of young animals and the mating dates.
     QVector<CBreedingDate> BreedingDates() const;
+
+    // Birth, parents and notes of the animals ids, in one query.
+    QHash<qint64, CAnimalPrintDetails> PrintDetails(const QVector<qint64>& ids) const;
+    // Buyer and the buyer's "Straße, Ort" (empty when not in the address book) of the animals ids.
+    QHash<qint64, QPair<QString, QString>> Buyers(const QVector<qint64>& ids) const;
 
     // The columns of a record, in the order FromRow reads them.
     static QString Columns();

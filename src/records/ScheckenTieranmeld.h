@@ -1,0 +1,54 @@
+#pragma once
+
+#include "app/Screen.h"
+#include "register/AnimalReceiver.h"
+#include "store/LitterForms.h"
+
+#include <QString>
+#include <QVector>
+
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTreeWidget;
+
+// Screen 5: the registration of a spotted-breed litter with the breeding register,
+// printed only. The litter is clicked in the overview's young-animal list; each young
+// is marked spotted or solid-coloured by double click.
+class CScheckenTieranmeld : public CScreen, public CAnimalReceiver
+{
+    Q_OBJECT
+
+public:
+    explicit CScheckenTieranmeld(CVidovuzevDoc* pDoc, QWidget* parent = nullptr);
+
+    // Clears the list only; litter size, raised, mating date and the parents' marks stay.
+    void RefreshView() override;
+    // Only a click in the young-animal list takes a litter.
+    void TakeOverviewRow(int nRow) override;
+
+    void ShowMembers();
+    void ReadControls();
+    void TakeLitter(int nRow);
+    void OnToggleMark();
+    // Head and rows of the form; false (after a message) when no litter was taken.
+    bool GatherRegistration();
+    void OnPrint();
+
+    QString m_strWurfstaerke;
+    QString m_strAufgezogen;
+    QString m_strDeckdatum;
+    int m_nVater = 0;   // 0 "gescheckt", 1 "einfarbig"
+    int m_nMutter = 0;
+
+    QVector<SCHZMLIST> m_arZeilen;
+    SCHKOPF m_kopf;
+
+    QTreeWidget* m_listJungtiere = nullptr; // 1014
+    QRadioButton* m_pVater[2] = {};         // 1050, 1051
+    QRadioButton* m_pMutter[2] = {};        // 1052, 1053
+    QLineEdit* m_pWurfstaerke = nullptr;    // 1122
+    QLineEdit* m_pAufgezogen = nullptr;     // 1262
+    QLineEdit* m_pDeckdatum = nullptr;      // 1073
+    QPushButton* m_pDrucken = nullptr;      // 1058
+};

@@ -1,0 +1,404 @@
+#include "register/Bewertung.h"
+
+#include "app/VidovuzevDoc.h"
+#include "controls/Messages.h"
+#include "db/DbError.h"
+#include "db/Transaction.h"
+#include "store/DateRules.h"
+#include "store/EvaluationRules.h"
+#include "store/EvaluationStore.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QFormLayout>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kTextLimit = 30;
+constexpr int kPointsLimit = 4;
+
+// Control ids of the position names and points, rows 1 to 7.
+const char* const kTextIds[CBewertung::kPositions] = {"1063", "1061", "1071", "1064", "1065", "1066", "1067"};
+const char* const kPointIds[CBewertung::kPositions] = {"1243", "1007", "1005", "1006", "1001", "1002", "1003"};
+
+// The rows of the judges' form: printed name and highest points. Positions 4 to 6
+// depend on the breed; their names are typed.
+struct SFormRow
+{
+    const char* name;
+    const char* maximum;
+};
+const SFormRow kFormRows[CBewertung::kPositions] = {
+    {"1. Gewicht", "10"}, {"2. Körperform, Typ und Bau", "20"}, {"3. Fellhaar", "20"}, {"4.", "15"},
+    {"5.", "15"},         {"6.", "15"},                         {"7. Pflegezustand", "5"},
+};
+
+const char* const kShowKinds[] = {"Tischbewertung", "Clubschau",        "Kreisschau",          "Landesschau",
+                                  "Bundesschau",    "Rammlerschau",     "Jungtierschau",       "Clubvergleichsschau",
+                                  "Ortsschau",      "eigene Bewertung", "Herdbuchschau"};
+
+QLineEdit* Edit(const char* id, int limit)
+{
+    auto* pEdit = new QLineEdit;
+    pEdit->setObjectName(QString::fromLatin1(id));
+    pEdit->setMaxLength(limit);
+    return pEdit;
+}
+
+QFrame* Rule(QFrame::Shape shape)
+{
+    auto* pLine = new QFrame;
+    pLine->setFrameShape(shape);
+    pLine->setFrameShadow(QFrame::Plain);
+    return pLine;
+}
+
+} // namespace
+
+CBewertung::CBewertung(CVidovuzevDoc* pDoc, QWidget* parent)
+    : CXDialog(parent, pDoc)
+{
+    m_pList = new QTreeWidget;
+    m_pList->setObjectName(QStringLiteral("1000"));
+    m_pList->setRootIsDecorated(false);
+    m_pList->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_pList->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_pList->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_pList->setColumnCount(4);
+    m_pList->setHeaderLabels(
+        {QStringLiteral("Datum"), QStringLiteral("Ausstellungsart"), QStringLiteral("Punkte"), QString::fromUtf8("Prädikat")});
+    m_pList->headerItem()->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
+    m_pList->headerItem()->setTextAlignment(3, Qt::AlignRight | Qt::AlignVCenter);
+    m_pList->header()->setStretchLastSection(false);
+    const int widths[] = {80, 160, 60, 60};
+    for (int c = 0; c < 4; ++c)
+        m_pList->setColumnWidth(c, widths[c]);
+    connect(m_pList, &QTreeWidget::itemClicked, this, [this] { OnClickList(); });
+
+    m_pDatum = Edit("1207", 10);
+    m_pArt = new QComboBox;
+    m_pArt->setObjectName(QStringLiteral("1009"));
+    m_pArt->setEditable(true);
+    m_pArt->setInsertPolicy(QComboBox::NoInsert);
+    m_pArt->lineEdit()->setMaxLength(kTextLimit);
+    for (const char* kind : kShowKinds)
+        m_pArt->addItem(QString::fromUtf8(kind));
+    m_pArt->model()->sort(0);
+    m_pPreis = Edit("1227", 5);
+    m_pBemerkung = Edit("1031", kTextLimit);
+
+    auto* pFields = new QFormLayout;
+    pFields->addRow(QStringLiteral("Datum:"), m_pDatum);
+    pFields->addRow(QStringLiteral("Ausstellungsart:"), m_pArt);
+    pFields->addRow(QStringLiteral("Preis:"), m_pPreis);
+    pFields->addRow(QStringLiteral("Bemerkung:"), m_pBemerkung);
+
+    m_pAdd = new QPushButton(QString::fromUtf8("Hinzufügen"));
+    m_pAdd->setObjectName(QStringLiteral("1233"));
+    m_pAdd->setAutoDefault(false);
+    connect(m_pAdd, &QPushButton::clicked, this, [this] { OnAdd(); });
+    m_pDelete = new QPushButton(QString::fromUtf8("Löschen"));
+    m_pDelete->setObjectName(QStringLiteral("1189"));
+    m_pDelete->setAutoDefault(false);
+    connect(m_pDelete, &QPushButton::clicked, this, [this] { OnDelete(); });
+    auto* pButtons = new QHBoxLayout;
+    pButtons->addWidget(m_pAdd);
+    pButtons->addWidget(m_pDelete);
+    pButtons->addStretch();
+
+    auto* pLeft = new QVBoxLayout;
+    pLeft->addLayout(pFields);
+    pLeft->addStretch();
+    pLeft->addLayout(pButtons);
+
+    // The judges' form: one row per position, the points in the narrow right-hand column.
+    auto* pForm = new QFrame;
+    pForm->setFrameStyle(QFrame::Box | QFrame::Plain);
+    pForm->setAutoFillBackground(true);
+    QPalette palette = pForm->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    palette.setColor(QPalette::WindowText, Qt::black);
+    pForm->setPalette(palette);
+    auto* pGrid = new QGridLayout(pForm);
+    pGrid->setHorizontalSpacing(6);
+    pGrid->setVerticalSpacing(2);
+    const int pointsWidth = fontMetrics().horizontalAdvance(QStringLiteral("100,0")) + 14;
+    int row = 0;
+    pGrid->addWidget(new QLabel(QStringLiteral("Bewertungsposition")), row, 0, 1, 2);
+    pGrid->addWidget(new QLabel(QStringLiteral("max.")), row, 2, Qt::AlignRight);
+    pGrid->addWidget(new QLabel(QStringLiteral("Punkte")), row, 4);
+    for (int i = 0; i < kPositions; ++i) {
+        pGrid->addWidget(Rule(QFrame::HLine), ++row, 0, 1, 5);
+        ++row;
+        pGrid->addWidget(new QLabel(QString::fromUtf8(kFormRows[i].name)), row, 0);
+        m_pText[i] = Edit(kTextIds[i], kTextLimit);
+        m_pText[i]->setFocusPolicy(Qt::ClickFocus);
+        pGrid->addWidget(m_pText[i], row, 1);
+        pGrid->addWidget(new QLabel(QString::fromLatin1(kFormRows[i].maximum)), row, 2, Qt::AlignRight);
+        m_pPkt[i] = Edit(kPointIds[i], kPointsLimit);
+        m_pPkt[i]->setFixedWidth(pointsWidth);
+        m_pPkt[i]->setAlignment(Qt::AlignRight);
+        m_pPkt[i]->installEventFilter(this);
+        pGrid->addWidget(m_pPkt[i], row, 4);
+    }
+    pGrid->addWidget(Rule(QFrame::HLine), ++row, 0, 1, 5);
+    ++row;
+    auto* pOverall = new QLabel(QStringLiteral("Gesamturteil"));
+    QFont bold = pOverall->font();
+    bold.setBold(true);
+    pOverall->setFont(bold);
+    pGrid->addWidget(pOverall, row, 0);
+    m_pPraedikat = new QLabel;
+    m_pPraedikat->setObjectName(QStringLiteral("1008"));
+    m_pPraedikat->setAlignment(Qt::AlignCenter);
+    m_pPraedikat->setFont(bold);
+    pGrid->addWidget(m_pPraedikat, row, 1, 1, 2);
+    m_pGesamtpkt = Edit("1004", kPointsLimit);
+    m_pGesamtpkt->setFixedWidth(pointsWidth);
+    m_pGesamtpkt->setAlignment(Qt::AlignRight);
+    m_pGesamtpkt->installEventFilter(this);
+    pGrid->addWidget(m_pGesamtpkt, row, 4);
+    pGrid->addWidget(Rule(QFrame::VLine), 0, 3, row + 1, 1);
+    pGrid->setColumnStretch(1, 1);
+    m_pDatum->installEventFilter(this);
+
+    auto* pEntry = new QHBoxLayout;
+    pEntry->addLayout(pLeft, 2);
+    pEntry->addSpacing(12);
+    pEntry->addWidget(pForm, 3);
+
+    auto* pPage = new QVBoxLayout(this);
+    pPage->addWidget(m_pList, 1);
+    pPage->addLayout(pEntry);
+
+    // The position names are no stop on the way through the form.
+    QWidget* pPrevious = m_pDatum;
+    for (QWidget* pNext : std::initializer_list<QWidget*>{m_pArt, m_pPreis, m_pBemerkung})
+        setTabOrder(std::exchange(pPrevious, pNext), pNext);
+    for (QLineEdit* pNext : m_pPkt)
+        setTabOrder(std::exchange(pPrevious, pNext), pNext);
+    for (QWidget* pNext : std::initializer_list<QWidget*>{m_pGesamtpkt, m_pAdd, m_pDelete})
+        setTabOrder(std::exchange(pPrevious, pNext), pNext);
+}
+
+void CBewertung::ShowMembers()
+{
+    m_pDatum->setText(m_strDatum);
+    m_pArt->setEditText(m_strArt);
+    m_pPreis->setText(m_strPreis);
+    m_pBemerkung->setText(m_strBemerkung);
+    for (int i = 0; i < kPositions; ++i) {
+        m_pPkt[i]->setText(m_strPkt[i]);
+        m_pText[i]->setText(m_strText[i]);
+    }
+    m_pGesamtpkt->setText(m_strGesamtpkt);
+    m_pPraedikat->setText(m_strPraedikatText);
+}
+
+void CBewertung::ReadControls()
+{
+    m_strDatum = m_pDatum->text();
+    m_strArt = m_pArt->currentText();
+    m_strPreis = m_pPreis->text();
+    m_strBemerkung = m_pBemerkung->text();
+    for (int i = 0; i < kPositions; ++i) {
+        m_strPkt[i] = m_pPkt[i]->text();
+        m_strText[i] = m_pText[i]->text();
+    }
+    m_strGesamtpkt = m_pGesamtpkt->text();
+}
+
+void CBewertung::ClearForm()
+{
+    m_strPraedikat.clear();
+    m_strPraedikatText.clear();
+    m_strGesamtpkt.clear();
+    for (int i = 0; i < kPositions; ++i) {
+        m_strText[i].clear();
+        m_strPkt[i].clear();
+    }
+    m_strPreis.clear();
+    m_strBemerkung.clear();
+    m_strArt.clear();
+    m_strDatum.clear();
+    m_nLoadedNr.reset();
+    ShowMembers();
+}
+
+void CBewertung::LoadEvaluations()
+{
+    m_pList->clear();
+    QVector<CEvaluationRecord> evaluations;
+    try {
+        evaluations = CEvaluationStore(m_pDoc->m_db).ForAnimal(m_nTierId);
+    } catch (const CDbError&) {
+        // An unreadable table lists nothing.
+    }
+    for (const CEvaluationRecord& e : evaluations) {
+        auto* pItem = new QTreeWidgetItem(m_pList, {e.datum, e.art, e.gesamtpkt, e.prädikat}); // owned by the list
+        pItem->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
+        pItem->setTextAlignment(3, Qt::AlignRight | Qt::AlignVCenter);
+        pItem->setData(0, Qt::UserRole, e.nr);
+    }
+    ClearForm();
+}
+
+void CBewertung::OnClickList()
+{
+    const QTreeWidgetItem* pItem = m_pList->currentItem();
+    if (pItem)
+        LoadEvaluation(pItem->data(0, Qt::UserRole).toLongLong());
+}
+
+void CBewertung::LoadEvaluation(qint64 nr)
+{
+    std::optional<CEvaluationRecord> evaluation;
+    try {
+        evaluation = CEvaluationStore(m_pDoc->m_db).Get(nr);
+    } catch (const CDbError&) {
+        // Nothing is loaded; the form keeps what it shows.
+    }
+    if (!evaluation)
+        return;
+    m_strDatum = evaluation->datum;
+    m_strArt = evaluation->art;
+    m_strBemerkung = evaluation->bemerkung;
+    m_strPreis = evaluation->preis;
+    m_strPkt = evaluation->pkt;
+    m_strText = evaluation->text;
+    m_strGesamtpkt = evaluation->gesamtpkt;
+    m_strPraedikat = evaluation->prädikat;
+    m_strPraedikatText = evaluation->prädikat;
+    m_nLoadedNr = nr;
+    ShowMembers();
+    ComputeGrade();
+}
+
+void CBewertung::OnKillFocusDate()
+{
+    ReadControls();
+    m_strDatum = NormalizeDate(m_strDatum);
+    ShowMembers();
+}
+
+void CBewertung::OnKillFocusPoints(QString& strPoints)
+{
+    ReadControls();
+    if (strPoints.isEmpty())
+        return;
+    strPoints = NormalizePoints(strPoints);
+    ShowMembers();
+    ComputeGrade();
+}
+
+void CBewertung::ComputeGrade()
+{
+    ReadControls();
+    const CGradeResult grade =
+        ::ComputeGrade(QStringList(m_strPkt.begin(), m_strPkt.end()), m_strGesamtpkt);
+    if (!grade.bChanged)
+        return;
+    m_strGesamtpkt = grade.total;
+    m_strPraedikatText = grade.text;
+    m_strPraedikat = grade.abbreviation;
+    ShowMembers();
+}
+
+bool CBewertung::OnAdd()
+{
+    ReadControls();
+    // A date typed without leaving its field is taken as it would be on leaving it.
+    m_strDatum = NormalizeDate(m_strDatum);
+    if (m_strDatum.isEmpty() || m_strArt.isEmpty() || m_strGesamtpkt.isEmpty()) {
+        Messages().Info(this, QStringLiteral("Bitte geben Sie Datum, Ausstellungsart und Gesamtpunktzahl ein!"));
+        return false;
+    }
+
+    CEvaluationRecord record;
+    record.id = m_nTierId;
+    record.datum = m_strDatum;
+    record.art = m_strArt;
+    record.bemerkung = m_strBemerkung;
+    record.preis = m_strPreis;
+    record.pkt = m_strPkt;
+    record.text = m_strText;
+    record.gesamtpkt = m_strGesamtpkt;
+    record.prädikat = m_strPraedikat;
+
+    bool bDateTaken = false;
+    try {
+        CTransaction transaction(m_pDoc->m_db);
+        CEvaluationStore evaluations(m_pDoc->m_db);
+        const std::optional<qint64> ofDate = evaluations.FindNr(m_nTierId, m_strDatum);
+        // A loaded evaluation stays the one changed, even under a new date.
+        const std::optional<qint64> nr = m_nLoadedNr ? m_nLoadedNr : ofDate;
+        bDateTaken = ofDate && nr && *ofDate != *nr;
+        if (!bDateTaken) {
+            if (nr) {
+                record.nr = *nr;
+                evaluations.Update(record);
+            } else {
+                evaluations.Insert(record);
+            }
+            transaction.Commit();
+        }
+    } catch (const CDbError& e) {
+        Messages().Error(this, QStringLiteral("Die Bewertung wurde nicht gespeichert: %1").arg(e.Text()));
+        return false;
+    }
+    if (bDateTaken) {
+        Messages().Info(this, QStringLiteral("Für den %1 hat das Tier schon eine Bewertung.").arg(m_strDatum));
+        return false;
+    }
+    LoadEvaluations();
+    return true;
+}
+
+void CBewertung::OnDelete()
+{
+    ReadControls();
+    m_strDatum = NormalizeDate(m_strDatum);
+    if (!m_strDatum.isEmpty()
+        && Messages().YesNo(this, QString::fromUtf8("Möchten Sie die Bewertung vom \"%1\" wirklich löschen?")
+                                      .arg(m_strDatum))) {
+        try {
+            CTransaction transaction(m_pDoc->m_db);
+            CEvaluationStore(m_pDoc->m_db).DeleteOfDate(m_nTierId, m_strDatum);
+            transaction.Commit();
+        } catch (const CDbError& e) {
+            Messages().Error(this, QStringLiteral("Die Bewertung wurde nicht gelöscht: %1").arg(e.Text()));
+        }
+    }
+    LoadEvaluations();
+}
+
+void CBewertung::reject()
+{
+    // Escape does nothing on a page of the sheet.
+}
+
+bool CBewertung::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusOut) {
+        if (watched == m_pDatum) {
+            OnKillFocusDate();
+        } else if (watched == m_pGesamtpkt) {
+            OnKillFocusPoints(m_strGesamtpkt);
+        } else {
+            for (int i = 0; i < kPositions; ++i) {
+                if (watched == m_pPkt[i])
+                    OnKillFocusPoints(m_strPkt[i]);
+            }
+        }
+    }
+    return CXDialog::eventFilter(watched, event);
+}

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "controls/XDialog.h"
+
+#include <QString>
+
+#include <array>
+#include <optional>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTreeWidget;
+
+// The show evaluations page of the property sheet: the animal's evaluations by date
+// above the judges' form for one of them (date, kind of show, prize, remark, the seven
+// positions with their names and points, total and grade).
+class CBewertung : public CXDialog
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kPositions = 7;
+
+    explicit CBewertung(CVidovuzevDoc* pDoc, QWidget* parent = nullptr);
+
+    // Lists the evaluations of m_nTierId and empties the form.
+    void LoadEvaluations();
+    // Shows the stored evaluation nr in the form; a later save changes that evaluation.
+    void LoadEvaluation(qint64 nr);
+    // "Hinzufügen": stores the form as the animal's evaluation of its date, or as the
+    // loaded evaluation; true when stored. A refused or failed save keeps the input.
+    bool OnAdd();
+    // "Löschen": asks, then deletes the animal's evaluation of the date shown.
+    void OnDelete();
+    // A click in the list loads the evaluation of the focused row.
+    void OnClickList();
+
+    void ShowMembers();
+    void ReadControls();
+
+    int m_nTierId = -1;
+    QString m_strDatum;
+    QString m_strArt;
+    QString m_strPreis;
+    QString m_strBemerkung;
+    std::array<QString, kPositions> m_strPkt;
+    std::array<QString, kPositions> m_strText;
+    QString m_strGesamtpkt;
+    QString m_strPraedikatText; // shown under the total
+    QString m_strPraedikat;     // stored, shown nowhere
+
+protected:
+    void reject() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void OnKillFocusDate();
+    void OnKillFocusPoints(QString& strPoints);
+    void ComputeGrade();
+    void ClearForm();
+
+    QTreeWidget* m_pList = nullptr;
+    QLineEdit* m_pDatum = nullptr;
+    QComboBox* m_pArt = nullptr;
+    QLineEdit* m_pPreis = nullptr;
+    QLineEdit* m_pBemerkung = nullptr;
+    std::array<QLineEdit*, kPositions> m_pPkt{};
+    std::array<QLineEdit*, kPositions> m_pText{};
+    QLineEdit* m_pGesamtpkt = nullptr;
+    QLabel* m_pPraedikat = nullptr;
+    QPushButton* m_pAdd = nullptr;
+    QPushButton* m_pDelete = nullptr;
+
+    // The evaluation shown in the form, when it came from the list.
+    std::optional<qint64> m_nLoadedNr;
+};

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// Show evaluations: seven positions with points, a total out of 100 and a grade.
+// Point and total texts keep what the user typed, with a decimal comma (9,5; 19,0).
+
+// A point or total text as it stands once its field is left: one or two characters
+// get ",0" ("9" gives "9,0"), and the first "." among the first four characters
+// becomes "," ("9.5" gives "9,5"). An empty text stays empty.
+QString NormalizePoints(const QString& text);
+
+// A point text as tenths of a point: the first "," among the first four characters
+// is the decimal point, the longest leading decimal number counts, rounded half up
+// ("9,25" gives 93), and a text without a number gives 0.
+int PointsInTenths(const QString& text);
+
+// Tenths as a text with one decimal and a decimal point: 953 gives "95.3".
+QString FormatTenths(int tenths);
+
+struct CGradeResult
+{
+    bool bChanged = false;   // false: total and grade stay as they are
+    QString total;           // the total text to show
+    QString text;            // the grade shown under the total ("sehr gut")
+    QString abbreviation;    // the grade stored ("sg")
+};
+
+// With all seven point texts filled, the total of the points (each rounded to tenths)
+// and its grade; a total in no grade's range has no grade. With a point missing, a typed
+// total of the form "8,0" or "6/5" gives the grade by its first digit (8 sg, 6 g, 4 b);
+// any other typed total changes nothing.
+CGradeResult ComputeGrade(const QStringList& points, const QString& total);

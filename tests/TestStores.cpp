@@ -1,0 +1,385 @@
+// The stores under the screens: each table's main paths and failures, without widgets.
+#include "TestSupport.h"
+#include "db/Database.h"
+#include "db/DbError.h"
+#include "db/Transaction.h"
+#include "store/AnimalStatus.h"
+#include "store/AnimalStore.h"
+#include "store/BreedStore.h"
+#include "store/BreederStore.h"
+#include "store/SettingsStore.h"
+
+#include <QtTest>
+
+#include <functional>
+
+using StoreCall = std::function<void(CDatabase&)>;
+Q_DECLARE_METATYPE(EStatus)
+Q_DECLARE_METATYPE(EListMode)
+Q_DECLARE_METATYPE(StoreCall)
+
+class TestStores : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void StatusRules_data();
+    void StatusRules();
+    void AnimalRoundTrip_data();
+    void AnimalRoundTrip();
+    void AnimalLookups();
+    void DeleteForgetsParent();
+    void ListsAndCounts_data();
+    void ListsAndCounts();
+    void PrintDetailsNeverShowMissingParents();
+    void AnimalNotes_data();
+    void AnimalNotes();
+    void Breeds();
+    void Breeders_data();
+    void Breeders();
+    void Settings();
+    void RenamesReachEveryTable();
+    void Failures_data();
+    void Failures();
+};
+
+void TestStores::StatusRules_data()
+{
+    QTest::addColumn<QString>("letter");
+    QTest::addColumn<QString>("afterRemove"); // empty: the row is deleted
+    QTest::addColumn<QString>("afterMove");
+    QTest::addColumn<QString>("lists");       // P parents, Y young, A ancestors
+
+    QTest::newRow("parent") << "E" << "A" << "E" << "P";
+    QTest::newRow("young and parent") << QString::fromUtf8("Ü") << "M" << QString::fromUtf8("Ü") << "PY";
+    QTest::newRow("young and ancestor") << "M" << "J" << QString::fromUtf8("Ü") << "YA";
+    QTest::newRow("young") << "J" << "" << QString::fromUtf8("Ü") << "Y";
+    QTest::newRow("ancestor") << "A" << "" << "E" << "A";
+}
+
+void TestStores::StatusRules()
+{
+    QFETCH(QString, letter);
+    QFETCH(QString, afterRemove);
+    QFETCH(QString, afterMove);
+    QFETCH(QString, lists);
+
+    const std::optional<EStatus> status = StatusFromLetter(letter);
+    QVERIFY(status);
+    QCOMPARE(StatusLetter(*status), letter);
+    const std::optional<EStatus> removed = StatusAfterRemove(*status);
+    QCOMPARE(removed ? StatusLetter(*removed) : QString(), afterRemove);
+    QCOMPARE(StatusLetter(StatusAfterMoveToParents(*status)), afterMove);
+    QCOMPARE(IsListed(*status, EListMode::Elterntiere), lists.contains(QLatin1Char('P')));
+    QCOMPARE(IsListed(*status, EListMode::Jungtiere), lists.contains(QLatin1Char('Y')));
+    QCOMPARE(IsListed(*status, EListMode::Ahnen), lists.contains(QLatin1Char('A')));
+    QVERIFY(!StatusFromLetter(QStringLiteral("X")));
+}
+
+void TestStores::AnimalRoundTrip_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("plain") << QStringLiteral("schwarz");
+    QTest::newRow("quotes and semicolons") << QStringLiteral("O'Neil\"; DROP TABLE Vidovuzev; --");
+    QTest::newRow("umlauts and lines") << QString::fromUtf8("weiß\nzweite Zeile");
+}
+
+void TestStores::AnimalRoundTrip()
+{
+    QFETCH(QString, text);
+    CTestDb db;
+    CAnimalStore animals(db.Db());
+
+    CAnimalRecord in;
+    in.status = EStatus::JungUndEltern;
+    in.bHaesin = true;
+    in.rechts = QStringLiteral("K12");
+    in.links = QStringLiteral("3012");
+    in.sortlinks = 301012;
+    in.rasse = QStringLiteral("Rex");
+    in.farbe = text;
+    in.züchter = text;
+    in.geburt = QStringLiteral("07.03.2010");
+    in.kurzbemerk = text;
+    in.vaterid = 7;
+    in.stammfarbe = 0x123456;
+    const qint64 id = animals.Insert(in);
+
+    const std::optional<CAnimalRecord> out = animals.Get(id);
+    QVERIFY(out);
+    QCOMPARE(out->id, id);
+    QCOMPARE(out->status, EStatus::JungUndEltern);
+    QVERIFY(out->bHaesin);
+    QCOMPARE(out->farbe, text);
+    QCOMPARE(out->kurzbemerk, text);
+    QCOMPARE(out->geburt, QStringLiteral("07.03.2010"));
+    QCOMPARE(out->vaterid, 7);
+    QCOMPARE(out->mutterid, -1);
+    QCOMPARE(out->stammfarbe, 0x123456);
+    QCOMPARE(db.Scalar(QStringLiteral("SELECT geburt FROM Vidovuzev WHERE id=?"), {id}).toDate(), QDate(2010, 3, 7));
+
+    CAnimalRecord changed = *out;
+    changed.farbe = QStringLiteral("blau");
+    changed.geburt.clear();
+    animals.Update(changed);
+    QCOMPARE(animals.Get(id)->farbe, QStringLiteral("blau"));
+    QVERIFY(db.Scalar(QStringLiteral("SELECT geburt FROM Vidovuzev WHERE id=?"), {id}).isNull());
+    QCOMPARE(db.Count(QStringLiteral("Vidovuzev")), 1);
+}
+
+void TestStores::AnimalLookups()
+{
+    CTestDb db;
+    db.AddAnimal(5, QStringLiteral("E"), QStringLiteral("K12"), QStringLiteral("101"));
+    db.AddAnimal(3, QStringLiteral("J"), QStringLiteral("K12"), QStringLiteral("101"));
+    db.AddAnimal(9, QStringLiteral("A"), QStringLiteral("K12"), QStringLiteral("101"), QStringLiteral("Alaska"));
+    const CAnimalStore animals(db.Db());
+
+    // The oldest row counts; ears and breed compare without regard to case.
+    QCOMPARE(animals.FindId(QStringLiteral("k12"), QStringLiteral("101"), QStringLiteral("REX")), 3);
+    QCOMPARE(animals.FindOther(QStringLiteral("K12"), QStringLiteral("101"), QStringLiteral("Rex"), 3), 5);
+    QVERIFY(!animals.FindId(QStringLiteral("K12"), QStringLiteral("999"), QStringLiteral("Rex")));
+    QVERIFY(!animals.Get(42));
+    QVERIFY(!animals.Status(42));
+    QCOMPARE(animals.Status(9), EStatus::Ahne);
+    QCOMPARE(animals.MaxId(), 9);
+    QCOMPARE(animals.GetAnimals({3, 9, 42}).size(), 2);
+}
+
+void TestStores::DeleteForgetsParent()
+{
+    CTestDb db;
+    db.AddAnimal(1, QStringLiteral("E"), QStringLiteral("A"), QStringLiteral("1"));
+    db.AddAnimal(2, QStringLiteral("E"), QStringLiteral("A"), QStringLiteral("2"), QStringLiteral("Rex"), true);
+    db.AddAnimal(3, QStringLiteral("J"), QStringLiteral("A"), QStringLiteral("3"), QStringLiteral("Rex"), false,
+                 QStringLiteral("01.05.2012"), 1, 2);
+    CAnimalStore animals(db.Db());
+    animals.Delete(1);
+    QVERIFY(!animals.Get(1));
+    QCOMPARE(animals.Get(3)->vaterid, -1);
+    QCOMPARE(animals.Get(3)->mutterid, 2);
+}
+
+void TestStores::ListsAndCounts_data()
+{
+    QTest::addColumn<EListMode>("mode");
+    QTest::addColumn<int>("year");
+    QTest::addColumn<QStringList>("links"); // listed left ears in order
+    QTest::addColumn<int>("does");
+
+    QTest::newRow("parents: bucks first") << EListMode::Elterntiere << 0 << QStringList{"2", "9", "1"} << 1;
+    QTest::newRow("young of 2012: Nov 2011 to Oct 2012")
+        << EListMode::Jungtiere << 2012 << QStringList{"11", "12"} << 1;
+    QTest::newRow("young of 2013: November 2012 belongs here") << EListMode::Jungtiere << 2013 << QStringList{"13"} << 0;
+    QTest::newRow("ancestors") << EListMode::Ahnen << 0 << QStringList{"4"} << 0;
+}
+
+void TestStores::ListsAndCounts()
+{
+    QFETCH(EListMode, mode);
+    QFETCH(int, year);
+    QFETCH(QStringList, links);
+    QFETCH(int, does);
+
+    CTestDb db;
+    db.AddAnimal(1, QStringLiteral("E"), QStringLiteral("A"), QStringLiteral("1"), QStringLiteral("Rex"), true);
+    db.AddAnimal(2, QStringLiteral("E"), QStringLiteral("A"), QStringLiteral("2"));
+    db.AddAnimal(3, QString::fromUtf8("Ü"), QStringLiteral("B"), QStringLiteral("9"), QStringLiteral("Rex"), false,
+                 QStringLiteral("01.01.2012"));
+    db.AddAnimal(4, QStringLiteral("A"), QStringLiteral("A"), QStringLiteral("4"));
+    db.AddAnimal(5, QStringLiteral("J"), QStringLiteral("C"), QStringLiteral("11"), QStringLiteral("Rex"), true,
+                 QStringLiteral("15.11.2011"));
+    db.AddAnimal(6, QStringLiteral("J"), QStringLiteral("C"), QStringLiteral("13"), QStringLiteral("Rex"), false,
+                 QStringLiteral("15.11.2012"));
+    db.AddAnimal(7, QStringLiteral("J"), QStringLiteral("C"), QStringLiteral("12"), QStringLiteral("Rex"), false,
+                 QStringLiteral("10.10.2012"));
+    db.AddAnimal(8, QStringLiteral("E"), QStringLiteral("A"), QStringLiteral("5"), QStringLiteral("Alaska"));
+    db.Exec(QStringLiteral("UPDATE Vidovuzev SET sortlinks=CAST(links AS INTEGER)"));
+    const CAnimalStore animals(db.Db());
+
+    QStringList listed;
+    for (const CAnimalListEntry& e : animals.List(mode, QStringLiteral("Rex"), year))
+        listed << e.links;
+    if (mode == EListMode::Jungtiere)
+        listed.removeAll(QStringLiteral("9")); // the young parent animal was born in 2012 too
+    QCOMPARE(listed, links);
+    QCOMPARE(animals.Count(mode, QStringLiteral("Rex"), year, true), does);
+}
+
+void TestStores::PrintDetailsNeverShowMissingParents()
+{
+    CTestDb db;
+    db.AddAnimal(1, QStringLiteral("E"), QStringLiteral("V"), QStringLiteral("1"));
+    db.AddAnimal(2, QStringLiteral("J"), QStringLiteral("K"), QStringLiteral("2"), QStringLiteral("Rex"), false,
+                 QStringLiteral("01.05.2012"), 1, 99);
+    db.Exec(QStringLiteral("UPDATE Vidovuzev SET notiz=?, verkaufzüchter=? WHERE id=2"),
+            {QStringLiteral("eins\r\nzwei"), QStringLiteral("Eva")});
+    db.AddBreeder(QStringLiteral("Eva"), QString(), QStringLiteral("Bonn"));
+    const CAnimalStore animals(db.Db());
+
+    const CAnimalPrintDetails d = animals.PrintDetails({2}).value(2);
+    QCOMPARE(d.vater, QStringLiteral("V  1"));
+    QCOMPARE(d.mutter, QString());
+    QCOMPARE(d.notiz, QStringLiteral("eins\nzwei"));
+    QCOMPARE(d.geburt, QStringLiteral("01.05.2012"));
+    QCOMPARE(animals.Buyers({2}).value(2).first, QStringLiteral("Eva"));
+}
+
+void TestStores::Breeds()
+{
+    CTestDb db;
+    db.AddBreed(QStringLiteral("Rex"), QString());
+    CBreedStore breeds(db.Db());
+    // A personal breed without an abbreviation takes the standard one.
+    QCOMPARE(breeds.Abbreviation(QStringLiteral("Rexe")), QStringLiteral("Rex"));
+    QVERIFY(!breeds.Abbreviation(QStringLiteral("Unbekannt")));
+    breeds.AddOrUpdatePersonal(QStringLiteral("Alaska"), QStringLiteral("Al"));
+    breeds.AddOrUpdatePersonal(QStringLiteral("alaska"), QStringLiteral("AL"));
+    QCOMPARE(db.Count(QString::fromUtf8("Rassen_Persönlich")), 2);
+    QCOMPARE(breeds.Abbreviation(QStringLiteral("Alaska")), QStringLiteral("AL"));
+    QVERIFY(breeds.NameTaken(QStringLiteral("REX"), QStringLiteral("Alaska")));
+    QVERIFY(!breeds.NameTaken(QStringLiteral("ALASKA"), QStringLiteral("Alaska")));
+    breeds.RemovePersonal(QStringLiteral("Rex"));
+    QCOMPARE(breeds.PersonalBreeds(), QStringList{QStringLiteral("Alaska")});
+}
+
+void TestStores::Breeders_data()
+{
+    QTest::addColumn<QString>("straße");
+    QTest::addColumn<QString>("ort");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("both") << "Weg 1" << "12345 Ulm" << "Weg 1, 12345 Ulm";
+    QTest::newRow("no street") << "" << "12345 Ulm" << "12345 Ulm";
+    QTest::newRow("no town") << "Weg 1" << "" << "Weg 1";
+    QTest::newRow("none") << "" << "" << "";
+}
+
+void TestStores::Breeders()
+{
+    QFETCH(QString, straße);
+    QFETCH(QString, ort);
+    QFETCH(QString, line);
+    CTestDb db;
+    CBreederStore breeders(db.Db());
+    breeders.Insert({QStringLiteral("Hans"), straße, ort});
+    QCOMPARE(breeders.AddressLine(QStringLiteral("Hans")), line);
+    QCOMPARE(breeders.AddressLine(QStringLiteral("Niemand")), QString());
+    // A known name (in any case) and an empty name add nothing.
+    breeders.AddIfNew(QStringLiteral("HANS"));
+    breeders.AddIfNew(QString());
+    breeders.AddIfNew(QStringLiteral("Eva"));
+    QCOMPARE(breeders.Count(), 2);
+    QCOMPARE(breeders.Get(QStringLiteral("Hans"))->ort, ort);
+}
+
+void TestStores::Settings()
+{
+    CTestDb db;
+    CSettingsStore settings(db.Db());
+    CSettingsRecord s = settings.Get();
+    s.rechts = QStringLiteral("K12");
+    s.züchter = QStringLiteral("O'Neil; Hans");
+    s.bAngora = true;
+    s.nAngoraFarbe = 1;
+    settings.Save(s);
+    const CSettingsRecord back = settings.Get();
+    QCOMPARE(back.rechts, QStringLiteral("K12"));
+    QCOMPARE(back.züchter, QStringLiteral("O'Neil; Hans"));
+    QVERIFY(back.bAngora);
+    QCOMPARE(back.nAngoraFarbe, 1);
+}
+
+void TestStores::RenamesReachEveryTable()
+{
+    CTestDb db;
+    db.AddBreed(QStringLiteral("Rex"), QStringLiteral("R"));
+    db.AddBreeder(QStringLiteral("Hans"));
+    db.AddAnimal(1, QStringLiteral("E"), QStringLiteral("A"), QStringLiteral("1"));
+    db.Exec(QString::fromUtf8("UPDATE Vidovuzev SET züchter='Hans', verkaufzüchter='Hans'"));
+    db.Exec(QStringLiteral("INSERT INTO Deckliste (ramid, hasid, datum, rasse) VALUES (1, 1, '2012-01-01', 'Rex')"));
+    db.Exec(QString::fromUtf8("UPDATE Einstellungen SET rasse='Rex', züchter='Hans' WHERE id=1"));
+
+    CTransaction transaction(db.Db());
+    CBreedStore(db.Db()).Rename(QStringLiteral("Rex"), QStringLiteral("Castor-Rex"), QStringLiteral("CR"));
+    CBreederStore(db.Db()).Rename(QStringLiteral("Hans"), QStringLiteral("Hans Neu"));
+    transaction.Commit();
+
+    QCOMPARE(db.Count(QStringLiteral("Vidovuzev"), QString::fromUtf8("rasse='Castor-Rex' AND züchter='Hans Neu' "
+                                                                     "AND verkaufzüchter='Hans Neu'")),
+             1);
+    QCOMPARE(db.Count(QStringLiteral("Deckliste"), QStringLiteral("rasse='Castor-Rex'")), 1);
+    QCOMPARE(db.Count(QStringLiteral("Einstellungen"), QString::fromUtf8("rasse='Castor-Rex' AND züchter='Hans Neu'")),
+             1);
+    QCOMPARE(db.Count(QStringLiteral("Adressen"), QStringLiteral("name='Hans Neu'")), 1);
+}
+
+void TestStores::AnimalNotes_data()
+{
+    QTest::addColumn<QString>("notiz");
+    QTest::addColumn<QString>("buyer");
+
+    QTest::newRow("quotes and percent") << "\"Siegertier\" 100 % gesund, 'Wurf' %s %1" << "Müller \"Hof\"";
+    QTest::newRow("several lines") << "gekauft 2024\nverkauft 2025\n" << "Schulz";
+    QTest::newRow("empty") << "" << "";
+}
+
+void TestStores::AnimalNotes()
+{
+    QFETCH(QString, notiz);
+    QFETCH(QString, buyer);
+    CTestDb db;
+    CAnimalStore animals(db.Db());
+    db.AddAnimal(57, QStringLiteral("E"), QStringLiteral("K12"), QStringLiteral("3012"));
+
+    // NULL columns read as empty texts; an animal that is not stored has no notes at all.
+    QCOMPARE(animals.Notes(57)->notiz, QString());
+    QCOMPARE(animals.Notes(57)->verkaufzüchter, QString());
+    QVERIFY(!animals.Notes(58));
+
+    animals.SetNotes(57, {notiz, buyer});
+    QCOMPARE(animals.Notes(57)->notiz, notiz);
+    QCOMPARE(animals.Notes(57)->verkaufzüchter, buyer);
+}
+
+void TestStores::Failures_data()
+{
+    QTest::addColumn<StoreCall>("call");
+    QTest::addColumn<bool>("closed"); // the database is closed before the call
+
+    using Call = StoreCall;
+    QTest::newRow("duplicate address") << Call([](CDatabase& db) {
+        CBreederStore(db).Insert({QStringLiteral("Doppelt")});
+        CBreederStore(db).Insert({QStringLiteral("DOPPELT")});
+    }) << false;
+    QTest::newRow("insert refused") << Call([](CDatabase& db) {
+        db.Execute(QStringLiteral("INSERT INTO Vidovuzev (id, status, rechts, links, rasse) VALUES (2, 'E', 'A', "
+                                  "'1', 'Rex')"));
+        db.Execute(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON Vidovuzev BEGIN "
+                                  "SELECT RAISE(ABORT, 'abgelehnt'); END"));
+        CAnimalStore(db).Insert({});
+    }) << false;
+    QTest::newRow("notes of an animal no longer stored") << Call([](CDatabase& db) {
+        CAnimalStore(db).SetNotes(58, {QStringLiteral("verkauft"), QStringLiteral("Schulz")});
+    }) << false;
+    QTest::newRow("closed: animal") << Call([](CDatabase& db) { CAnimalStore(db).Get(1); }) << true;
+    QTest::newRow("closed: list") << Call([](CDatabase& db) {
+        CAnimalStore(db).List(EListMode::Elterntiere, QStringLiteral("Rex"), 0);
+    }) << true;
+    QTest::newRow("closed: breeds") << Call([](CDatabase& db) { CBreedStore(db).PersonalBreeds(); }) << true;
+    QTest::newRow("closed: breeders") << Call([](CDatabase& db) { CBreederStore(db).AddIfNew(QStringLiteral("X")); })
+                                      << true;
+    QTest::newRow("closed: settings") << Call([](CDatabase& db) { CSettingsStore(db).Get(); }) << true;
+}
+
+void TestStores::Failures()
+{
+    QFETCH(StoreCall, call);
+    QFETCH(bool, closed);
+    CTestDb db;
+    if (closed)
+        db.Db().Close();
+    QVERIFY_THROWS_EXCEPTION(CDbError, call(db.Db()));
+}
+
+QTEST_MAIN(TestStores)
+#include "TestStores.moc"
