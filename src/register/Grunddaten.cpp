@@ -3,6 +3,7 @@
 #include "store/DateRules.h"
 #include "controls/Messages.h"
 #include "store/NumText.h"
+#include "store/PictureFiles.h"
 #include "store/TattooRules.h"
 #include "app/VidovuzevDoc.h"
 #include "controls/ClrButton.h"
@@ -538,8 +539,10 @@ bool CGrunddaten::OnDelete()
     }
 
     if (bRemoved) {
-        for (QChar slot : QStringLiteral("abcdef"))
-            QFile::remove(PicturePath(id, slot));
+        for (const QString& path : FindPictureFiles(m_pDoc->m_strProgDir, m_pDoc->m_nUser, id)) {
+            if (!path.isEmpty())
+                QFile::remove(path);
+        }
         // Nothing of the removed animal stays on the page for "Speichern" to write back.
         ClearAnimal();
     }
@@ -617,11 +620,4 @@ void CGrunddaten::ClearAnimal()
     m_nStammfarbe = 0;
     ShowMembers();
     ShowLineColour();
-}
-
-QString CGrunddaten::PicturePath(qint64 id, QChar slot) const
-{
-    const QString name = m_pDoc->m_nUser >= 1 ? QStringLiteral("%1-%2").arg(m_pDoc->m_nUser).arg(id)
-                                              : QString::number(id);
-    return m_pDoc->m_strProgDir + QStringLiteral("bilder/") + name + slot + QStringLiteral(".jpg");
 }

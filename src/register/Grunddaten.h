@@ -83,7 +83,6 @@ protected:
 private:
     void ShowLineColour();
     void ClearAnimal();
-    QString PicturePath(qint64 id, QChar slot) const;
 
     // Ears and breed of the animal picked by id.
     QString m_strPickedRechts;

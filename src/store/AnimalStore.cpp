@@ -214,6 +214,23 @@ void CAnimalStore::Delete(qint64 id)
     m_db.Execute(QStringLiteral("UPDATE Vidovuzev SET mutterid=-1 WHERE mutterid=?"), {id});
 }
 
+std::optional<CAnimalNotes> CAnimalStore::Notes(qint64 id) const
+{
+    const CDbRows rows =
+        m_db.Query(QString::fromUtf8("SELECT notiz, verkaufzüchter FROM Vidovuzev WHERE id=?"), {id});
+    if (rows.IsEmpty())
+        return std::nullopt;
+    return CAnimalNotes{Text(rows.rows[0].value(0)), Text(rows.rows[0].value(1))};
+}
+
+void CAnimalStore::SetNotes(qint64 id, const CAnimalNotes& notes)
+{
+    m_db.Execute(QString::fromUtf8("UPDATE Vidovuzev SET notiz=?, verkaufzüchter=? WHERE id=?"),
+                 {notes.notiz, notes.verkaufzüchter, id});
+    if (m_db.ChangedRows() == 0)
+        throw CDbError(QString::fromUtf8("Das Tier ist nicht mehr gespeichert."));
+}
+
 QStringList CAnimalStore::Colours(const QString& rasse) const
 {
     QStringList colours;
