@@ -17,36 +17,6 @@
 
 #include <memory>
 
-namespace {
-
-const QByteArray kGif = QByteArray::fromHex("47494638396101000100800000000000ffffff21f90401000000002c000000000100"
-                                            "01000002024401003b");
-
-QByteArray Encoded(const QSize& size, const char* format, const QColor& colour)
-{
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, format);
-    return bytes;
-}
-
-bool Write(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-QByteArray Read(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-} // namespace
-
 class TestNotizen : public QObject
 {
     Q_OBJECT
@@ -127,7 +97,7 @@ void TestNotizen::SixPicturesOfAUser()
 
     m_pDb->Doc().m_nUser = user;
     AddAnimal(57, QStringLiteral("3012"));
-    QVERIFY(Write(Picture(otherUsersFile), "another user's picture"));
+    QVERIFY(!WriteFile(Picture(otherUsersFile), "another user's picture").isEmpty());
     Open(57, QStringLiteral("3012"));
     for (CPzlButton* pButton : m_pPage->m_btnBild)
         QVERIFY(!pButton->HasPicture());
@@ -137,9 +107,9 @@ void TestNotizen::SixPicturesOfAUser()
     const QString letters = QStringLiteral("abcdef");
     QMap<QString, QByteArray> stored;
     for (int slot = 0; slot < 6; ++slot) {
-        const QByteArray bytes = slot == 2 ? kGif : Encoded(QSize(40 + slot, 30), slot % 2 ? "PNG" : "JPG", Qt::red);
+        const QByteArray bytes = slot == 2 ? kTinyGif : EncodedImage(QSize(40 + slot, 30), slot % 2 ? "PNG" : "JPG", Qt::red);
         const QString source = ProgDir() + QStringLiteral("fotos/foto%1.dat").arg(slot);
-        QVERIFY(Write(source, bytes));
+        QVERIFY(!WriteFile(source, bytes).isEmpty());
         m_pMessages->fileNames << source;
         QTest::mouseClick(m_pPage->m_btnBild[slot], Qt::LeftButton);
         const QString name = prefix + QStringLiteral("57") + letters[slot] + QStringLiteral(".jpg");
@@ -153,7 +123,7 @@ void TestNotizen::SixPicturesOfAUser()
     expected.sort();
     QCOMPARE(PictureFolder(), expected);
     for (auto it = stored.cbegin(); it != stored.cend(); ++it)
-        QCOMPARE(Read(Picture(it.key())), it.value());
+        QCOMPARE(ReadFile(Picture(it.key())), it.value());
 
     // A click on a picture opens the zoom; a right click there asks before deleting.
     int zooms = 0;
@@ -176,7 +146,7 @@ void TestNotizen::SixPicturesOfAUser()
     QVERIFY(!m_pPage->m_btnBild[2]->HasPicture());
     expected.removeOne(QFileInfo(third).fileName());
     QCOMPARE(PictureFolder(), expected);
-    QCOMPARE(Read(Picture(otherUsersFile)), QByteArray("another user's picture"));
+    QCOMPARE(ReadFile(Picture(otherUsersFile)), QByteArray("another user's picture"));
 
     // Shown again, the animal has the five others.
     m_pSheet->m_pTab->setCurrentIndex(0);
@@ -195,7 +165,7 @@ void TestNotizen::NoPictureChosen_data()
 
     QTest::newRow("cancelled") << QByteArray() << 0;
     QTest::newRow("text file") << QByteArray("Stallkarte\n") << 1;
-    QTest::newRow("damaged picture") << Encoded(QSize(40, 30), "PNG", Qt::red).left(30) << 1;
+    QTest::newRow("damaged picture") << EncodedImage(QSize(40, 30), "PNG", Qt::red).left(30) << 1;
 }
 
 void TestNotizen::NoPictureChosen()
@@ -207,7 +177,7 @@ void TestNotizen::NoPictureChosen()
     Open(57, QStringLiteral("3012"));
     if (!chosen.isNull()) {
         const QString source = ProgDir() + QStringLiteral("foto.jpg");
-        QVERIFY(Write(source, chosen));
+        QVERIFY(!WriteFile(source, chosen).isEmpty());
         m_pMessages->fileNames << source;
     }
     m_pPage->OnPicture(0);

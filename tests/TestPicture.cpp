@@ -16,39 +16,6 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-namespace {
-
-// The smallest GIF: one pixel. Qt reads GIF but does not write it.
-const QByteArray kGif = QByteArray::fromHex("47494638396101000100800000000000ffffff21f90401000000002c000000000100"
-                                            "01000002024401003b");
-
-QByteArray Encoded(const QSize& size, const char* format, const QColor& colour = Qt::red)
-{
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, format);
-    return bytes;
-}
-
-QString Write(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        return QString();
-    return path;
-}
-
-QByteArray Read(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-} // namespace
-
 class TestPicture : public QObject
 {
     Q_OBJECT
@@ -145,7 +112,7 @@ void TestPicture::FindsTheUsersFilesWithoutRegardToCase()
     const QString progDir = m_pDir->path() + QLatin1Char('/');
     QVERIFY(QDir(progDir).mkdir(QStringLiteral("Bilder"))); // spelt as an older installation did
     for (const char* name : {"57a.jpg", "1-570a.jpg", "1-57b.jpg", "1-57C.JPG", "1-57f.jpg", "1-57F.jpg"})
-        QVERIFY(!Write(progDir + QStringLiteral("Bilder/") + QLatin1String(name), "x").isEmpty());
+        QVERIFY(!WriteFile(progDir + QStringLiteral("Bilder/") + QLatin1String(name), "x").isEmpty());
 
     const QString folder = progDir + QStringLiteral("Bilder/");
     QCOMPARE(FindPictureFiles(progDir, 1, 57),
@@ -160,10 +127,10 @@ void TestPicture::FormatFromContent_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QSize>("size");
 
-    QTest::newRow("jpeg") << Encoded(QSize(40, 30), "JPG") << QSize(40, 30);
-    QTest::newRow("png") << Encoded(QSize(17, 9), "PNG") << QSize(17, 9);
-    QTest::newRow("bmp") << Encoded(QSize(8, 12), "BMP") << QSize(8, 12);
-    QTest::newRow("gif") << kGif << QSize(1, 1);
+    QTest::newRow("jpeg") << EncodedImage(QSize(40, 30), "JPG") << QSize(40, 30);
+    QTest::newRow("png") << EncodedImage(QSize(17, 9), "PNG") << QSize(17, 9);
+    QTest::newRow("bmp") << EncodedImage(QSize(8, 12), "BMP") << QSize(8, 12);
+    QTest::newRow("gif") << kTinyGif << QSize(1, 1);
 }
 
 void TestPicture::FormatFromContent()
@@ -173,7 +140,7 @@ void TestPicture::FormatFromContent()
 
     // Every file is named ".jpg", as the picture folder names them.
     CPicture picture;
-    QVERIFY(picture.LoadFromFile(Write(File(QStringLiteral("bild.jpg")), bytes)));
+    QVERIFY(picture.LoadFromFile(WriteFile(File(QStringLiteral("bild.jpg")), bytes)));
     QCOMPARE(QSize(picture.m_nWidth, picture.m_nHeight), size);
     QCOMPARE(picture.m_nSize, int(bytes.size()));
     QVERIFY(m_pMessages->shown.isEmpty());
@@ -192,7 +159,7 @@ void TestPicture::RefusedFiles_data()
     QTest::addColumn<QByteArray>("bytes"); // null: no file at all
     QTest::addColumn<QString>("message");
 
-    const QByteArray jpeg = Encoded(QSize(40, 30), "JPG");
+    const QByteArray jpeg = EncodedImage(QSize(40, 30), "JPG");
     QTest::newRow("text") << QByteArray("Hasen\n") << QString::fromUtf8("„bild.jpg“ ist kein lesbares Bild.");
     QTest::newRow("empty file") << QByteArray("") << QString::fromUtf8("„bild.jpg“ ist kein lesbares Bild.");
     QTest::newRow("cut-off jpeg") << jpeg.left(20) << QString::fromUtf8("„bild.jpg“ ist kein lesbares Bild.");
@@ -205,10 +172,10 @@ void TestPicture::RefusedFiles()
     QFETCH(QString, message);
 
     CPicture picture;
-    QVERIFY(picture.LoadFromBuffer(Encoded(QSize(5, 5), "PNG")));
+    QVERIFY(picture.LoadFromBuffer(EncodedImage(QSize(5, 5), "PNG")));
     const QString path = File(QStringLiteral("bild.jpg"));
     if (!bytes.isNull())
-        QVERIFY(!Write(path, bytes).isEmpty());
+        QVERIFY(!WriteFile(path, bytes).isEmpty());
 
     QVERIFY(!picture.LoadFromFile(path));
     QVERIFY(!picture.HasPicture());
@@ -259,8 +226,8 @@ void TestPicture::ChooseAndCopy_data()
     QTest::addColumn<bool>("copied");
 
     QTest::newRow("cancelled") << QByteArray() << false;
-    QTest::newRow("gif") << kGif << true;
-    QTest::newRow("png") << Encoded(QSize(30, 20), "PNG") << true;
+    QTest::newRow("gif") << kTinyGif << true;
+    QTest::newRow("png") << EncodedImage(QSize(30, 20), "PNG") << true;
     QTest::newRow("text file") << QByteArray("keine Bilddaten") << false;
 }
 
@@ -272,10 +239,10 @@ void TestPicture::ChooseAndCopy()
     QVERIFY(QDir(m_pDir->path()).mkpath(QStringLiteral("quelle")));
     QVERIFY(QDir(m_pDir->path()).mkpath(QStringLiteral("bilder")));
     const QString older = File(QStringLiteral("bilder/57c.jpg"));
-    QVERIFY(!Write(older, "older picture").isEmpty());
+    QVERIFY(!WriteFile(older, "older picture").isEmpty());
     const QString source = File(QStringLiteral("quelle/Wurf.gif"));
     if (!chosen.isNull()) {
-        QVERIFY(!Write(source, chosen).isEmpty());
+        QVERIFY(!WriteFile(source, chosen).isEmpty());
         m_pMessages->fileNames << source;
     }
     const QString workingDir = QDir::currentPath();
@@ -284,7 +251,7 @@ void TestPicture::ChooseAndCopy()
     const QString result = picture.ChooseAndCopyFile(nullptr, File(QStringLiteral("bilder")),
                                                      QStringLiteral("57c.jpg"));
     QCOMPARE(result, copied ? QStringLiteral("57c.jpg") : QString());
-    QCOMPARE(Read(older), copied ? chosen : QByteArray("older picture"));
+    QCOMPARE(ReadFile(older), copied ? chosen : QByteArray("older picture"));
     QCOMPARE(picture.HasPicture(), copied);
     QCOMPARE(picture.m_szLastDir, copied ? File(QStringLiteral("quelle")) : QString());
     QCOMPARE(m_pMessages->shown.size(), (chosen.isNull() || copied) ? 0 : 1);
@@ -294,7 +261,7 @@ void TestPicture::ChooseAndCopy()
 
 void TestPicture::FailedCopyIsReported()
 {
-    const QString source = Write(File(QStringLiteral("wurf.png")), Encoded(QSize(30, 20), "PNG"));
+    const QString source = WriteFile(File(QStringLiteral("wurf.png")), EncodedImage(QSize(30, 20), "PNG"));
     m_pMessages->fileNames << source;
     CPicture picture;
     // The picture folder is gone.
@@ -316,7 +283,7 @@ void TestPicture::ButtonDrawsAtTopLeftNeverEnlarged()
     for (const Case& c : cases) {
         CPzlButton button(QStringLiteral("Bild 1"));
         button.resize(300, 150);
-        button.SetPicture(Write(File(QStringLiteral("bild.jpg")), Encoded(c.picture, "PNG", Qt::red)));
+        button.SetPicture(WriteFile(File(QStringLiteral("bild.jpg")), EncodedImage(c.picture, "PNG", Qt::red)));
         QVERIFY(button.HasPicture());
         QCOMPARE(button.PictureRect(), c.drawn);
 
@@ -332,11 +299,11 @@ void TestPicture::ButtonDrawsAtTopLeftNeverEnlarged()
     // An empty path, or a file that is no picture, leaves the plain button.
     CPzlButton button(QStringLiteral("Bild 2"));
     button.resize(300, 150);
-    button.SetPicture(Write(File(QStringLiteral("bild.jpg")), Encoded(QSize(50, 50), "PNG")));
+    button.SetPicture(WriteFile(File(QStringLiteral("bild.jpg")), EncodedImage(QSize(50, 50), "PNG")));
     button.SetPicture(QString());
     QVERIFY(!button.HasPicture());
     QCOMPARE(button.PictureRect(), QRect());
-    button.SetPicture(Write(File(QStringLiteral("text.jpg")), "Hasen"));
+    button.SetPicture(WriteFile(File(QStringLiteral("text.jpg")), "Hasen"));
     QVERIFY(!button.HasPicture());
     QCOMPARE(button.m_nPicWidth + button.m_nPicHeight, 0);
 }
@@ -346,7 +313,7 @@ void TestPicture::ZoomShowsTheWholePicture()
     const QSize limit = QGuiApplication::primaryScreen()->availableGeometry().size() - QSize(50, 50);
     const QSize huge = limit * 3;
     for (const QSize& size : {QSize(120, 90), huge}) {
-        CBildZoom zoom(Write(File(QStringLiteral("bild.jpg")), Encoded(size, "PNG", Qt::blue)));
+        CBildZoom zoom(WriteFile(File(QStringLiteral("bild.jpg")), EncodedImage(size, "PNG", Qt::blue)));
         QVERIFY(zoom.m_bLoaded);
         const QSize fitted = CPicture::FitSize(size, limit);
         QCOMPARE(QSize(zoom.m_nZoomWidth, zoom.m_nZoomHeight), fitted);
@@ -357,7 +324,7 @@ void TestPicture::ZoomShowsTheWholePicture()
     }
 
     // A file that does not load still opens, visibly without a picture, so it can be deleted.
-    CBildZoom broken(Write(File(QStringLiteral("kaputt.jpg")), "Hasen"));
+    CBildZoom broken(WriteFile(File(QStringLiteral("kaputt.jpg")), "Hasen"));
     QVERIFY(!broken.m_bLoaded);
     QVERIFY(!broken.size().isEmpty());
     QCOMPARE(m_pMessages->shown.size(), 1);
@@ -387,7 +354,7 @@ void TestPicture::ZoomDelete()
     QFETCH(bool, closed);
     QFETCH(bool, deleted);
 
-    const QString path = Write(File(QStringLiteral("57a.jpg")), Encoded(QSize(60, 40), "PNG"));
+    const QString path = WriteFile(File(QStringLiteral("57a.jpg")), EncodedImage(QSize(60, 40), "PNG"));
     CBildZoom zoom(path);
     zoom.show();
     QVERIFY(QTest::qWaitForWindowExposed(&zoom));

@@ -1,6 +1,11 @@
 #include "TestSupport.h"
 
+#include <QBuffer>
 #include <QDialog>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QStandardPaths>
 #include "app/Installation.h"
 #include "app/VidovuzevDoc.h"
 #include "db/Database.h"
@@ -104,4 +109,41 @@ int CTestDb::Count(const QString& table, const QString& where)
     return Scalar(QStringLiteral("SELECT count(*) FROM ") + table
                   + (where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where))
         .toInt();
+}
+
+QString RunTool(const QString& tool, const QStringList& args)
+{
+    QProcess process;
+    process.start(QStandardPaths::findExecutable(tool), args);
+    if (!process.waitForFinished(30000))
+        return QString();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+const QByteArray kTinyGif = QByteArray::fromHex("47494638396101000100800000000000ffffff21f90401000000002c000000000100"
+                                                "01000002024401003b");
+
+QByteArray EncodedImage(const QSize& size, const char* format, const QColor& colour)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes;
+}
+
+QString WriteFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        return QString();
+    return path;
+}
+
+QByteArray ReadFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
