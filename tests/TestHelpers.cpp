@@ -27,6 +27,8 @@ private slots:
     void JoinAndValues();
     void LeadingNumbers_data();
     void LeadingNumbers();
+    void GermanNumbers_data();
+    void GermanNumbers();
     void ErrorsGiveDefaults();
     void ValuesStoredAsTheyAre_data();
     void ValuesStoredAsTheyAre();
@@ -251,6 +253,35 @@ void TestHelpers::LeadingNumbers()
     QCOMPARE(ToDoubleLeading(text), doubleValue);
     QCOMPARE(FormatFixed2(12.5), QStringLiteral("12.50"));
     QCOMPARE(ToAmount(QStringLiteral("12,5")), 12.5);
+}
+
+void TestHelpers::GermanNumbers_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("isNumber");
+    QTest::addColumn<double>("value");
+    QTest::newRow("thousands and decimal comma") << "1.234,5" << true << 1234.5;
+    QTest::newRow("decimal comma") << "50,5" << true << 50.5;
+    QTest::newRow("thousands point") << "1.360" << true << 1360.0;
+    QTest::newRow("two thousands points") << "1.000.000" << true << 1000000.0;
+    QTest::newRow("decimal point") << "50.5" << true << 50.5;
+    QTest::newRow("whole, blanks around") << " 1360 " << true << 1360.0;
+    QTest::newRow("unit behind") << "4,5 kg" << false << 0.0;
+    QTest::newRow("two commas") << "1,2,3" << false << 0.0;
+    QTest::newRow("group of two after a point") << "1.23,4" << false << 0.0;
+    QTest::newRow("letters") << "abc" << false << 0.0;
+    QTest::newRow("empty") << "" << false << 0.0;
+}
+
+void TestHelpers::GermanNumbers()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, isNumber);
+    QFETCH(double, value);
+    const std::optional<double> read = ParseGermanNumber(text);
+    QCOMPARE(read.has_value(), isNumber);
+    if (read)
+        QCOMPARE(*read, value);
 }
 
 void TestHelpers::ErrorsGiveDefaults()

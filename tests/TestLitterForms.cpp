@@ -59,15 +59,6 @@ QStringList ListTexts(const QTreeWidget* pList)
     return texts;
 }
 
-QString RunTool(const QString& tool, const QStringList& args)
-{
-    QProcess process;
-    process.start(QStandardPaths::findExecutable(tool), args);
-    if (!process.waitForFinished(30000))
-        return QString();
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
 // n rows "gesch|farbe|rechts" of a typed litter.
 QStringList Typed(const QString& gesch, int n)
 {

@@ -131,15 +131,6 @@ const QString kJan10 = QStringLiteral("31.01.2010 | V2  112 | M1  211 | Januar 2
 const QString kOct10 = QStringLiteral("10.10.2010 | V1  111 | M1  211 | Oktober 2010");
 const QString kNov10 = QStringLiteral("05.11.2010 | V2  112 | M2  212 | November 2010");
 
-QString RunTool(const QString& tool, const QStringList& args)
-{
-    QProcess process;
-    process.start(QStandardPaths::findExecutable(tool), args);
-    if (!process.waitForFinished(30000))
-        return QString();
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
 } // namespace
 
 class TestMatings : public QObject

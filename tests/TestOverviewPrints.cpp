@@ -62,15 +62,6 @@ void RunPrint(CVidovuzevDoc* pDoc, CVidovuzevUebersicht* pOverview, int nPrint)
     }
 }
 
-QString RunTool(const QString& tool, const QStringList& args)
-{
-    QProcess process;
-    process.start(QStandardPaths::findExecutable(tool), args);
-    if (!process.waitForFinished(30000))
-        return QString();
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
 // True when some pixel in the band of rows [nTop, nBottom) is not white.
 bool HasInk(const QImage& image, int nTop, int nBottom)
 {

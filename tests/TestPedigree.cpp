@@ -123,6 +123,7 @@ private slots:
     void PageColoursRepeatedGrandfather();
     void EnterThreeGenerationsAndSave();
     void TypedStoredAncestorBringsItsPedigree();
+    void PositionsThatCannotBeStoredAreNamed();
     void FailedSaveStoresNothing();
     void LoadIntoMasterData();
     void EnterMovesFieldByField();
@@ -402,6 +403,28 @@ void TestPedigree::TypedStoredAncestorBringsItsPedigree()
     page.CopyPosition(2);
     QCOMPARE(page.m_Tiere[2].Text(), before);
     QCOMPARE(page.m_nPosition, 2);
+}
+
+void TestPedigree::PositionsThatCannotBeStoredAreNamed()
+{
+    Fixture f;
+    f.Animal(1);
+    CAbstammung page(f.doc.get());
+    page.m_nTierId = 1;
+    page.LoadPedigree();
+    page.SelectPosition(1);
+    TypeAncestor(page, QStringLiteral("R9"), QStringLiteral("109"));
+    page.SelectPosition(2);
+    TypeAncestor(page, QStringLiteral("R8"), QStringLiteral("108"));
+    // The mother's breed is taken away again: she cannot be stored.
+    page.findChild<QComboBox*>(QStringLiteral("1027"))->setCurrentIndex(-1);
+
+    QVERIFY(page.Save());
+    QCOMPARE(f.messages.shown.size(), 1);
+    QVERIFY2(f.messages.shown[0].contains(QStringLiteral("Mutter")), qPrintable(f.messages.shown[0]));
+    QVERIFY(!f.messages.shown[0].contains(QStringLiteral("Vater")));
+    QCOMPARE(f.Scalar(QStringLiteral("SELECT count(*) FROM Vidovuzev WHERE links='109'")), 1);
+    QCOMPARE(f.Scalar(QStringLiteral("SELECT count(*) FROM Vidovuzev WHERE links='108'")), 0);
 }
 
 void TestPedigree::FailedSaveStoresNothing()

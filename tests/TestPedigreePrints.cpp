@@ -95,15 +95,6 @@ QVector<int> RepeatedTree()
     return ids;
 }
 
-QString RunTool(const QString& tool, const QStringList& args)
-{
-    QProcess process;
-    process.start(QStandardPaths::findExecutable(tool), args);
-    if (!process.waitForFinished(30000))
-        return QString();
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
 bool HavePoppler()
 {
     return !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty();

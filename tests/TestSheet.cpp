@@ -31,6 +31,9 @@ private slots:
     void StatusChanges_data();
     void StatusChanges();
     void DeletedAnimalLeavesThePage();
+    void PickedRowIsWorkedOnById_data();
+    void PickedRowIsWorkedOnById();
+    void DeletingAVanishedAnimalStillRefreshes();
     void RepeatedTattoo_data();
     void RepeatedTattoo();
     void StoredIdNeverMeetsItself();
@@ -168,6 +171,66 @@ void TestSheet::StatusChanges()
     QCOMPARE(changed.count(), (stored != status || bGone) ? 1 : 0);
 }
 
+void TestSheet::PickedRowIsWorkedOnById_data()
+{
+    QTest::addColumn<int>("listMode");
+    QTest::addColumn<int>("picked");
+    QTest::addColumn<QString>("action");
+
+    // An ancestor and a young animal share "K12  unbek."; the young one is the older row,
+    // so a look-up by ears would always find it.
+    QTest::newRow("ancestor deleted") << 2 << 21 << "delete";
+    QTest::newRow("ancestor saved") << 2 << 21 << "save";
+    QTest::newRow("young deleted") << 1 << 20 << "delete";
+    QTest::newRow("ancestor moved to parents") << 2 << 21 << "move";
+}
+
+void TestSheet::PickedRowIsWorkedOnById()
+{
+    QFETCH(int, listMode);
+    QFETCH(int, picked);
+    QFETCH(QString, action);
+
+    AddAnimal(20, QStringLiteral("J"), QStringLiteral("K12"), QStringLiteral("unbek."), QStringLiteral("01.05.2021"));
+    AddAnimal(21, QStringLiteral("A"), QStringLiteral("K12"), QStringLiteral("unbek."), QStringLiteral("01.05.2015"));
+    const int other = picked == 20 ? 21 : 20;
+    m_pSheet->SelectAnimal(picked, QStringLiteral("K12"), QStringLiteral("unbek."), QStringLiteral("Alaska"),
+                           static_cast<EListMode>(listMode));
+    QCOMPARE(m_pPage->CurrentAnimalId(), picked);
+    // The page shows the picked animal's own data.
+    QCOMPARE(Edit("1207")->text(), QString::fromLatin1(picked == 20 ? "01.05.2021" : "01.05.2015"));
+
+    if (action == QLatin1String("delete")) {
+        QVERIFY(m_pPage->OnDelete());
+        QCOMPARE(Count(QStringLiteral("SELECT count(*) FROM Vidovuzev WHERE id=?"), {picked}), 0);
+    } else if (action == QLatin1String("move")) {
+        QVERIFY(m_pPage->OnMoveToParents());
+        QCOMPARE(Scalar(QStringLiteral("SELECT status FROM Vidovuzev WHERE id=?"), {picked}), QStringLiteral("E"));
+    } else {
+        // An animal without a left ear gets its tattoo here.
+        Edit("1029")->setText(QStringLiteral("5114"));
+        Edit("1205")->setText(QStringLiteral("W9"));
+        QVERIFY(m_pPage->OnSave());
+        QCOMPARE(Scalar(QStringLiteral("SELECT links || wurf FROM Vidovuzev WHERE id=?"), {picked}),
+                 QStringLiteral("5114W9"));
+    }
+    // The other animal with the same ears is untouched.
+    QCOMPARE(Scalar(QStringLiteral("SELECT status || coalesce(wurf, '') FROM Vidovuzev WHERE id=?"), {other}),
+             QString::fromLatin1(other == 20 ? "J" : "A"));
+}
+
+void TestSheet::DeletingAVanishedAnimalStillRefreshes()
+{
+    AddAnimal(10, QStringLiteral("E"), QStringLiteral("K12"), QStringLiteral("3012"));
+    Pick(QStringLiteral("K12"), QStringLiteral("3012"), 0, 10);
+    // Another program instance removed the row meanwhile.
+    QVERIFY(m_pDoc->ExecuteSql(m_pDoc->m_db, QStringLiteral("DELETE FROM Vidovuzev WHERE id=10")));
+    QSignalSpy changed(m_pSheet.get(), &CEigenschaften::AnimalChanged);
+    QVERIFY(m_pPage->OnDelete());
+    QCOMPARE(changed.count(), 1);
+    QVERIFY(Edit("1028")->text().isEmpty());
+}
+
 void TestSheet::DeletedAnimalLeavesThePage()
 {
     m_pDoc->m_nUser = 1;
@@ -186,7 +249,8 @@ void TestSheet::DeletedAnimalLeavesThePage()
     QVERIFY(!QFile::exists(own));
     QVERIFY(QFile::exists(firstUser));
     // The empty page offers nothing to act on until an animal is shown or begun.
-    for (QPushButton* pButton : {m_pPage->m_pBtnSpeichern, m_pPage->m_pBtnLoeschen, m_pPage->m_pBtnElterntier})
+    for (QPushButton* pButton : {m_pPage->m_pBtnSpeichern, m_pPage->m_pBtnLoeschen, m_pPage->m_pBtnElterntier,
+                                 m_pPage->m_pBtnAngora})
         QVERIFY2(!pButton->isEnabled(), qPrintable(pButton->text()));
 
     // "Speichern" must not write the deleted animal back as a new parent animal.

@@ -32,6 +32,8 @@ private slots:
     void ListsAndCounts_data();
     void ListsAndCounts();
     void PrintDetailsNeverShowMissingParents();
+    void AnimalNotes_data();
+    void AnimalNotes();
     void Breeds();
     void Breeders_data();
     void Breeders();
@@ -311,6 +313,34 @@ void TestStores::RenamesReachEveryTable()
     QCOMPARE(db.Count(QStringLiteral("Adressen"), QStringLiteral("name='Hans Neu'")), 1);
 }
 
+void TestStores::AnimalNotes_data()
+{
+    QTest::addColumn<QString>("notiz");
+    QTest::addColumn<QString>("buyer");
+
+    QTest::newRow("quotes and percent") << "\"Siegertier\" 100 % gesund, 'Wurf' %s %1" << "Müller \"Hof\"";
+    QTest::newRow("several lines") << "gekauft 2024\nverkauft 2025\n" << "Schulz";
+    QTest::newRow("empty") << "" << "";
+}
+
+void TestStores::AnimalNotes()
+{
+    QFETCH(QString, notiz);
+    QFETCH(QString, buyer);
+    CTestDb db;
+    CAnimalStore animals(db.Db());
+    db.AddAnimal(57, QStringLiteral("E"), QStringLiteral("K12"), QStringLiteral("3012"));
+
+    // NULL columns read as empty texts; an animal that is not stored has no notes at all.
+    QCOMPARE(animals.Notes(57)->notiz, QString());
+    QCOMPARE(animals.Notes(57)->verkaufzüchter, QString());
+    QVERIFY(!animals.Notes(58));
+
+    animals.SetNotes(57, {notiz, buyer});
+    QCOMPARE(animals.Notes(57)->notiz, notiz);
+    QCOMPARE(animals.Notes(57)->verkaufzüchter, buyer);
+}
+
 void TestStores::Failures_data()
 {
     QTest::addColumn<StoreCall>("call");
@@ -327,6 +357,9 @@ void TestStores::Failures_data()
         db.Execute(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON Vidovuzev BEGIN "
                                   "SELECT RAISE(ABORT, 'abgelehnt'); END"));
         CAnimalStore(db).Insert({});
+    }) << false;
+    QTest::newRow("notes of an animal no longer stored") << Call([](CDatabase& db) {
+        CAnimalStore(db).SetNotes(58, {QStringLiteral("verkauft"), QStringLiteral("Schulz")});
     }) << false;
     QTest::newRow("closed: animal") << Call([](CDatabase& db) { CAnimalStore(db).Get(1); }) << true;
     QTest::newRow("closed: list") << Call([](CDatabase& db) {

@@ -5,8 +5,13 @@
 #include "db/Database.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QDialog>
+#include <QFile>
+#include <QImage>
 #include <QPlainTextEdit>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTest>
 
 CTestMessages::CTestMessages() { SetMessages(this); }
@@ -124,4 +129,41 @@ QStringList TypeFieldByField(QWidget* pFirst, const QStringList& texts)
         QTest::keyClick(pField, qobject_cast<QPlainTextEdit*>(pField) ? Qt::Key_Tab : Qt::Key_Return);
     }
     return visited;
+}
+
+QString RunTool(const QString& tool, const QStringList& args)
+{
+    QProcess process;
+    process.start(QStandardPaths::findExecutable(tool), args);
+    if (!process.waitForFinished(30000))
+        return QString();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+const QByteArray kTinyGif = QByteArray::fromHex("47494638396101000100800000000000ffffff21f90401000000002c000000000100"
+                                                "01000002024401003b");
+
+QByteArray EncodedImage(const QSize& size, const char* format, const QColor& colour)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes;
+}
+
+QString WriteFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        return QString();
+    return path;
+}
+
+QByteArray ReadFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }

@@ -8,7 +8,9 @@ class CDatabase;
 class CVidovuzevDoc;
 class QWidget;
 
+#include <QByteArray>
 #include <QColor>
+#include <QSize>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -43,6 +45,17 @@ public:
 private:
     int NextAnswer();
 };
+
+// Picture files for tests: the smallest GIF (Qt reads GIF but does not write it), an
+// image of one colour encoded as format ("PNG", "JPG", "BMP"), and plain file access.
+extern const QByteArray kTinyGif;
+QByteArray EncodedImage(const QSize& size, const char* format, const QColor& colour = Qt::red);
+// The path when the whole content was written, else empty.
+QString WriteFile(const QString& path, const QByteArray& bytes);
+QByteArray ReadFile(const QString& path);
+
+// The standard output of a tool on the path (pdftotext, pdfinfo), empty when it fails.
+QString RunTool(const QString& tool, const QStringList& args);
 
 // A program directory in a temporary folder, made by the installation code:
 // daten/tovik.mdb, neu.mdb, export.mdb, vidovuzev.ini, listen, bilder.

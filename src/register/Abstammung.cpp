@@ -12,6 +12,7 @@
 #include "controls/ClrButton.h"
 #include "db/DbError.h"
 #include "db/Transaction.h"
+#include "records/Angora.h"
 #include "register/AbstammungGross.h"
 #include "register/Pedigree.h"
 
@@ -138,12 +139,11 @@ CAbstammung::CAbstammung(CVidovuzevDoc* pDoc, QWidget* parent)
     m_pSave->setObjectName(QStringLiteral("1024"));
     m_pSave->setAutoDefault(false);
     connect(m_pSave, &QPushButton::clicked, this, [this] { Save(); });
-    // The Angora record is not part of the program yet.
     m_pAngora = new QPushButton(QStringLiteral("Angora"));
     m_pAngora->setObjectName(QStringLiteral("1016"));
     m_pAngora->setAutoDefault(false);
-    m_pAngora->setEnabled(false);
     m_pAngora->hide();
+    connect(m_pAngora, &QPushButton::clicked, this, &CAbstammung::OpenAngora);
     m_pLarge = new QPushButton(QString::fromUtf8("Großansicht"));
     m_pLarge->setObjectName(QStringLiteral("1162"));
     m_pLarge->setFlat(true);
@@ -392,6 +392,19 @@ void CAbstammung::ShowMembers()
     m_pGeburt->setText(m_strGeburt);
     m_pWurf->setText(m_strWurf);
     m_pKurzbemerk->setPlainText(m_strKurzbemerk);
+}
+
+void CAbstammung::OpenAngora()
+{
+    ReadControls();
+    std::optional<qint64> id;
+    try {
+        id = CAnimalStore(m_pDoc->m_db).FindId(m_strRechts, m_strLinks, m_strRasse);
+    } catch (const CDbError& e) {
+        Messages().Error(this, QStringLiteral("Das Tier wurde nicht gefunden: %1").arg(e.Text()));
+        return;
+    }
+    CAngora::Run(this, m_pDoc, id.value_or(-1));
 }
 
 void CAbstammung::ReadControls()

@@ -34,6 +34,8 @@ public:
     // Stores every complete position as an animal, parents before children, in one
     // transaction; true when stored. A failure is reported and stores nothing.
     bool Save();
+    // The Angora record of the animal in the fields; it must be stored already.
+    void OpenAngora();
 
     qint64 m_nTierId = -1;
     QVector<TIERDATEN> m_Tiere;

@@ -8,6 +8,7 @@
 #include "register/Bewertung.h"
 #include "register/Grunddaten.h"
 #include "register/Herdbuch.h"
+#include "register/Notizen.h"
 #include "register/VidovuzevUebersicht.h"
 
 #include <QLabel>
@@ -17,17 +18,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-// Pages whose screens are built later: a plain page with the tab's name.
-QWidget* PlainPage(const QString& name)
-{
-    auto* page = new QWidget;
-    auto* layout = new QVBoxLayout(page);
-    auto* label = new QLabel(name);
-    label->setAlignment(Qt::AlignCenter);
-    layout->addWidget(label);
-    return page;
-}
 
 // Tab images 12 pixels wide: a filled card for the master data, an outline for the rest.
 QIcon TabImage(bool bFilled)
@@ -54,7 +44,7 @@ CEigenschaften::CEigenschaften(CVidovuzevDoc* pDoc, QWidget* parent)
 
     m_pGrunddaten = new CGrunddaten(nullptr, pDoc);
     m_pAbstammung = new CAbstammung(pDoc);
-    m_pNotizen = PlainPage(QStringLiteral("Bilder/Notizen"));
+    m_pNotizen = new CNotizen(pDoc);
     m_pBewertung = new CBewertung(pDoc);
     m_pHerdbuch = new CHerdbuch(nullptr, pDoc);
 
@@ -64,6 +54,7 @@ CEigenschaften::CEigenschaften(CVidovuzevDoc* pDoc, QWidget* parent)
     m_pTab->AddTab(m_pNotizen, QStringLiteral("Bilder/Notizen"), 1);
     m_pTab->AddTab(m_pHerdbuch, QStringLiteral("Herdbuch"), 1);
     m_pGrunddaten->m_pTab = m_pTab;
+    m_pNotizen->m_pTab = m_pTab;
 
     m_pTab->SetSelectedColor(QColor(0, 0, 255));
     m_pTab->SetMouseOverColor(QColor(255, 255, 255));
@@ -91,6 +82,7 @@ void CEigenschaften::RefreshView()
     CScreen::RefreshView();
     m_pGrunddaten->m_pDoc = m_pDoc;
     m_pAbstammung->m_pDoc = m_pDoc;
+    m_pNotizen->m_pDoc = m_pDoc;
     m_pBewertung->m_pDoc = m_pDoc;
     m_pHerdbuch->m_pDoc = m_pDoc;
     m_pGrunddaten->InitControls();
@@ -151,6 +143,7 @@ void CEigenschaften::OnLoadAnimal()
     m_pAbstammung->m_nTierId = id;
     m_pBewertung->m_nTierId = id;
     m_pHerdbuch->m_nTierId = id;
+    m_pNotizen->m_nTierId = id;
     // The herd book is kept for bucks only: a doe has no such tab.
     const bool bBuck = m_pHerdbuch->IsBuck();
     if (!bBuck && m_pTab->currentIndex() == 4) {
@@ -162,6 +155,8 @@ void CEigenschaften::OnLoadAnimal()
         m_pAbstammung->LoadPedigree();
     if (m_pTab->currentIndex() == 2)
         m_pBewertung->LoadEvaluations();
+    if (m_pTab->currentIndex() == 3)
+        m_pNotizen->LoadNotes();
     if (m_pTab->currentIndex() == 4)
         m_pHerdbuch->LoadRecord();
 }

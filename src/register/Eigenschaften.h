@@ -7,6 +7,7 @@ class CAbstammung;
 class CBewertung;
 class CGrunddaten;
 class CHerdbuch;
+class CNotizen;
 class CXTabCtrl;
 
 // Right-pane screen 1: one animal on five tabbed pages. Only the page on show is
@@ -31,7 +32,7 @@ public:
     CGrunddaten* m_pGrunddaten = nullptr;
     CAbstammung* m_pAbstammung = nullptr;
     CBewertung* m_pBewertung = nullptr;
-    QWidget* m_pNotizen = nullptr;
+    CNotizen* m_pNotizen = nullptr;
     CHerdbuch* m_pHerdbuch = nullptr;
 
 signals:

@@ -3,12 +3,14 @@
 #include "store/DateRules.h"
 #include "controls/Messages.h"
 #include "store/NumText.h"
+#include "store/PictureFiles.h"
 #include "store/TattooRules.h"
 #include "app/VidovuzevDoc.h"
 #include "controls/ClrButton.h"
 #include "controls/XTabCtrl.h"
 #include "db/DbError.h"
 #include "db/Transaction.h"
+#include "records/Angora.h"
 #include "register/TenYears.h"
 #include "store/AnimalStore.h"
 #include "store/BreedStore.h"
@@ -165,8 +167,6 @@ CGrunddaten::CGrunddaten(QWidget* parent, CVidovuzevDoc* pDoc)
     m_pBtnElterntier->setObjectName(QStringLiteral("1266"));
     for (QPushButton* button : {m_pBtnSpeichern, m_pBtnLoeschen, m_pBtnAngora, m_pBtnElterntier})
         button->setAutoDefault(false);
-    // The Angora record is not built yet: the button is shown when set up, but inactive.
-    m_pBtnAngora->setEnabled(false);
 
     auto* data = new QFormLayout;
     data->addRow(QStringLiteral("Rasse:"), m_pRasse);
@@ -543,8 +543,10 @@ bool CGrunddaten::OnDelete()
     }
 
     if (bRemoved) {
-        for (QChar slot : QStringLiteral("abcdef"))
-            QFile::remove(PicturePath(id, slot));
+        for (const QString& path : FindPictureFiles(m_pDoc->m_strProgDir, m_pDoc->m_nUser, id)) {
+            if (!path.isEmpty())
+                QFile::remove(path);
+        }
         // Nothing of the removed animal stays on the page for "Speichern" to write back.
         ClearAnimal();
     }
@@ -582,8 +584,7 @@ bool CGrunddaten::OnMoveToParents()
 void CGrunddaten::OnAngora()
 {
     ReadControls();
-    if (CurrentAnimalId() < 0)
-        Messages().Info(this, QStringLiteral("Bitte Speichern Sie zuvor dieses Tier ab!"));
+    CAngora::Run(this, m_pDoc, CurrentAnimalId());
 }
 
 void CGrunddaten::OnLineColour()
@@ -628,13 +629,6 @@ void CGrunddaten::ClearAnimal()
 
 void CGrunddaten::EnableActions(bool bEnable)
 {
-    for (QPushButton* pButton : {m_pBtnSpeichern, m_pBtnLoeschen, m_pBtnElterntier})
+    for (QPushButton* pButton : {m_pBtnSpeichern, m_pBtnLoeschen, m_pBtnElterntier, m_pBtnAngora})
         pButton->setEnabled(bEnable);
-}
-
-QString CGrunddaten::PicturePath(qint64 id, QChar slot) const
-{
-    const QString name = m_pDoc->m_nUser >= 1 ? QStringLiteral("%1-%2").arg(m_pDoc->m_nUser).arg(id)
-                                              : QString::number(id);
-    return m_pDoc->m_strProgDir + QStringLiteral("bilder/") + name + slot + QStringLiteral(".jpg");
 }

@@ -83,10 +83,9 @@ protected:
 private:
     void ShowLineColour();
     void ClearAnimal();
-    // "Speichern", "Vidovuzev löschen" and "als Elterntier abspeichern" act only on an
-    // animal shown or begun.
+    // The action buttons ("Speichern", "Vidovuzev löschen", "als Elterntier abspeichern",
+    // "Angora") act only on an animal shown or begun.
     void EnableActions(bool bEnable);
-    QString PicturePath(qint64 id, QChar slot) const;
 
     // Ears and breed of the animal picked by id.
     QString m_strPickedRechts;

@@ -1,4 +1,5 @@
 #include "store/AnimalStore.h"
+#include "store/StoreValues.h"
 #include "db/Database.h"
 #include "store/DateRules.h"
 
@@ -8,26 +9,6 @@
 #include <algorithm>
 
 namespace {
-
-QString Text(const QVariant& value)
-{
-    if (value.isNull())
-        return {};
-    if (value.typeId() == QMetaType::QDate)
-        return FormatDate(value.toDate());
-    return value.toString();
-}
-
-qint64 Id(const QVariant& value)
-{
-    return value.isNull() ? -1 : value.toLongLong();
-}
-
-QVariant DateOrNull(const QString& text)
-{
-    const QDate date = QDate::fromString(text.trimmed(), QStringLiteral("d.M.yyyy"));
-    return date.isValid() ? QVariant(date) : QVariant();
-}
 
 // An animal without breeder has none (NULL), not a breeder named "".
 QVariant BreederOrNull(const QString& name)
@@ -59,26 +40,26 @@ QString CAnimalStore::Columns()
 CAnimalRecord CAnimalStore::FromRow(const QVariantList& row)
 {
     CAnimalRecord r;
-    r.id = Id(row.value(0));
-    r.status = StatusFromLetter(Text(row.value(1))).value_or(EStatus::Ahne);
+    r.id = IdValue(row.value(0));
+    r.status = StatusFromLetter(TextValue(row.value(1))).value_or(EStatus::Ahne);
     r.bHaesin = row.value(2).toBool();
-    r.rechts = Text(row.value(3));
-    r.links = Text(row.value(4));
+    r.rechts = TextValue(row.value(3));
+    r.links = TextValue(row.value(4));
     r.sortlinks = row.value(5).toLongLong();
-    r.rasse = Text(row.value(6));
-    r.farbe = Text(row.value(7));
-    r.züchter = Text(row.value(8));
-    r.geburt = Text(row.value(9));
-    r.wurf = Text(row.value(10));
-    r.kurzbemerk = Text(row.value(11));
-    r.stallnummer = Text(row.value(12));
-    r.vaterid = Id(row.value(13));
-    r.mutterid = Id(row.value(14));
-    r.notiz = Text(row.value(15));
+    r.rasse = TextValue(row.value(6));
+    r.farbe = TextValue(row.value(7));
+    r.züchter = TextValue(row.value(8));
+    r.geburt = TextValue(row.value(9));
+    r.wurf = TextValue(row.value(10));
+    r.kurzbemerk = TextValue(row.value(11));
+    r.stallnummer = TextValue(row.value(12));
+    r.vaterid = IdValue(row.value(13));
+    r.mutterid = IdValue(row.value(14));
+    r.notiz = TextValue(row.value(15));
     r.bAusblenden = row.value(16).toBool();
-    r.ausblendgrund = Text(row.value(17));
+    r.ausblendgrund = TextValue(row.value(17));
     r.stammfarbe = row.value(18).toInt();
-    r.verkaufzüchter = Text(row.value(19));
+    r.verkaufzüchter = TextValue(row.value(19));
     return r;
 }
 
@@ -138,17 +119,17 @@ QHash<qint64, TIERDATEN> CAnimalStore::GetAnimals(const QVector<qint64>& ids) co
                                     params);
     for (const QVariantList& row : rows.rows) {
         TIERDATEN animal;
-        animal.rechts = Text(row[1]);
-        animal.links = Text(row[2]);
-        animal.rasse = Text(row[3]);
-        animal.farbe = Text(row[4]);
-        animal.züchter = Text(row[5]);
-        animal.geburt = Text(row[6]);
-        animal.wurf = Text(row[7]);
-        animal.kurzbemerk = Text(row[8]);
-        animal.stammfarbe = Text(row[9]); // empty when none, "0" for black
-        animal.vaterid = Id(row[10]);
-        animal.mutterid = Id(row[11]);
+        animal.rechts = TextValue(row[1]);
+        animal.links = TextValue(row[2]);
+        animal.rasse = TextValue(row[3]);
+        animal.farbe = TextValue(row[4]);
+        animal.züchter = TextValue(row[5]);
+        animal.geburt = TextValue(row[6]);
+        animal.wurf = TextValue(row[7]);
+        animal.kurzbemerk = TextValue(row[8]);
+        animal.stammfarbe = TextValue(row[9]); // empty when none, "0" for black
+        animal.vaterid = IdValue(row[10]);
+        animal.mutterid = IdValue(row[11]);
         found.insert(row[0].toLongLong(), animal);
     }
     return found;
@@ -159,7 +140,7 @@ std::optional<EStatus> CAnimalStore::Status(qint64 id) const
     const CDbRows rows = m_db.Query(QStringLiteral("SELECT status FROM Vidovuzev WHERE id=?"), {id});
     if (rows.IsEmpty())
         return std::nullopt;
-    return StatusFromLetter(Text(rows.rows[0][0]));
+    return StatusFromLetter(TextValue(rows.rows[0][0]));
 }
 
 qint64 CAnimalStore::MaxId() const
@@ -214,13 +195,30 @@ void CAnimalStore::Delete(qint64 id)
     m_db.Execute(QStringLiteral("UPDATE Vidovuzev SET mutterid=-1 WHERE mutterid=?"), {id});
 }
 
+std::optional<CAnimalNotes> CAnimalStore::Notes(qint64 id) const
+{
+    const CDbRows rows =
+        m_db.Query(QString::fromUtf8("SELECT notiz, verkaufzüchter FROM Vidovuzev WHERE id=?"), {id});
+    if (rows.IsEmpty())
+        return std::nullopt;
+    return CAnimalNotes{TextValue(rows.rows[0].value(0)), TextValue(rows.rows[0].value(1))};
+}
+
+void CAnimalStore::SetNotes(qint64 id, const CAnimalNotes& notes)
+{
+    m_db.Execute(QString::fromUtf8("UPDATE Vidovuzev SET notiz=?, verkaufzüchter=? WHERE id=?"),
+                 {notes.notiz, notes.verkaufzüchter, id});
+    if (m_db.ChangedRows() == 0)
+        throw CDbError(QString::fromUtf8("Das Tier ist nicht mehr gespeichert."));
+}
+
 QStringList CAnimalStore::Colours(const QString& rasse) const
 {
     QStringList colours;
     const CDbRows rows = m_db.Query(
         QStringLiteral("SELECT DISTINCT farbe FROM Vidovuzev WHERE rasse=? AND farbe<>'' ORDER BY farbe"), {rasse});
     for (const QVariantList& row : rows.rows)
-        colours << Text(row[0]);
+        colours << TextValue(row[0]);
     return colours;
 }
 
@@ -232,7 +230,7 @@ QStringList CAnimalStore::ParentTexts(const QString& rasse, bool bHaesin) const
                                         + QStringLiteral(" AND geschlecht=? ORDER BY rechts, sortlinks"),
                                     {rasse, bHaesin});
     for (const QVariantList& row : rows.rows)
-        texts << Text(row[0]);
+        texts << TextValue(row[0]);
     return texts;
 }
 
@@ -253,7 +251,7 @@ QStringList CAnimalStore::Breeds(EListMode mode) const
     const CDbRows rows = m_db.Query(QStringLiteral("SELECT rasse FROM Vidovuzev WHERE ") + StatusCondition(mode)
                                     + QStringLiteral(" GROUP BY rasse"));
     for (const QVariantList& row : rows.rows)
-        breeds << Text(row[0]);
+        breeds << TextValue(row[0]);
     QCollator collator(QLocale(QLocale::German, QLocale::Germany));
     collator.setCaseSensitivity(Qt::CaseInsensitive);
     std::sort(breeds.begin(), breeds.end(), collator);
@@ -280,14 +278,14 @@ QVector<CAnimalListEntry> CAnimalStore::List(EListMode mode, const QString& rass
         CAnimalListEntry e;
         e.id = row[0].toLongLong();
         e.bHaesin = row[1].toBool();
-        e.rechts = Text(row[2]);
-        e.links = Text(row[3]);
-        e.farbe = Text(row[4]);
-        e.kurzbemerk = Text(row[5]);
+        e.rechts = TextValue(row[2]);
+        e.links = TextValue(row[3]);
+        e.farbe = TextValue(row[4]);
+        e.kurzbemerk = TextValue(row[5]);
         e.stammfarbe = row[6].toInt();
         if (bYoung) {
-            e.geburt = Text(row[7]);
-            e.mutterid = Id(row[8]);
+            e.geburt = TextValue(row[7]);
+            e.mutterid = IdValue(row[8]);
         }
         entries.append(e);
     }
@@ -330,14 +328,14 @@ QHash<qint64, CAnimalPrintDetails> CAnimalStore::PrintDetails(const QVector<qint
                    {IdArray(ids)});
     // A parent whose row is missing prints empty.
     auto tattoo = [](const QVariant& id, const QVariant& rechts, const QVariant& links) {
-        return id.isNull() ? QString() : Text(rechts) + QStringLiteral("  ") + Text(links);
+        return id.isNull() ? QString() : TextValue(rechts) + QStringLiteral("  ") + TextValue(links);
     };
     QHash<qint64, CAnimalPrintDetails> details;
     details.reserve(rows.rows.size());
     for (const QVariantList& row : rows.rows) {
         CAnimalPrintDetails& d = details[row[0].toLongLong()];
-        d.geburt = Text(row[1]);
-        d.notiz = Text(row[2]);
+        d.geburt = TextValue(row[1]);
+        d.notiz = TextValue(row[2]);
         d.notiz.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
         d.vater = tattoo(row[3], row[4], row[5]);
         d.mutter = tattoo(row[6], row[7], row[8]);
@@ -353,6 +351,6 @@ QHash<qint64, QPair<QString, QString>> CAnimalStore::Buyers(const QVector<qint64
                                     {IdArray(ids)});
     QHash<qint64, QPair<QString, QString>> buyers;
     for (const QVariantList& row : rows.rows)
-        buyers.insert(row[0].toLongLong(), {Text(row[1]), Text(row[2])});
+        buyers.insert(row[0].toLongLong(), {TextValue(row[1]), TextValue(row[2])});
     return buyers;
 }

@@ -26,6 +26,13 @@ struct CAnimalListEntry
     qint64 mutterid = -1;
 };
 
+// The notes of an animal and the breeder it was sold to.
+struct CAnimalNotes
+{
+    QString notiz;
+    QString verkaufzüchter;
+};
+
 // What the animal and notes lists print beside the overview's columns.
 struct CAnimalPrintDetails
 {
@@ -72,6 +79,11 @@ public:
     void SetRightEar(qint64 id, const QString& rechts);
     // Deletes the animal and forgets it as anybody's parent.
     void Delete(qint64 id);
+
+    // Empty texts for NULL columns; nothing when the animal is not stored.
+    std::optional<CAnimalNotes> Notes(qint64 id) const;
+    // Writes notes and buyer; throws CDbError when the animal is no longer stored.
+    void SetNotes(qint64 id, const CAnimalNotes& notes);
 
     // The colours used for a breed, sorted; no empty one.
     QStringList Colours(const QString& rasse) const;

@@ -1,4 +1,5 @@
 #include "store/EvaluationStore.h"
+#include "store/StoreValues.h"
 #include "db/Database.h"
 #include "db/Schema.h"
 #include "store/AnimalRows.h"
@@ -15,21 +16,6 @@ const char* const kColumns = "nr, id, datum, art, bemerkung, preis, pkt1, pkt2, 
                              "text1, text2, text3, text4, text5, text6, text7, gesamtpkt, prädikat";
 constexpr int kColumnCount = 22;
 
-QString Text(const QVariant& value)
-{
-    if (value.isNull())
-        return {};
-    if (value.typeId() == QMetaType::QDate)
-        return FormatDate(value.toDate());
-    return value.toString();
-}
-
-QVariant DateOrNull(const QString& text)
-{
-    const QDate date = QDate::fromString(text.trimmed(), QStringLiteral("d.M.yyyy"));
-    return date.isValid() ? QVariant(date) : QVariant();
-}
-
 // The columns of kColumns from row, starting at column first.
 CEvaluationRecord FromRow(const QVariantList& row, int first = 0)
 {
@@ -37,16 +23,16 @@ CEvaluationRecord FromRow(const QVariantList& row, int first = 0)
     int c = first;
     r.nr = row.value(c++).toLongLong();
     r.id = row.value(c++).toLongLong();
-    r.datum = Text(row.value(c++));
-    r.art = Text(row.value(c++));
-    r.bemerkung = Text(row.value(c++));
-    r.preis = Text(row.value(c++));
+    r.datum = TextValue(row.value(c++));
+    r.art = TextValue(row.value(c++));
+    r.bemerkung = TextValue(row.value(c++));
+    r.preis = TextValue(row.value(c++));
     for (QString& pkt : r.pkt)
-        pkt = Text(row.value(c++));
+        pkt = TextValue(row.value(c++));
     for (QString& text : r.text)
-        text = Text(row.value(c++));
-    r.gesamtpkt = Text(row.value(c++));
-    r.prädikat = Text(row.value(c++));
+        text = TextValue(row.value(c++));
+    r.gesamtpkt = TextValue(row.value(c++));
+    r.prädikat = TextValue(row.value(c++));
     return r;
 }
 
@@ -119,9 +105,9 @@ QVector<CEvaluationOfAnimal> CEvaluationStore::ForAnimals(const QVector<qint64>&
     for (const QVariantList& row : rows.rows) {
         CEvaluationOfAnimal e;
         e.bHaesin = row.value(0).toBool();
-        e.rechts = Text(row.value(1));
-        e.links = Text(row.value(2));
-        e.rasse = Text(row.value(3));
+        e.rechts = TextValue(row.value(1));
+        e.links = TextValue(row.value(2));
+        e.rasse = TextValue(row.value(3));
         e.evaluation = FromRow(row, 4);
         result << e;
     }

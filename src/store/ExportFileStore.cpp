@@ -1,4 +1,5 @@
 #include "store/ExportFileStore.h"
+#include "store/StoreValues.h"
 #include "db/Database.h"
 #include "db/Schema.h"
 #include "store/DateRules.h"
@@ -10,28 +11,13 @@ const char* const kAnimalColumns =
     "id, status, geschlecht, rechts, links, rasse, farbe, züchter, geburt, wurf, kurzbemerk, vaterid, mutterid";
 const char* const kBreederColumns = "name, straße, ort, telefon, fax, email, homepage, handy, verein";
 
-QString Text(const QVariant& value)
-{
-    if (value.isNull())
-        return {};
-    if (value.typeId() == QMetaType::QDate)
-        return FormatDate(value.toDate());
-    return value.toString();
-}
-
 // Files of older versions may carry a birth date as "%d.%m.%Y" text.
 QString DateText(const QVariant& value)
 {
     if (value.isNull() || value.typeId() == QMetaType::QDate)
-        return Text(value);
+        return TextValue(value);
     const QDate date = QDate::fromString(value.toString().trimmed(), QStringLiteral("d.M.yyyy"));
     return date.isValid() ? FormatDate(date) : QString();
-}
-
-QVariant DateOrNull(const QString& text)
-{
-    const QDate date = QDate::fromString(text, QStringLiteral("d.M.yyyy"));
-    return date.isValid() ? QVariant(date) : QVariant();
 }
 
 QVariant TextOrNull(const QString& text)
@@ -113,16 +99,16 @@ QVector<CExportAnimal> CExportFileStore::Animals() const
     for (const QVariantList& r : rows.rows) {
         CExportAnimal a;
         a.id = IdOf(r.value(0));
-        a.status = Text(r.value(1)).trimmed();
+        a.status = TextValue(r.value(1)).trimmed();
         a.bHaesin = IsDoe(r.value(2));
-        a.rechts = Text(r.value(3));
-        a.links = Text(r.value(4));
-        a.rasse = Text(r.value(5));
-        a.farbe = Text(r.value(6));
-        a.züchter = Text(r.value(7));
+        a.rechts = TextValue(r.value(3));
+        a.links = TextValue(r.value(4));
+        a.rasse = TextValue(r.value(5));
+        a.farbe = TextValue(r.value(6));
+        a.züchter = TextValue(r.value(7));
         a.geburt = DateText(r.value(8));
-        a.wurf = Text(r.value(9));
-        a.kurzbemerk = Text(r.value(10));
+        a.wurf = TextValue(r.value(9));
+        a.kurzbemerk = TextValue(r.value(10));
         a.vaterid = IdOf(r.value(11));
         a.mutterid = IdOf(r.value(12));
         animals.append(a);
@@ -135,7 +121,7 @@ QStringList CExportFileStore::AnimalTexts() const
     QStringList texts;
     const CDbRows rows = m_db.Query(QStringLiteral("SELECT rechts, links FROM vidovuzev ORDER BY rechts, links"));
     for (const QVariantList& r : rows.rows)
-        texts << Text(r.value(0)) + QStringLiteral("  ") + Text(r.value(1));
+        texts << TextValue(r.value(0)) + QStringLiteral("  ") + TextValue(r.value(1));
     return texts;
 }
 
@@ -170,15 +156,15 @@ QVector<CBreederRecord> CExportFileStore::Breeders() const
                                     + QStringLiteral(" FROM Adressen"));
     for (const QVariantList& r : rows.rows) {
         CBreederRecord b;
-        b.name = Text(r.value(0));
-        b.straße = Text(r.value(1));
-        b.ort = Text(r.value(2));
-        b.telefon = Text(r.value(3));
-        b.fax = Text(r.value(4));
-        b.email = Text(r.value(5));
-        b.homepage = Text(r.value(6));
-        b.handy = Text(r.value(7));
-        b.verein = Text(r.value(8));
+        b.name = TextValue(r.value(0));
+        b.straße = TextValue(r.value(1));
+        b.ort = TextValue(r.value(2));
+        b.telefon = TextValue(r.value(3));
+        b.fax = TextValue(r.value(4));
+        b.email = TextValue(r.value(5));
+        b.homepage = TextValue(r.value(6));
+        b.handy = TextValue(r.value(7));
+        b.verein = TextValue(r.value(8));
         breeders.append(b);
     }
     return breeders;
@@ -188,6 +174,6 @@ QVector<QPair<QString, QString>> CExportFileStore::Breeds() const
 {
     QVector<QPair<QString, QString>> breeds;
     for (const QVariantList& r : m_db.Query(QStringLiteral("SELECT rasse, kurz FROM Rassen")).rows)
-        breeds.append({Text(r.value(0)), Text(r.value(1))});
+        breeds.append({TextValue(r.value(0)), TextValue(r.value(1))});
     return breeds;
 }

@@ -1,20 +1,16 @@
 #include "store/MatingStore.h"
+#include "store/StoreValues.h"
 #include "db/Database.h"
 #include "store/DateRules.h"
 
 namespace {
-
-QString Text(const QVariant& value)
-{
-    return value.isNull() ? QString() : value.toString();
-}
 
 // The animal's text; an animal that no longer exists has none.
 QString AnimalText(const QVariant& id, const QVariant& rechts, const QVariant& links)
 {
     if (id.isNull())
         return {};
-    return Text(rechts) + QStringLiteral("  ") + Text(links);
+    return TextValue(rechts) + QStringLiteral("  ") + TextValue(links);
 }
 
 } // namespace
@@ -50,7 +46,7 @@ QVector<CMating> CMatingStore::List(const QString& rasse, EMatingFilter filter, 
         m.datum = row[0].toDate();
         m.ramid = row[1].isNull() ? -1 : row[1].toLongLong();
         m.hasid = row[2].isNull() ? -1 : row[2].toLongLong();
-        m.bemerkung = Text(row[3]);
+        m.bemerkung = TextValue(row[3]);
         m.rammler = AnimalText(row[4], row[5], row[6]);
         m.haesin = AnimalText(row[7], row[8], row[9]);
         matings.append(m);

@@ -1,5 +1,7 @@
 #include "store/NumText.h"
 
+#include <QRegularExpression>
+
 
 namespace {
 
@@ -86,4 +88,21 @@ double ToAmount(const QString& text)
     if (comma >= 0)
         s[comma] = QLatin1Char('.');
     return ToDoubleLeading(s);
+}
+
+std::optional<double> ParseGermanNumber(const QString& text)
+{
+    static const QRegularExpression german(QStringLiteral("^([+-]?)(\\d{1,3}(?:\\.\\d{3})+|\\d+)(?:,(\\d+))?$"));
+    static const QRegularExpression point(QStringLiteral("^[+-]?\\d+\\.\\d+$"));
+    const QString s = text.trimmed();
+    const QRegularExpressionMatch m = german.match(s);
+    if (m.hasMatch()) {
+        QString number = m.captured(1) + m.captured(2).remove(QLatin1Char('.'));
+        if (!m.captured(3).isEmpty())
+            number += QLatin1Char('.') + m.captured(3);
+        return number.toDouble();
+    }
+    if (point.match(s).hasMatch())
+        return s.toDouble();
+    return std::nullopt;
 }

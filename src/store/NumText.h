@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <optional>
+
 // Numbers in text as the C library reads and writes them in the "C" locale:
 // only the leading number counts, the rest is ignored, and no text gives 0.
 // QString::toInt is no substitute: it rejects "12 kg" outright.
@@ -14,3 +16,8 @@ QString FormatFixed2(double value);
 
 // Amounts may be typed with a decimal comma: the first comma becomes a point.
 double ToAmount(const QString& text);
+
+// A number as a German user types it: points between groups of three digits and a
+// decimal comma ("1.234,5", "50,5", "1360"); a decimal point alone is taken as well
+// ("50.5"). Blanks around it are ignored. No value for any other text ("12 kg", "1,2,3").
+std::optional<double> ParseGermanNumber(const QString& text);

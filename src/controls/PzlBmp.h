@@ -1,0 +1,10 @@
+#pragma once
+
+#include "controls/Picture.h"
+
+// Holds the picture of a picture button.
+class CPzlBmp
+{
+public:
+    CPicture m_picture;
+};
