@@ -5,9 +5,27 @@
 #include <cups/cups.h>
 
 namespace {
+
 CPrinterSystem g_defaultSystem;
 CPrinterSystem* g_pSystem = &g_defaultSystem;
+
+// The reason given for refusing or stopping ("cupsreject -r"); the list of
+// queues does not carry it, so the queue itself is asked.
+QString StateMessage(const char* pUri)
+{
+    ipp_t* pRequest = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+    ippAddString(pRequest, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, pUri);
+    ippAddString(pRequest, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
+                 "printer-state-message");
+    ipp_t* pResponse = cupsDoRequest(CUPS_HTTP_DEFAULT, pRequest, "/");   // frees the request
+    ipp_attribute_t* pMessage = pResponse ? ippFindAttribute(pResponse, "printer-state-message", IPP_TAG_TEXT)
+                                          : nullptr;
+    const QString message = pMessage ? QString::fromUtf8(ippGetString(pMessage, 0, nullptr)) : QString();
+    ippDelete(pResponse);
+    return message;
 }
+
+} // namespace
 
 CPrinterSystem::QueueState CPrinterSystem::State(const QString& strPrinter) const
 {
@@ -21,14 +39,13 @@ CPrinterSystem::QueueState CPrinterSystem::State(const QString& strPrinter) cons
                                           instance.isEmpty() ? nullptr : instance.constData());
     if (!pDest)
         return state;
-    auto option = [pDest](const char* key) {
-        return QString::fromUtf8(cupsGetOption(key, pDest->num_options, pDest->options));
-    };
+    auto option = [pDest](const char* key) { return cupsGetOption(key, pDest->num_options, pDest->options); };
     state.bKnown = true;
-    // An older server that does not tell is taken to accept.
-    state.bAccepting = option("printer-is-accepting-jobs") != QLatin1String("false");
-    state.bStopped = option("printer-state").toInt() == IPP_PSTATE_STOPPED;
-    state.strMessage = option("printer-state-message");
+    // A server that does not tell is taken to accept.
+    state.bAccepting = qstrcmp(option("printer-is-accepting-jobs"), "false") != 0;
+    state.bStopped = QByteArray(option("printer-state")).toInt() == IPP_PSTATE_STOPPED;
+    if ((!state.bAccepting || state.bStopped) && option("printer-uri-supported"))
+        state.strMessage = StateMessage(option("printer-uri-supported"));
     cupsFreeDests(1, pDest);
     return state;
 }
