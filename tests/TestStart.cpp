@@ -60,11 +60,8 @@ void TestStart::DatabaseMustOpen()
     QVERIFY(!QFileInfo::exists(dir.File(QStringLiteral("bilder")))); // nothing done after the failed open
     if (kind == QLatin1String("missing"))
         QVERIFY(!QFile::exists(db)); // the program never creates the database
-    if (!before.isEmpty()) {
-        QFile file(db);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        QVERIFY(file.readAll() == before); // a refused file is never changed
-    }
+    if (!before.isEmpty())
+        QVERIFY(ReadFile(db) == before); // a refused file is never changed
 }
 
 void TestStart::FailedUpgradeEndsStart()
@@ -74,7 +71,7 @@ void TestStart::FailedUpgradeEndsStart()
     CTestProgramDir dir;
     CTestMessages messages;
     const QString db = dir.File(QStringLiteral("daten/tovik.mdb"));
-    const QByteArray before = [&] { QFile f(db); f.open(QIODevice::ReadOnly); return f.readAll(); }();
+    const QByteArray before = ReadFile(db);
     QVERIFY(QFile::setPermissions(db, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
     const bool immutable = geteuid() == 0;
     if (immutable && QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), db}) != 0)
@@ -91,9 +88,7 @@ void TestStart::FailedUpgradeEndsStart()
     QVERIFY2(messages.shown[0].contains(QString::fromUtf8("kann nicht auf den aktuellen Stand gebracht werden"))
                  && messages.shown[0].contains(QString::fromUtf8("schreibgeschützt")),
              qPrintable(messages.shown[0]));
-    QFile file(db);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    QVERIFY(file.readAll() == before);
+    QVERIFY(ReadFile(db) == before);
 }
 
 void TestStart::StartsMaximisedWithTitle()

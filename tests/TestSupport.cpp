@@ -169,6 +169,5 @@ QByteArray DamageTwoPages(const QString& path, const QString& connect)
     file.seek(middle * pageSize);
     file.write(QByteArray(int(2 * pageSize), '\0'));
     file.close();
-    file.open(QIODevice::ReadOnly);
-    return file.readAll();
+    return ReadFile(path);
 }
