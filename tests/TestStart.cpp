@@ -7,7 +7,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QtTest>
+
+#include <unistd.h>
 
 class TestStart : public QObject
 {
@@ -16,6 +19,7 @@ class TestStart : public QObject
 private slots:
     void DatabaseMustOpen_data();
     void DatabaseMustOpen();
+    void FailedUpgradeEndsStart();
     void StartsMaximisedWithTitle();
 };
 
@@ -25,6 +29,7 @@ void TestStart::DatabaseMustOpen_data()
     QTest::newRow("missing") << "missing";
     QTest::newRow("damaged") << "damaged";
     QTest::newRow("other password") << "password";
+    QTest::newRow("two damaged pages") << "pages";
 }
 
 void TestStart::DatabaseMustOpen()
@@ -33,7 +38,11 @@ void TestStart::DatabaseMustOpen()
     CTestProgramDir dir;
     CTestMessages messages;
     const QString db = dir.File(QStringLiteral("daten/tovik.mdb"));
-    QVERIFY(QFile::remove(db));
+    QByteArray before;
+    if (kind == QLatin1String("pages"))
+        before = DamageTwoPages(db, QStringLiteral(";PWD=") + QStringLiteral(VIDOVUZEV_DB_PASSWORD));
+    else
+        QVERIFY(QFile::remove(db));
     if (kind == QLatin1String("damaged")) {
         QFile file(db);
         QVERIFY(file.open(QIODevice::WriteOnly));
@@ -51,6 +60,35 @@ void TestStart::DatabaseMustOpen()
     QVERIFY(!QFileInfo::exists(dir.File(QStringLiteral("bilder")))); // nothing done after the failed open
     if (kind == QLatin1String("missing"))
         QVERIFY(!QFile::exists(db)); // the program never creates the database
+    if (!before.isEmpty())
+        QVERIFY(ReadFile(db) == before); // a refused file is never changed
+}
+
+void TestStart::FailedUpgradeEndsStart()
+{
+    // The installed file lacks Bilanz and Herdbuch, which the upgrade adds: it cannot on a
+    // write-protected file. Write protection must hold for root too, so the file is made immutable.
+    CTestProgramDir dir;
+    CTestMessages messages;
+    const QString db = dir.File(QStringLiteral("daten/tovik.mdb"));
+    const QByteArray before = ReadFile(db);
+    QVERIFY(QFile::setPermissions(db, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    const bool immutable = geteuid() == 0;
+    if (immutable && QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), db}) != 0)
+        QSKIP("chattr cannot protect the file from root");
+    auto* app = static_cast<CVidovuzevApp*>(qApp);
+    const bool started = app->InitInstance(dir.Path());
+    if (immutable)
+        QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), db});
+
+    QVERIFY(!started);
+    QVERIFY(!app->MainFrame());
+    QVERIFY(!app->Document());
+    QCOMPARE(messages.shown.size(), 1);
+    QVERIFY2(messages.shown[0].contains(QString::fromUtf8("kann nicht auf den aktuellen Stand gebracht werden"))
+                 && messages.shown[0].contains(QString::fromUtf8("schreibgeschützt")),
+             qPrintable(messages.shown[0]));
+    QVERIFY(ReadFile(db) == before);
 }
 
 void TestStart::StartsMaximisedWithTitle()
