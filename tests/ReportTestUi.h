@@ -27,6 +27,8 @@ public:
         options.nLastPage = nLastPage;
         if (!strFile.isEmpty())
             options.strFile = strFile;
+        if (!strPrinter.isEmpty())
+            options.strPrinter = strPrinter;
         return true;
     }
     void OpenProgress(QWidget*, const QString& title) override { progressTitle = title; }
@@ -52,6 +54,7 @@ public:
     int nFirstPage = 1;
     int nLastPage = INT_MAX;
     QString strFile;
+    QString strPrinter;
     bool bCancelDialog = false;
     int nCancelAtPercent = -1;      // cancel when the box reaches this percentage
 

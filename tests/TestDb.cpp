@@ -1,5 +1,6 @@
 // The engine layer, the schema with its upgrade, and compaction.
 #include "TestSupport.h"
+#include "app/ProgramSettings.h"
 #include "app/VidovuzevDoc.h"
 #include "db/Database.h"
 #include "db/Schema.h"
@@ -84,6 +85,8 @@ private slots:
     void CompactionKeepsStateBefore();
     void FailedCompactionKeepsDatabase();
     void DocumentCreatesPictureFolder();
+    void PasswordTakenWhole_data();
+    void PasswordTakenWhole();
 };
 
 void TestDb::RefusesWhatIsNoDatabase_data()
@@ -95,6 +98,7 @@ void TestDb::RefusesWhatIsNoDatabase_data()
     QTest::newRow("empty file") << "empty";
     QTest::newRow("other password") << "password";
     QTest::newRow("foreign database") << "foreign";
+    QTest::newRow("two damaged pages") << "pages";
 }
 
 void TestDb::RefusesWhatIsNoDatabase()
@@ -120,6 +124,11 @@ void TestDb::RefusesWhatIsNoDatabase()
     }
     if (kind == QLatin1String("foreign"))
         before = [&] { QFile f(path); f.open(QIODevice::ReadOnly); return f.readAll(); }();
+    if (kind == QLatin1String("pages")) {
+        MakeOldFile(path, {OldVidovuzev(true, true)});
+        before = DamageTwoPages(path, kConnect);
+        QVERIFY(!before.isEmpty());
+    }
 
     CDatabase db;
     bool refused = false;
@@ -128,6 +137,8 @@ void TestDb::RefusesWhatIsNoDatabase()
     } catch (const CDbError& e) {
         refused = true;
         QVERIFY(!e.Text().isEmpty());
+        if (kind == QLatin1String("pages"))
+            QVERIFY2(e.Text().contains(QString::fromUtf8("beschädigt")), qPrintable(e.Text()));
     }
     QVERIFY(refused);
     QVERIFY(!db.IsOpen());
@@ -223,6 +234,19 @@ void TestDb::OlderLayouts_data()
         << QStringList{QStringLiteral("CREATE TABLE Deckliste (ramid INTEGER, hasid INTEGER, datum DATE, rasse TEXT)"),
                        QStringLiteral("INSERT INTO Deckliste VALUES (2, 3, '2010-03-01', 'Alaska')")}
         << "Deckliste" << 5 << "SELECT datum || rasse || ifnull(bemerkung, '-') FROM Deckliste" << "2010-03-01Alaska-";
+    // Columns added with another tool survive a rebuild with their type and values.
+    QTest::newRow("Vidovuzev with a column of its own")
+        << QStringList{OldVidovuzev(false, true), QStringLiteral("ALTER TABLE Vidovuzev ADD COLUMN farbschlag INTEGER"),
+                       QStringLiteral("INSERT INTO Vidovuzev (id, rechts, farbschlag) VALUES (5, 'T1', 42)")}
+        << "Vidovuzev" << 21
+        << "SELECT rechts || '/' || farbschlag || '/' || (SELECT type || cid FROM pragma_table_info('Vidovuzev') "
+           "WHERE name='farbschlag') FROM Vidovuzev"
+        << "T1/42/INTEGER20";
+    QTest::newRow("Adressen with a column of its own")
+        << QStringList{QString::fromUtf8("CREATE TABLE Adressen (name TEXT PRIMARY KEY, straße TEXT, ort TEXT, telefon TEXT, "
+                                         "fax TEXT, email TEXT, homepage TEXT, notiz TEXT, \"Mitglied Nr\" TEXT)"),
+                       QString::fromUtf8("INSERT INTO Adressen VALUES ('Meier', '', 'Celle', '', '', '', '', '', 'M-7')")}
+        << "Adressen" << 11 << "SELECT ort || \"Mitglied Nr\" || ifnull(verein, '-') FROM Adressen" << "CelleM-7-";
 }
 
 void TestDb::OlderLayouts()
@@ -321,6 +345,42 @@ void TestDb::DocumentCreatesPictureFolder()
     QVERIFY(doc.m_strProgDir.endsWith(QLatin1Char('/')));
     QCOMPARE(doc.m_strDbPath, dir.File(QStringLiteral("daten/tovik.mdb")));
     QCOMPARE(doc.m_strVersion, QStringLiteral("5.7"));
+}
+
+void TestDb::PasswordTakenWhole_data()
+{
+    QTest::addColumn<QByteArray>("line"); // as it stands in vidovuzev.ini
+    QTest::addColumn<QString>("password");
+    QTest::newRow("semicolon") << QByteArray("Kennwort=ab;cd") << "ab;cd";
+    QTest::newRow("comma") << QByteArray("Kennwort=ab,cd") << "ab,cd";
+    QTest::newRow("quoted") << QByteArray("Kennwort=\"x;y, z\"") << "x;y, z";
+    QTest::newRow("plain") << QByteArray("Kennwort=geheim") << "geheim";
+    QTest::newRow("PWD= inside") << QByteArray("Kennwort=a;PWD=b") << "a;PWD=b";
+}
+
+void TestDb::PasswordTakenWhole()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(QString, password);
+    QTemporaryDir dir;
+    QFile ini(dir.filePath(QStringLiteral("vidovuzev.ini")));
+    QVERIFY(ini.open(QIODevice::WriteOnly));
+    ini.write("[Datenbank]\n" + line + "\n[Export]\nKennwort=anders\n");
+    ini.close();
+    QCOMPARE(CProgramSettings::DatabasePassword(dir.path()), password);
+    QCOMPARE(CProgramSettings::ExportPassword(dir.path()), QStringLiteral("anders"));
+
+    const QString connect = QStringLiteral(";PWD=") + password;
+    QCOMPARE(CDatabase::PasswordOf(connect), password);
+    const QString path = dir.filePath(QStringLiteral("tovik.mdb"));
+    CDatabase::Create(path, connect);
+    CDatabase db;
+    db.Open(path, connect);
+    db.Close();
+    // Only the whole password opens the file, not the part before a ";".
+    const QString part = QStringLiteral(";PWD=") + password.section(QLatin1Char(';'), 0, 0);
+    if (part != connect)
+        QVERIFY_THROWS_EXCEPTION(CDbError, db.Open(path, part));
 }
 
 QTEST_GUILESS_MAIN(TestDb)

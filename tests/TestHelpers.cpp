@@ -34,6 +34,10 @@ private slots:
     void ValuesStoredAsTheyAre();
     void AnimalLookups();
     void DatesRoundTrip();
+    void OnlyDatesBecomeDates_data();
+    void OnlyDatesBecomeDates();
+    void OneStatementOnly_data();
+    void OneStatementOnly();
 };
 
 void TestHelpers::SortKey_data()
@@ -383,6 +387,64 @@ void TestHelpers::DatesRoundTrip()
     // Stored as ISO text, so dates sort and compare as dates.
     QCOMPARE(doc.QueryScalar(doc.m_db, QStringLiteral("SELECT count(*) FROM Vidovuzev WHERE geburt > DateValue('28.02.2010')")),
              QStringLiteral("1"));
+}
+
+void TestHelpers::OnlyDatesBecomeDates_data()
+{
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<QString>("expected"); // the row's columns joined by "|"
+    QTest::newRow("text column") << "SELECT kurzbemerk FROM Vidovuzev" << "2010-03-07";
+    QTest::newRow("expression over a text") << "SELECT max(kurzbemerk) FROM Vidovuzev" << "2010-03-07";
+    QTest::newRow("text beside a date") << "SELECT max(kurzbemerk), max(geburt) AS letzte FROM Vidovuzev"
+                                        << "2010-03-07|01.05.2012";
+    QTest::newRow("text filtered by a date") << "SELECT trim(kurzbemerk) FROM Vidovuzev WHERE geburt > '2000-01-01'"
+                                             << "2010-03-07";
+    QTest::newRow("literal") << "SELECT '2010-03-07'" << "2010-03-07";
+    QTest::newRow("expression over a date") << "SELECT min(geburt) FROM Vidovuzev" << "01.05.2012";
+    QTest::newRow("union of dates") << "SELECT geburt FROM Vidovuzev UNION SELECT datum FROM Deckliste ORDER BY 1"
+                                    << "01.05.2012";
+}
+
+void TestHelpers::OnlyDatesBecomeDates()
+{
+    QFETCH(QString, sql);
+    QFETCH(QString, expected);
+    CTestProgramDir dir;
+    CVidovuzevDoc doc(dir.Path());
+    QVERIFY(doc.ExecuteSql(doc.m_db, QStringLiteral("INSERT INTO Vidovuzev (id, kurzbemerk, geburt) VALUES (2, ?, ?)"),
+                           {QStringLiteral("2010-03-07"), QDate(2012, 5, 1)}));
+    QVERIFY(doc.QueryTable(doc.m_db, sql));
+    QStringList row;
+    for (const QStringList& column : std::as_const(doc.m_pResult))
+        row << column.value(0);
+    QCOMPARE(row.join(QLatin1Char('|')), expected);
+}
+
+void TestHelpers::OneStatementOnly_data()
+{
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<bool>("runs");
+    QTest::newRow("one") << "INSERT INTO Adressen (name) VALUES ('Meier')" << true;
+    QTest::newRow("closing semicolon") << "INSERT INTO Adressen (name) VALUES ('Meier');  " << true;
+    QTest::newRow("closing comment") << "INSERT INTO Adressen (name) VALUES ('Meier'); -- neu" << true;
+    QTest::newRow("two") << "INSERT INTO Adressen (name) VALUES ('Meier'); DELETE FROM Rassen_Standard" << false;
+    QTest::newRow("second not valid") << "INSERT INTO Adressen (name) VALUES ('Meier'); DELETE" << false;
+}
+
+void TestHelpers::OneStatementOnly()
+{
+    QFETCH(QString, sql);
+    QFETCH(bool, runs);
+    CTestProgramDir dir;
+    CVidovuzevDoc doc(dir.Path());
+    const QString breeds = doc.QueryScalar(doc.m_db, QStringLiteral("SELECT count(*) FROM Rassen_Standard"));
+    QCOMPARE(doc.ExecuteSql(doc.m_db, sql), runs);
+    QCOMPARE(doc.LastError().isEmpty(), runs);
+    // A refused text runs no part of it.
+    QCOMPARE(doc.QueryScalar(doc.m_db, QStringLiteral("SELECT count(*) FROM Adressen")),
+             runs ? QStringLiteral("1") : QStringLiteral("0"));
+    QCOMPARE(doc.QueryScalar(doc.m_db, QStringLiteral("SELECT count(*) FROM Rassen_Standard")), breeds);
+    QVERIFY_THROWS_EXCEPTION(CDbError, doc.m_db.Query(QStringLiteral("SELECT 1; SELECT 2")));
 }
 
 QTEST_MAIN(TestHelpers)

@@ -4,14 +4,17 @@
 #include "app/PrintJob.h"
 #include "report/ImageRenderer.h"
 #include "report/PreviewDialog.h"
+#include "report/PrinterSystem.h"
 #include "report/ReportJob.h"
 
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
+#include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -90,6 +93,41 @@ QString WriteProject(const QTemporaryDir& dir, const QString& name, const QByteA
     return path;
 }
 
+// Plays the printing system: a queue whose state changes from one question to
+// the next, and a "printer" that writes its job into a PDF file.
+class CTestPrinterSystem : public CPrinterSystem
+{
+public:
+    CTestPrinterSystem() { SetPrinterSystem(this); }
+    ~CTestPrinterSystem() override { SetPrinterSystem(nullptr); }
+
+    static QueueState Named(const QString& state)
+    {
+        QueueState queue;
+        queue.bKnown = state != QLatin1String("unknown");
+        queue.bAccepting = queue.bKnown && state != QLatin1String("rejecting");
+        queue.bStopped = state == QLatin1String("stopped");
+        if (state == QLatin1String("rejecting"))
+            queue.strMessage = QStringLiteral("Rejecting Jobs");
+        return queue;
+    }
+    QueueState State(const QString& strPrinter) const override
+    {
+        asked << strPrinter;
+        return Named(states.value(std::min(int(asked.size()), int(states.size())) - 1));
+    }
+    void Bind(QPrinter& printer, const QString& strPrinter) const override
+    {
+        bound = strPrinter;
+        printer.setOutputFileName(strJobFile);
+    }
+
+    QStringList states;         // the answers in turn; the last one stays
+    QString strJobFile;
+    mutable QStringList asked;
+    mutable QString bound;
+};
+
 } // namespace
 
 class TestReport : public QObject
@@ -113,6 +151,9 @@ private slots:
     void SpreadsheetOnlyWhenAsked();
     void OversizedContentIsCut();
     void PreviewWindow();
+    void PreviewWithinScreen();
+    void PrinterQueueState_data();
+    void PrinterQueueState();
 };
 
 void TestReport::ListRunsAcrossPages()
@@ -449,6 +490,64 @@ void TestReport::PreviewWindow()
     QCOMPARE(dialog.CurrentPage(), int(ui.preview.Pages().size()) - 1);
     QVERIFY(QFile::exists(cache.filePath(QStringLiteral("seite-2-100.png"))));
     QVERIFY(QFile::exists(cache.filePath(QStringLiteral("seite-3-150.png"))));
+}
+
+void TestReport::PreviewWithinScreen()
+{
+    CTestReportUi ui;
+    QVERIFY(PrintList(10));
+    CPreviewDialog dialog(ui.preview, QString());
+    dialog.show();
+    const QRect available = dialog.screen()->availableGeometry();
+    QVERIFY2(available.contains(dialog.frameGeometry()),
+             qPrintable(QStringLiteral("%1 x %2 on %3 x %4").arg(dialog.frameGeometry().width())
+                            .arg(dialog.frameGeometry().height()).arg(available.width()).arg(available.height())));
+}
+
+void TestReport::PrinterQueueState_data()
+{
+    QTest::addColumn<QStringList>("states");    // the queue before the print, then after it
+    QTest::addColumn<bool>("bSent");
+    QTest::addColumn<QStringList>("reasons");   // empty: printed without a word
+
+    QTest::newRow("accepting") << QStringList{"accepting"} << true << QStringList();
+    QTest::newRow("rejecting") << QStringList{"rejecting"} << false
+                               << QStringList{"nimmt zurzeit keine Druckaufträge an", "Rejecting Jobs"};
+    QTest::newRow("queue gone") << QStringList{"unknown"} << false << QStringList{"nicht verfügbar"};
+    QTest::newRow("refused while sent") << QStringList{"accepting", "rejecting"} << true
+                                        << QStringList{"nicht angenommen", "Rejecting Jobs"};
+    QTest::newRow("stopped") << QStringList{"accepting", "stopped"} << true << QStringList{"angehalten"};
+}
+
+void TestReport::PrinterQueueState()
+{
+    QFETCH(QStringList, states);
+    QFETCH(bool, bSent);
+    QFETCH(QStringList, reasons);
+    QTemporaryDir dir;
+    CTestMessages messages;
+    CTestReportUi ui;
+    ui.output = EReportOutput::Printer;
+    ui.strPrinter = QStringLiteral("Büro");
+    CTestPrinterSystem system;
+    system.states = states;
+    system.strJobFile = dir.filePath(QStringLiteral("auftrag.pdf"));
+    QVERIFY(PrintList(60));
+
+    QCOMPARE(ui.nPreviews, 0);
+    QCOMPARE(system.asked.value(0), QStringLiteral("Büro"));
+    QCOMPARE(QFile::exists(system.strJobFile), bSent);
+    QCOMPARE(system.bound, bSent ? QStringLiteral("Büro") : QString());
+    // A job is judged only after the queue was asked again.
+    QCOMPARE(system.asked.size(), bSent ? 2 : 1);
+    if (reasons.isEmpty()) {
+        QVERIFY2(messages.shown.isEmpty(), qPrintable(messages.shown.join(QLatin1Char('|'))));
+        return;
+    }
+    QCOMPARE(messages.shown.size(), 1);
+    QVERIFY(messages.shown[0].startsWith(QStringLiteral("Error While Printing\n\nDer Drucker „Büro“")));
+    for (const QString& reason : reasons)
+        QVERIFY2(messages.shown[0].contains(reason), qPrintable(messages.shown[0]));
 }
 
 QTEST_MAIN(TestReport)

@@ -10,10 +10,13 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QtTest>
 
 #include <memory>
+
+#include <unistd.h>
 
 class TestStart : public QObject
 {
@@ -22,6 +25,7 @@ class TestStart : public QObject
 private slots:
     void DatabaseMustOpen_data();
     void DatabaseMustOpen();
+    void FailedUpgradeEndsStart();
     void StartsMaximisedWithTitle();
     void QtTextsAreGerman();
 };
@@ -32,6 +36,7 @@ void TestStart::DatabaseMustOpen_data()
     QTest::newRow("missing") << "missing";
     QTest::newRow("damaged") << "damaged";
     QTest::newRow("other password") << "password";
+    QTest::newRow("two damaged pages") << "pages";
 }
 
 void TestStart::DatabaseMustOpen()
@@ -40,7 +45,11 @@ void TestStart::DatabaseMustOpen()
     CTestProgramDir dir;
     CTestMessages messages;
     const QString db = dir.File(QStringLiteral("daten/tovik.mdb"));
-    QVERIFY(QFile::remove(db));
+    QByteArray before;
+    if (kind == QLatin1String("pages"))
+        before = DamageTwoPages(db, QStringLiteral(";PWD=") + QStringLiteral(VIDOVUZEV_DB_PASSWORD));
+    else
+        QVERIFY(QFile::remove(db));
     if (kind == QLatin1String("damaged")) {
         QFile file(db);
         QVERIFY(file.open(QIODevice::WriteOnly));
@@ -58,6 +67,35 @@ void TestStart::DatabaseMustOpen()
     QVERIFY(!QFileInfo::exists(dir.File(QStringLiteral("bilder")))); // nothing done after the failed open
     if (kind == QLatin1String("missing"))
         QVERIFY(!QFile::exists(db)); // the program never creates the database
+    if (!before.isEmpty())
+        QVERIFY(ReadFile(db) == before); // a refused file is never changed
+}
+
+void TestStart::FailedUpgradeEndsStart()
+{
+    // The installed file lacks Bilanz and Herdbuch, which the upgrade adds: it cannot on a
+    // write-protected file. Write protection must hold for root too, so the file is made immutable.
+    CTestProgramDir dir;
+    CTestMessages messages;
+    const QString db = dir.File(QStringLiteral("daten/tovik.mdb"));
+    const QByteArray before = ReadFile(db);
+    QVERIFY(QFile::setPermissions(db, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    const bool immutable = geteuid() == 0;
+    if (immutable && QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), db}) != 0)
+        QSKIP("chattr cannot protect the file from root");
+    auto* app = static_cast<CVidovuzevApp*>(qApp);
+    const bool started = app->InitInstance(dir.Path());
+    if (immutable)
+        QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), db});
+
+    QVERIFY(!started);
+    QVERIFY(!app->MainFrame());
+    QVERIFY(!app->Document());
+    QCOMPARE(messages.shown.size(), 1);
+    QVERIFY2(messages.shown[0].contains(QString::fromUtf8("kann nicht auf den aktuellen Stand gebracht werden"))
+                 && messages.shown[0].contains(QString::fromUtf8("schreibgeschützt")),
+             qPrintable(messages.shown[0]));
+    QVERIFY(ReadFile(db) == before);
 }
 
 void TestStart::StartsMaximisedWithTitle()

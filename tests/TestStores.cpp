@@ -1,5 +1,6 @@
 // The stores under the screens: each table's main paths and failures, without widgets.
 #include "TestSupport.h"
+#include "app/VidovuzevDoc.h"
 #include "db/Database.h"
 #include "db/DbError.h"
 #include "db/Transaction.h"
@@ -12,6 +13,7 @@
 #include <QtTest>
 
 #include <functional>
+#include <limits>
 
 using StoreCall = std::function<void(CDatabase&)>;
 Q_DECLARE_METATYPE(EStatus)
@@ -29,6 +31,9 @@ private slots:
     void AnimalRoundTrip();
     void AnimalLookups();
     void DeleteForgetsParent();
+    void IdsNeverReused();
+    void IdAtTopOfRange_data();
+    void IdAtTopOfRange();
     void ListsAndCounts_data();
     void ListsAndCounts();
     void PrintDetailsNeverShowMissingParents();
@@ -158,6 +163,72 @@ void TestStores::DeleteForgetsParent()
     QVERIFY(!animals.Get(1));
     QCOMPARE(animals.Get(3)->vaterid, -1);
     QCOMPARE(animals.Get(3)->mutterid, 2);
+}
+
+void TestStores::IdsNeverReused()
+{
+    CTestDb db;
+    db.AddAnimal(4, QStringLiteral("E"), QStringLiteral("A"), QStringLiteral("1"));
+    CAnimalRecord record;
+    record.rechts = QStringLiteral("A");
+    record.links = QStringLiteral("2");
+    record.rasse = QStringLiteral("Rex");
+    const qint64 deleted = CAnimalStore(db.Db()).Insert(record);
+    QCOMPARE(deleted, 5);
+    // The newest animal's records stay behind when it is deleted.
+    db.Exec(QStringLiteral("INSERT INTO Bewertungen (nr, id, datum) VALUES (1, ?, '2012-05-01')"), {deleted});
+    db.Exec(QStringLiteral("INSERT INTO Gewichtsliste (id, datum, gewicht) VALUES (?, '2012-05-01', '3,2')"), {deleted});
+    db.Exec(QStringLiteral("INSERT INTO Impfliste (id, datum1) VALUES (?, '2012-05-01')"), {deleted});
+    db.Exec(QStringLiteral("INSERT INTO Angora (id, name) VALUES (?, 'Flocke')"), {deleted});
+    CAnimalStore(db.Db()).Delete(deleted);
+
+    // A second connection, as a second program on the same file, continues the count.
+    CDatabase other;
+    other.Open(db.Db().Path(), db.Doc().m_strConnect);
+    record.links = QStringLiteral("3");
+    const qint64 next = CAnimalStore(other).Insert(record);
+    QCOMPARE(next, 6);
+    for (const QString& table : {QStringLiteral("Bewertungen"), QStringLiteral("Gewichtsliste"),
+                                 QStringLiteral("Impfliste"), QStringLiteral("Angora")})
+        QCOMPARE(db.Count(table, QStringLiteral("id=%1").arg(next)), 0);
+    QCOMPARE(CAnimalStore(db.Db()).Insert(record), 7);
+}
+
+void TestStores::IdAtTopOfRange_data()
+{
+    QTest::addColumn<qint64>("highest");
+    QTest::addColumn<qint64>("next"); // -1: refused
+    QTest::newRow("32-bit limit") << qint64(2147483647) << qint64(2147483648);
+    QTest::newRow("64-bit limit") << std::numeric_limits<qint64>::max() << qint64(-1);
+}
+
+void TestStores::IdAtTopOfRange()
+{
+    QFETCH(qint64, highest);
+    QFETCH(qint64, next);
+    CTestDb db;
+    db.AddAnimal(highest, QStringLiteral("E"), QStringLiteral("A"), QStringLiteral("1"));
+    CAnimalRecord record;
+    record.rechts = QStringLiteral("A");
+    record.links = QStringLiteral("2");
+    record.rasse = QStringLiteral("Rex");
+    CAnimalStore animals(db.Db());
+    if (next < 0) {
+        try {
+            animals.Insert(record);
+            QFAIL("an id beyond the highest was given");
+        } catch (const CDbError& e) {
+            QVERIFY(e.Text().contains(QString::fromUtf8("höchste Tiernummer")));
+        }
+        QCOMPARE(db.Count(QStringLiteral("Vidovuzev")), 1);
+        return;
+    }
+    QCOMPARE(animals.Insert(record), next);
+    QCOMPARE(animals.Get(next)->links, QStringLiteral("2"));
+    record.links = QStringLiteral("3");
+    QCOMPARE(animals.Insert(record), next + 1);
+    QCOMPARE(db.Doc().GetAnimal(next + 1).links, QStringLiteral("3"));
+    QCOMPARE(db.Doc().FindAnimalId(QStringLiteral("A"), QStringLiteral("3"), QStringLiteral("Rex")), next + 1);
 }
 
 void TestStores::ListsAndCounts_data()

@@ -3,6 +3,7 @@
 #include "app/Installation.h"
 #include "app/VidovuzevDoc.h"
 #include "db/Database.h"
+#include "db/Transaction.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -166,4 +167,27 @@ QByteArray ReadFile(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QByteArray DamageTwoPages(const QString& path, const QString& connect)
+{
+    qint64 pageSize = 0;
+    {
+        CDatabase db;
+        db.Open(path, connect);
+        CTransaction transaction(db);
+        for (int id = 1; id <= 5000; ++id)
+            db.Execute(QStringLiteral("INSERT INTO Vidovuzev (id, rechts, links) VALUES (?, 'K12', ?)"),
+                       {id, QString::number(1000 + id)});
+        transaction.Commit();
+        pageSize = db.Query(QStringLiteral("PRAGMA page_size")).rows[0][0].toLongLong();
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite))
+        return {};
+    const qint64 middle = file.size() / pageSize / 2;
+    file.seek(middle * pageSize);
+    file.write(QByteArray(int(2 * pageSize), '\0'));
+    file.close();
+    return ReadFile(path);
 }

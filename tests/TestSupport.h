@@ -71,6 +71,10 @@ private:
     QTemporaryDir m_dir;
 };
 
+// Stores 5,000 animals in the file's table Vidovuzev (id, rechts, links at least), then
+// overwrites two pages in the middle of the file with zeros. Returns the damaged file's bytes.
+QByteArray DamageTwoPages(const QString& path, const QString& connect);
+
 // A test database in a temporary program directory, with builders for the rows a test
 // needs, so tests say what they hold instead of repeating inserts.
 class CTestDb

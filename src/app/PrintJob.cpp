@@ -3,10 +3,6 @@
 #include "app/VidovuzevDoc.h"
 #include "report/ReportJob.h"
 
-namespace {
-const char* const kFailed = "Error While Printing";
-}
-
 CPrintJob::CPrintJob(const QString& strProject, const QString& strVersion)
     : m_strProject(strProject)
     , m_pJob(std::make_unique<CReportJob>())
@@ -43,17 +39,14 @@ void CPrintJob::Close()
 
 void CPrintJob::Failed(QWidget* parent, const QString& reason)
 {
-    QString text = QString::fromLatin1(kFailed);
-    if (!reason.isEmpty())
-        text += QStringLiteral("\n\n") + reason;
-    Messages().Error(parent, text);
+    Messages().Error(parent, CReportJob::FailureText(reason));
     Close();
 }
 
 bool CPrintJob::StartPrint(QWidget* parent, int nProjectType, bool bOfferSpreadsheet)
 {
     if (!m_pJob) {
-        Messages().Error(parent, QString::fromLatin1(kFailed));
+        Messages().Error(parent, CReportJob::FailureText(QString()));
         return false;
     }
     m_pParent = parent;

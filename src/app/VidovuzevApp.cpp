@@ -3,6 +3,7 @@
 #include "app/MainFrame.h"
 #include "controls/Messages.h"
 #include "app/VidovuzevDoc.h"
+#include "db/SchemaUpgrade.h"
 
 #include <QDebug>
 #include <QLibraryInfo>
@@ -71,6 +72,11 @@ bool CVidovuzevApp::InitInstance(const QString& progDir)
 {
     try {
         m_pDoc = std::make_unique<CVidovuzevDoc>(progDir);
+    } catch (const CUpgradeError& e) {
+        // The file opened but cannot be brought up to date: the user must learn why.
+        qWarning().noquote() << e.Text();
+        Messages().Error(nullptr, e.Text());
+        return false;
     } catch (const CDbError& e) {
         // The reason goes to the diagnostic output only; the user sees the start failure.
         qWarning().noquote() << e.Text();

@@ -36,7 +36,12 @@ void CVidovuzevDoc::OpenDatabase()
 {
     m_db.Close();
     m_db.Open(m_strDbPath, m_strConnect);
-    UpgradeSchema();
+    try {
+        UpgradeSchema();
+    } catch (const CDbError&) {
+        m_db.Close();
+        throw;
+    }
 }
 
 void CVidovuzevDoc::UpgradeSchema()
@@ -139,17 +144,18 @@ void CVidovuzevDoc::FillComboBox(CDatabase& db, QComboBox* pBox, const QString& 
     pBox->addItems(entries);
 }
 
-int CVidovuzevDoc::FindAnimalId(const QString& rechts, const QString& links, const QString& rasse)
+qint64 CVidovuzevDoc::FindAnimalId(const QString& rechts, const QString& links, const QString& rasse)
 {
     // Several rows with the same ears and breed: the oldest row counts.
-    return ToIntLeading(QueryScalar(
-        m_db, QStringLiteral("SELECT id FROM Vidovuzev WHERE rechts=? AND links=? AND rasse=? ORDER BY id LIMIT 1"),
-        {rechts, links, rasse}));
+    return QueryScalar(
+               m_db, QStringLiteral("SELECT id FROM Vidovuzev WHERE rechts=? AND links=? AND rasse=? ORDER BY id LIMIT 1"),
+               {rechts, links, rasse})
+        .toLongLong();
 }
 
-int CVidovuzevDoc::MaxAnimalId()
+qint64 CVidovuzevDoc::MaxAnimalId()
 {
-    const int highest = ToIntLeading(QueryScalar(m_db, QStringLiteral("SELECT max(id) FROM Vidovuzev")));
+    const qint64 highest = QueryScalar(m_db, QStringLiteral("SELECT max(id) FROM Vidovuzev")).toLongLong();
     return highest < 2 ? 1 : highest;
 }
 
@@ -165,7 +171,7 @@ bool CVidovuzevDoc::AddBreederIfNew(const QString& name)
                       {name, name});
 }
 
-TIERDATEN CVidovuzevDoc::GetAnimal(int id)
+TIERDATEN CVidovuzevDoc::GetAnimal(qint64 id)
 {
     TIERDATEN animal;
     if (!QueryTable(m_db,
@@ -182,8 +188,8 @@ TIERDATEN CVidovuzevDoc::GetAnimal(int id)
     animal.wurf = m_pResult[6][0];
     animal.kurzbemerk = m_pResult[7][0];
     animal.stammfarbe = m_pResult[8][0];
-    animal.vaterid = m_pResult[9][0].isEmpty() ? -1 : ToIntLeading(m_pResult[9][0]);
-    animal.mutterid = m_pResult[10][0].isEmpty() ? -1 : ToIntLeading(m_pResult[10][0]);
+    animal.vaterid = m_pResult[9][0].isEmpty() ? -1 : m_pResult[9][0].toLongLong();
+    animal.mutterid = m_pResult[10][0].isEmpty() ? -1 : m_pResult[10][0].toLongLong();
     return animal;
 }
 

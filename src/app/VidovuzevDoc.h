@@ -19,13 +19,15 @@ class CVidovuzevDoc
 {
 public:
     // Opens progDir + "daten/tovik.mdb" (progDir defaults to the working directory).
-    // Throws CDbError when the database cannot be opened; then no document exists.
+    // Throws CDbError when the database cannot be opened, CUpgradeError when it cannot be
+    // brought up to date; then no document exists.
     explicit CVidovuzevDoc(const QString& progDir = QString());
     ~CVidovuzevDoc();
     CVidovuzevDoc(const CVidovuzevDoc&) = delete;
     CVidovuzevDoc& operator=(const CVidovuzevDoc&) = delete;
 
-    // Closes and opens m_strDbPath with m_strConnect, then upgrades the schema. Throws CDbError.
+    // Closes and opens m_strDbPath with m_strConnect, then upgrades the schema. Throws CDbError;
+    // a failed upgrade closes the file again.
     void OpenDatabase();
     void UpgradeSchema();
     // Compacts the open file; the state before stays in "daten/alt.mdb". On failure the
@@ -40,9 +42,9 @@ public:
     bool QueryTable(CDatabase& db, const QString& sql, const QVariantList& params = {});
     void QueryColumn(CDatabase& db, QStringList& out, const QString& sql, const QVariantList& params = {});
     void FillComboBox(CDatabase& db, QComboBox* pBox, const QString& sql, const QVariantList& params = {});
-    int FindAnimalId(const QString& rechts, const QString& links, const QString& rasse);
-    int MaxAnimalId();
-    TIERDATEN GetAnimal(int id);
+    qint64 FindAnimalId(const QString& rechts, const QString& links, const QString& rasse);
+    qint64 MaxAnimalId();
+    TIERDATEN GetAnimal(qint64 id);
     // Adds a bare address for a breeder's name not yet in the address book; empty names are
     // no breeder. False when the insert failed (LastError() says why).
     bool AddBreederIfNew(const QString& name);

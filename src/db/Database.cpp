@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <sqlite3.h>
 #include <vector>
 
@@ -99,7 +100,7 @@ QVariant IntegerValue(sqlite3_stmt* stmt, int i)
     return QVariant(static_cast<qlonglong>(v));
 }
 
-QVariant ColumnValue(sqlite3_stmt* stmt, int i, EColumnKind kind, bool declared)
+QVariant ColumnValue(sqlite3_stmt* stmt, int i, EColumnKind kind, bool dateExpression)
 {
     const int storage = sqlite3_column_type(stmt, i);
     if (storage == SQLITE_NULL)
@@ -127,7 +128,7 @@ QVariant ColumnValue(sqlite3_stmt* stmt, int i, EColumnKind kind, bool declared)
         const QString text = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, i)),
                                                sqlite3_column_bytes(stmt, i));
         // An expression over a date column (max(datum), a UNION) has no declared type.
-        if (!declared && text.size() == 10 && text[4] == QLatin1Char('-')
+        if (dateExpression && text.size() == 10 && text[4] == QLatin1Char('-')
             && text[7] == QLatin1Char('-')) {
             const QDate date = QDate::fromString(text, Qt::ISODate);
             if (date.isValid())
@@ -138,49 +139,144 @@ QVariant ColumnValue(sqlite3_stmt* stmt, int i, EColumnKind kind, bool declared)
     }
 }
 
+// The columns a statement reads, reported by the engine while it prepares the statement.
+using CColumnReads = QVector<QPair<QByteArray, QByteArray>>; // table, column
+
+int CollectReads(void* reads, int action, const char* table, const char* column, const char*, const char*)
+{
+    if (action == SQLITE_READ && table && column && *column)
+        static_cast<CColumnReads*>(reads)->append(qMakePair(QByteArray(table), QByteArray(column)));
+    return SQLITE_OK;
+}
+
+bool IsWordChar(QChar c)
+{
+    return c.isLetterOrNumber() || c == QLatin1Char('_');
+}
+
+// The result expressions of the first SELECT as written; empty when sql starts otherwise.
+QStringList ResultExpressions(const QString& sql)
+{
+    static const QStringList kEnds = {QStringLiteral("FROM"), QStringLiteral("WHERE"), QStringLiteral("GROUP"),
+                                      QStringLiteral("ORDER"), QStringLiteral("LIMIT"), QStringLiteral("UNION"),
+                                      QStringLiteral("EXCEPT"), QStringLiteral("INTERSECT"), QStringLiteral("WINDOW")};
+    const QString text = sql.trimmed();
+    if (!text.startsWith(QLatin1String("SELECT"), Qt::CaseInsensitive) || (text.size() > 6 && IsWordChar(text[6])))
+        return {};
+    QStringList expressions;
+    QString current;
+    int depth = 0;
+    for (int i = 6; i < text.size();) {
+        const QChar c = text[i];
+        if (c == QLatin1Char('\'') || c == QLatin1Char('"') || c == QLatin1Char('`') || c == QLatin1Char('[')) {
+            const QChar close = c == QLatin1Char('[') ? QLatin1Char(']') : c;
+            int end = text.indexOf(close, i + 1);
+            end = end < 0 ? text.size() : end + 1;
+            current += text.mid(i, end - i);
+            i = end;
+            continue;
+        }
+        if (IsWordChar(c) && (i == 0 || !IsWordChar(text[i - 1]))) {
+            int end = i;
+            while (end < text.size() && IsWordChar(text[end]))
+                ++end;
+            const QString word = text.mid(i, end - i);
+            if (depth == 0 && kEnds.contains(word, Qt::CaseInsensitive))
+                break;
+            current += word;
+            i = end;
+            continue;
+        }
+        if (c == QLatin1Char('('))
+            ++depth;
+        else if (c == QLatin1Char(')'))
+            --depth;
+        if (depth == 0 && c == QLatin1Char(',')) {
+            expressions << current;
+            current.clear();
+        } else {
+            current += c;
+        }
+        ++i;
+    }
+    expressions << current;
+    return expressions;
+}
+
+// Which result columns without a declared type are computed from a DATE column: only their
+// ISO texts become dates, so a text that merely looks like one stays a text.
+QVector<bool> DateExpressions(sqlite3* db, sqlite3_stmt* stmt, const QString& sql, const CColumnReads& reads)
+{
+    const int count = sqlite3_column_count(stmt);
+    QVector<bool> flags(count, false);
+    QStringList dateColumns;
+    for (const auto& read : reads) {
+        const char* declType = nullptr;
+        if (sqlite3_table_column_metadata(db, nullptr, read.first.constData(), read.second.constData(), &declType,
+                                          nullptr, nullptr, nullptr, nullptr) == SQLITE_OK
+            && KindOf(declType) == EColumnKind::Date)
+            dateColumns << QString::fromUtf8(read.second).toLower();
+    }
+    if (dateColumns.isEmpty())
+        return flags;
+    const QStringList expressions = ResultExpressions(sql);
+    static const QRegularExpression kWord(QStringLiteral("[\\w]+"), QRegularExpression::UseUnicodePropertiesOption);
+    for (int i = 0; i < count; ++i) {
+        if (sqlite3_column_decltype(stmt, i))
+            continue;
+        if (expressions.size() != count) {
+            // Result columns not told apart (a "*" over a subquery): any of them may be a date.
+            flags[i] = true;
+            continue;
+        }
+        for (auto it = kWord.globalMatch(expressions[i]); it.hasNext();) {
+            if (dateColumns.contains(it.next().captured().toLower())) {
+                flags[i] = true;
+                break;
+            }
+        }
+    }
+    return flags;
+}
+
 // Finalises the statement on every path.
 // Borrows the prepared statement of the connection's cache and resets it when done,
 // so a statement run again and again is parsed once.
 class CStatement
 {
 public:
-    CStatement(sqlite3* db, QHash<QString, sqlite3_stmt*>& cache, const QString& sql) : m_pDb(db)
+    CStatement(sqlite3* db, QHash<QString, CDatabase::SPrepared>& cache, const QString& sql) : m_pDb(db)
     {
-        m_pStmt = cache.take(sql);
-        if (!m_pStmt) {
-            const QByteArray text = sql.toUtf8();
-            if (sqlite3_prepare_v2(db, text.constData(), text.size(), &m_pStmt, nullptr) != SQLITE_OK)
-                throw CDbError(QString::fromUtf8(sqlite3_errmsg(db)));
-            if (!m_pStmt)
-                throw CDbError(QStringLiteral("Leere SQL-Anweisung."));
-        }
+        m_prepared = cache.take(sql);
+        if (!m_prepared.pStmt)
+            m_prepared = Prepare(db, sql);
         m_pCache = &cache;
         m_strSql = sql;
     }
     ~CStatement()
     {
-        sqlite3_reset(m_pStmt);
-        sqlite3_clear_bindings(m_pStmt);
+        sqlite3_reset(m_prepared.pStmt);
+        sqlite3_clear_bindings(m_prepared.pStmt);
         // Only plain queries are kept; one-off statements (DDL, transactions) are dropped.
         if (m_pCache->size() < 200 && !m_pCache->contains(m_strSql))
-            m_pCache->insert(m_strSql, m_pStmt);
+            m_pCache->insert(m_strSql, m_prepared);
         else
-            sqlite3_finalize(m_pStmt);
+            sqlite3_finalize(m_prepared.pStmt);
     }
 
     void Bind(const QVariantList& params)
     {
-        if (params.size() != sqlite3_bind_parameter_count(m_pStmt))
+        if (params.size() != sqlite3_bind_parameter_count(m_prepared.pStmt))
             throw CDbError(QStringLiteral("Falsche Anzahl von Parametern (%1 statt %2).")
                                .arg(params.size())
-                               .arg(sqlite3_bind_parameter_count(m_pStmt)));
+                               .arg(sqlite3_bind_parameter_count(m_prepared.pStmt)));
         for (int i = 0; i < params.size(); ++i)
             BindOne(i + 1, params[i]);
     }
 
     bool Step()
     {
-        const int rc = sqlite3_step(m_pStmt);
+        const int rc = sqlite3_step(m_prepared.pStmt);
         if (rc == SQLITE_ROW)
             return true;
         if (rc == SQLITE_DONE)
@@ -188,18 +284,47 @@ public:
         throw CDbError(QString::fromUtf8(sqlite3_errmsg(m_pDb)));
     }
 
-    sqlite3_stmt* Handle() const { return m_pStmt; }
+    sqlite3_stmt* Handle() const { return m_prepared.pStmt; }
+    const QVector<bool>& DateExpressions() const { return m_prepared.dateExpressions; }
 
 private:
+    static CDatabase::SPrepared Prepare(sqlite3* db, const QString& sql)
+    {
+        const QByteArray text = sql.toUtf8();
+        CColumnReads reads;
+        CDatabase::SPrepared prepared;
+        const char* tail = nullptr;
+        sqlite3_set_authorizer(db, &CollectReads, &reads);
+        const int rc = sqlite3_prepare_v2(db, text.constData(), text.size(), &prepared.pStmt, &tail);
+        sqlite3_set_authorizer(db, nullptr, nullptr);
+        if (rc != SQLITE_OK)
+            throw CDbError(QString::fromUtf8(sqlite3_errmsg(db)));
+        if (!prepared.pStmt)
+            throw CDbError(QStringLiteral("Leere SQL-Anweisung."));
+        // Running only the first of several statements would report the rest as done.
+        if (tail && tail < text.constData() + text.size()) {
+            sqlite3_stmt* next = nullptr;
+            const int rcNext = sqlite3_prepare_v2(db, tail, int(text.constData() + text.size() - tail), &next, nullptr);
+            const bool more = rcNext != SQLITE_OK || next;
+            sqlite3_finalize(next);
+            if (more) {
+                sqlite3_finalize(prepared.pStmt);
+                throw CDbError(QStringLiteral("Die SQL-Anweisung enthält mehr als eine Anweisung."));
+            }
+        }
+        prepared.dateExpressions = ::DateExpressions(db, prepared.pStmt, sql, reads);
+        return prepared;
+    }
+
     void BindOne(int index, const QVariant& value)
     {
         int rc = SQLITE_OK;
         if (value.isNull()) {
-            rc = sqlite3_bind_null(m_pStmt, index);
+            rc = sqlite3_bind_null(m_prepared.pStmt, index);
         } else {
             switch (value.typeId()) {
             case QMetaType::Bool:
-                rc = sqlite3_bind_int(m_pStmt, index, value.toBool() ? 1 : 0);
+                rc = sqlite3_bind_int(m_prepared.pStmt, index, value.toBool() ? 1 : 0);
                 break;
             case QMetaType::Int:
             case QMetaType::UInt:
@@ -207,30 +332,30 @@ private:
             case QMetaType::LongLong:
             case QMetaType::Short:
             case QMetaType::UShort:
-                rc = sqlite3_bind_int64(m_pStmt, index, value.toLongLong());
+                rc = sqlite3_bind_int64(m_prepared.pStmt, index, value.toLongLong());
                 break;
             case QMetaType::Double:
             case QMetaType::Float:
-                rc = sqlite3_bind_double(m_pStmt, index, value.toDouble());
+                rc = sqlite3_bind_double(m_prepared.pStmt, index, value.toDouble());
                 break;
             case QMetaType::QDate: {
                 const QDate date = value.toDate();
                 if (!date.isValid()) {
-                    rc = sqlite3_bind_null(m_pStmt, index);
+                    rc = sqlite3_bind_null(m_prepared.pStmt, index);
                 } else {
                     const QByteArray iso = date.toString(Qt::ISODate).toLatin1();
-                    rc = sqlite3_bind_text(m_pStmt, index, iso.constData(), iso.size(), SQLITE_TRANSIENT);
+                    rc = sqlite3_bind_text(m_prepared.pStmt, index, iso.constData(), iso.size(), SQLITE_TRANSIENT);
                 }
                 break;
             }
             case QMetaType::QByteArray: {
                 const QByteArray data = value.toByteArray();
-                rc = sqlite3_bind_blob(m_pStmt, index, data.constData(), data.size(), SQLITE_TRANSIENT);
+                rc = sqlite3_bind_blob(m_prepared.pStmt, index, data.constData(), data.size(), SQLITE_TRANSIENT);
                 break;
             }
             default: {
                 const QByteArray text = value.toString().toUtf8();
-                rc = sqlite3_bind_text(m_pStmt, index, text.constData(), text.size(), SQLITE_TRANSIENT);
+                rc = sqlite3_bind_text(m_prepared.pStmt, index, text.constData(), text.size(), SQLITE_TRANSIENT);
                 break;
             }
             }
@@ -240,8 +365,8 @@ private:
     }
 
     sqlite3* m_pDb;
-    sqlite3_stmt* m_pStmt = nullptr;
-    QHash<QString, sqlite3_stmt*>* m_pCache = nullptr;
+    CDatabase::SPrepared m_prepared;
+    QHash<QString, CDatabase::SPrepared>* m_pCache = nullptr;
     QString m_strSql;
 };
 
@@ -257,11 +382,17 @@ CDatabase::~CDatabase()
 QString CDatabase::PasswordOf(const QString& connect)
 {
     const QString key = QStringLiteral("PWD=");
-    for (const QString& part : connect.split(QLatin1Char(';'))) {
-        if (part.startsWith(key, Qt::CaseInsensitive))
-            return part.mid(key.size());
+    for (int at = connect.indexOf(key, 0, Qt::CaseInsensitive); at >= 0;
+         at = connect.indexOf(key, at + 1, Qt::CaseInsensitive)) {
+        if (at == 0 || connect[at - 1] == QLatin1Char(';'))
+            return connect.mid(at + key.size());
     }
     return {};
+}
+
+bool CDatabase::IsReadOnly() const
+{
+    return m_pDb && sqlite3_db_readonly(m_pDb, "main") == 1;
 }
 
 void CDatabase::Open(const QString& path, const QString& connect)
@@ -291,6 +422,7 @@ void CDatabase::Open(const QString& path, const QString& connect)
         sqlite3_create_function(db, "DateValue", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, SqlDateValue, nullptr, nullptr);
         Execute(QStringLiteral("PRAGMA foreign_keys=ON"));
         CheckPassword(connect);
+        QuickCheck();
     } catch (const CDbError& e) {
         Close();
         throw CDbError(QStringLiteral("Die Datenbank \"%1\" kann nicht geöffnet werden: %2").arg(path, e.Text()));
@@ -313,12 +445,25 @@ void CDatabase::CheckPassword(const QString& connect)
         throw CDbError(QStringLiteral("Ungültiges Kennwort."));
 }
 
+void CDatabase::QuickCheck()
+{
+    // A file with damaged pages would open with tables that look empty; reading changes nothing.
+    bool ok = false;
+    try {
+        const CDbRows rows = Query(QStringLiteral("PRAGMA quick_check"));
+        ok = rows.rows.size() == 1 && rows.rows[0].value(0).toString() == QLatin1String("ok");
+    } catch (const CDbError&) {
+    }
+    if (!ok)
+        throw CDbError(QStringLiteral("Die Datei ist beschädigt."));
+}
+
 void CDatabase::Close()
 {
     if (!m_pDb)
         return;
-    for (sqlite3_stmt* stmt : std::as_const(m_cache))
-        sqlite3_finalize(stmt);
+    for (const SPrepared& prepared : std::as_const(m_cache))
+        sqlite3_finalize(prepared.pStmt);
     m_cache.clear();
     sqlite3_close_v2(m_pDb);
     m_pDb = nullptr;
@@ -349,18 +494,16 @@ CDbRows CDatabase::Query(const QString& sql, const QVariantList& params)
     CDbRows result;
     const int count = sqlite3_column_count(stmt.Handle());
     std::vector<EColumnKind> kinds(count);
-    std::vector<bool> declared(count);
+    const QVector<bool>& dateExpressions = stmt.DateExpressions();
     for (int i = 0; i < count; ++i) {
         result.columns << QString::fromUtf8(sqlite3_column_name(stmt.Handle(), i));
-        const char* declType = sqlite3_column_decltype(stmt.Handle(), i);
-        kinds[i] = KindOf(declType);
-        declared[i] = declType != nullptr;
+        kinds[i] = KindOf(sqlite3_column_decltype(stmt.Handle(), i));
     }
     while (stmt.Step()) {
         QVariantList row;
         row.reserve(count);
         for (int i = 0; i < count; ++i)
-            row << ColumnValue(stmt.Handle(), i, kinds[i], declared[i]);
+            row << ColumnValue(stmt.Handle(), i, kinds[i], dateExpressions.value(i));
         result.rows << row;
     }
     return result;

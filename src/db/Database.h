@@ -13,7 +13,8 @@ struct sqlite3;
 struct sqlite3_stmt;
 
 // Rows of one query. Values carry the type the column was declared with:
-// int/qlonglong, double, bool (BOOLEAN), QDate (DATE), QString, or a null QVariant.
+// int/qlonglong, double, bool (BOOLEAN), QDate (DATE, or an expression over a DATE column),
+// QString, or a null QVariant.
 struct CDbRows
 {
     QStringList columns;
@@ -33,12 +34,15 @@ public:
     CDatabase& operator=(const CDatabase&) = delete;
 
     // Opens an existing file read-write; never creates one. connect is ";PWD=<password>",
-    // checked against the password the file carries.
+    // checked against the password the file carries. A damaged file is refused unchanged.
     void Open(const QString& path, const QString& connect);
     void Close();
     bool IsOpen() const { return m_pDb != nullptr; }
+    // True when the file could only be opened for reading (write-protected).
+    bool IsReadOnly() const;
     const QString& Path() const { return m_strPath; }
 
+    // sql is one statement; text with a second one is refused.
     void Execute(const QString& sql, const QVariantList& params = {});
     CDbRows Query(const QString& sql, const QVariantList& params = {});
     // Rows changed by the last Execute.
@@ -60,12 +64,21 @@ public:
     // Sets the password of the open database.
     void SetPassword(const QString& connect);
 
+    // Everything after "PWD=": a password may itself contain ";".
     static QString PasswordOf(const QString& connect);
+
+    // A prepared statement and which of its result columns are expressions over date columns.
+    struct SPrepared
+    {
+        sqlite3_stmt* pStmt = nullptr;
+        QVector<bool> dateExpressions;
+    };
 
 private:
     void CheckPassword(const QString& connect);
+    void QuickCheck();
 
     sqlite3* m_pDb = nullptr;
     QString m_strPath;
-    QHash<QString, sqlite3_stmt*> m_cache; // prepared statements by their SQL text
+    QHash<QString, SPrepared> m_cache; // prepared statements by their SQL text
 };

@@ -281,6 +281,16 @@ QStringList CSchema::IndexSql()
     };
 }
 
+QStringList CSchema::IdCounterSql()
+{
+    // An id is never given twice, so a deleted animal's records never pass to a new one.
+    return {
+        QStringLiteral("CREATE TABLE IF NOT EXISTS vidovuzev_tiernummer (letzte INTEGER NOT NULL)"),
+        QStringLiteral("INSERT INTO vidovuzev_tiernummer (letzte) SELECT (SELECT ifnull(max(id), 1) FROM Vidovuzev) "
+                       "WHERE NOT EXISTS (SELECT 1 FROM vidovuzev_tiernummer)"),
+    };
+}
+
 QStringList CSchema::MainTables()
 {
     QStringList names;
@@ -304,7 +314,7 @@ void CSchema::CreateMainTemplate(CDatabase& db)
         if (table != QLatin1String("Bilanz") && table != QLatin1String("Herdbuch"))
             db.Execute(CreateSql(table));
     }
-    for (const QString& sql : IndexSql())
+    for (const QString& sql : IndexSql() + IdCounterSql())
         db.Execute(sql);
     db.Execute(QStringLiteral("INSERT INTO Einstellungen (id, rechts, züchter, rasse, angora, angorafarbe, "
                               "hbnr, landesv, notiz) VALUES (1, '', '', '', 0, 0, '', '', '')"));

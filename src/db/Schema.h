@@ -20,6 +20,8 @@ public:
 
     // The indexes every main database carries ("CREATE ... IF NOT EXISTS").
     static QStringList IndexSql();
+    // Creates the counter of animal ids when it is missing, seeded from the highest id.
+    static QStringList IdCounterSql();
 
     // Fills an empty file: every main table but Bilanz and Herdbuch (the upgrade adds
     // those), the settings row, the vaccination-names row and the standard breeds.

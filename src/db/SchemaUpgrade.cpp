@@ -31,6 +31,10 @@ void CSchemaUpgrade::Guarded(const char* step, CDatabase& db, void (*fn)(CDataba
         fn(db);
     } catch (const CDbError& e) {
         qWarning().noquote() << "schema upgrade:" << step << e.Text();
+        // Starting on a half-upgraded file would show an empty program or fail at the first save.
+        const QString reason = db.IsReadOnly() ? QStringLiteral("Die Datei ist schreibgeschützt.") : e.Text();
+        throw CUpgradeError(QStringLiteral("Die Datenbank \"%1\" kann nicht auf den aktuellen Stand gebracht "
+                                           "werden: %2").arg(db.Path(), reason));
     }
 }
 
@@ -51,12 +55,27 @@ void CSchemaUpgrade::Run(CDatabase& db)
     Guarded("Vidovuzev.stammfarbe", db, [](CDatabase& d) {
         EnsureColumns(d, QStringLiteral("Vidovuzev"), {QStringLiteral("stammfarbe"), QString::fromUtf8("verkaufzüchter")});
     });
+    Guarded("Tiernummer", db, &CSchemaUpgrade::IdCounter);
+    Guarded("Indizes", db, &CSchemaUpgrade::Indexes);
+}
+
+void CSchemaUpgrade::IdCounter(CDatabase& db)
+{
+    if (!db.HasTable(QStringLiteral("Vidovuzev")) || db.HasTable(QStringLiteral("vidovuzev_tiernummer")))
+        return;
+    CTransaction transaction(db);
+    for (const QString& sql : CSchema::IdCounterSql())
+        db.Execute(sql);
+    transaction.Commit();
+}
+
+void CSchemaUpgrade::Indexes(CDatabase& db)
+{
     // Indexes keep look-ups off full scans; a file lacking one of the tables skips its index.
     for (const QString& sql : CSchema::IndexSql()) {
-        try {
+        const int on = sql.indexOf(QStringLiteral(" ON ")) + 4;
+        if (db.HasTable(sql.mid(on, sql.indexOf(QLatin1Char(' '), on) - on)))
             db.Execute(sql);
-        } catch (const CDbError&) {
-        }
     }
 }
 
@@ -122,13 +141,29 @@ void CSchemaUpgrade::Rebuild(CDatabase& db, const QString& table, const QStringL
     QString create = CSchema::CreateSql(table);
     create.replace(QStringLiteral("CREATE TABLE %1 (").arg(table), QStringLiteral("CREATE TABLE %1 (").arg(Quoted(temp)));
 
+    // A column added with another tool keeps its declared type and its values.
+    QStringList from = oldColumns;
+    QStringList to = newColumns;
+    const QStringList known = CSchema::Columns(table);
+    const CDbRows info = db.Query(QStringLiteral("SELECT name, type FROM pragma_table_info(?)"), {table});
+    QString extra;
+    for (const QVariantList& column : info.rows) {
+        const QString name = column[0].toString();
+        if (known.contains(name, Qt::CaseInsensitive) || oldColumns.contains(name, Qt::CaseInsensitive))
+            continue;
+        extra += QStringLiteral(", %1 %2").arg(Quoted(name), column[1].toString());
+        from << name;
+        to << name;
+    }
+    create.insert(create.lastIndexOf(QLatin1Char(')')), extra);
+
     // Dropping a parent table with relations on would cascade into its children.
     db.Execute(QStringLiteral("PRAGMA foreign_keys=OFF"));
     try {
         CTransaction transaction(db);
         db.Execute(create);
         db.Execute(QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %4")
-                       .arg(Quoted(temp), QuotedList(newColumns), QuotedList(oldColumns), Quoted(table)));
+                       .arg(Quoted(temp), QuotedList(to), QuotedList(from), Quoted(table)));
         db.Execute(QStringLiteral("DROP TABLE %1").arg(Quoted(table)));
         db.Execute(QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(Quoted(temp), Quoted(table)));
         for (const QString& sql : CSchema::IndexSql()) {

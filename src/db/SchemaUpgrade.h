@@ -1,13 +1,22 @@
 #pragma once
 
+#include "db/DbError.h"
+
 #include <QString>
 #include <QStringList>
 
 class CDatabase;
 
+// A database file that could not be brought up to date; the text says why, in German.
+class CUpgradeError : public CDbError
+{
+public:
+    using CDbError::CDbError;
+};
+
 // Brings a database file written by an older version up to the current tables,
-// columns, indexes and relations, keeping every row. Each step stands alone:
-// a failing step is logged and skipped, and the database stays usable.
+// columns, indexes and relations, keeping every row and every column it does not know.
+// A failing step ends the upgrade with CUpgradeError; each step leaves the file whole.
 class CSchemaUpgrade
 {
 public:
@@ -17,7 +26,10 @@ private:
     static void AngoraOwner(CDatabase& db);
     static void CreateIfMissing(CDatabase& db, const QString& table);
     static void EnsureColumns(CDatabase& db, const QString& table, const QStringList& wanted);
-    // Copies a table into its current layout; oldColumns[i] fills newColumns[i].
+    static void IdCounter(CDatabase& db);
+    static void Indexes(CDatabase& db);
+    // Copies a table into its current layout; oldColumns[i] fills newColumns[i]. Columns
+    // the layout does not know follow at the end with their values.
     static void Rebuild(CDatabase& db, const QString& table, const QStringList& oldColumns,
                         const QStringList& newColumns);
     static void Guarded(const char* step, CDatabase& db, void (*fn)(CDatabase&));

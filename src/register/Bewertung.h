@@ -40,7 +40,7 @@ public:
     void ShowMembers();
     void ReadControls();
 
-    int m_nTierId = -1;
+    qint64 m_nTierId = -1;
     QString m_strDatum;
     QString m_strArt;
     QString m_strPreis;

@@ -233,7 +233,7 @@ bool CHerdbuch::OnSave()
     return Save(m_nTierId);
 }
 
-bool CHerdbuch::Save(int nId)
+bool CHerdbuch::Save(qint64 nId)
 {
     ReadControls();
     try {

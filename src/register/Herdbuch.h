@@ -47,7 +47,7 @@ public:
     void OnKillFocusPoints();
     void OnKillFocusDate();
 
-    int m_nTierId = -1;
+    qint64 m_nTierId = -1;
     CHerdbookRecord m_record;
 
     QPushButton* m_pBtnSpeichern;
@@ -60,7 +60,7 @@ protected:
 private:
     void UpdateDoeAverage(int nDoe);
     void SumPoints();
-    bool Save(int nId);
+    bool Save(qint64 nId);
 
     // In the column order of Herdbuch, for the data exchange.
     QVector<QLineEdit*> m_edits;
@@ -69,6 +69,6 @@ private:
     std::array<QLineEdit*, 4> m_pLp;
     std::array<QLineEdit*, 8> m_pB1;
     std::array<QLineEdit*, 8> m_pB2;
-    int m_nRecordId = -1;          // the animal whose record the fields hold
+    qint64 m_nRecordId = -1;         // the animal whose record the fields hold
     bool m_bModified = false;      // typed since the last load or save
 };

@@ -8,12 +8,16 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace {
 const int kZooms[] = {50, 75, 100, 150, 200};
 constexpr double kScreenDpi = 96;
+const QSize kPreferredSize(900, 1000);
+// The window manager's frame and title bar, not known before the window is shown.
+const QSize kFrameRoom(16, 48);
 }
 
 CPreviewDialog::CPreviewDialog(const CReportDocument& document, const QString& strCacheDir, QWidget* parent)
@@ -60,7 +64,8 @@ CPreviewDialog::CPreviewDialog(const CReportDocument& document, const QString& s
     connect(m_pLast, &QPushButton::clicked, this, [this] { ShowPage(int(m_document.Pages().size()) - 1); });
     connect(m_pZoom, &QComboBox::currentIndexChanged, this, [this] { SetZoom(m_pZoom->currentData().toInt()); });
     connect(close, &QPushButton::clicked, this, &CPreviewDialog::accept);
-    resize(900, 1000);
+    const QScreen* pScreen = parent ? parent->screen() : screen();
+    resize(kPreferredSize.boundedTo(pScreen->availableGeometry().size() - kFrameRoom));
     ShowPage(0);
 }
 

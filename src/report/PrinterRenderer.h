@@ -8,7 +8,10 @@ class CReportDocument;
 class CPrinterRenderer
 {
 public:
-    // strFile empty: to the printer. False with a German reason.
-    static bool Print(const CReportDocument& document, const QString& strPrinter,
-                      const QString& strFile, QString& error);
+    // To the printer: false with a German reason when the queue does not take
+    // jobs, or the print could not be finished or was refused.
+    static bool Print(const CReportDocument& document, const QString& strPrinter, QString& error);
+    // Into strFile with the printer's settings (any when it is not available).
+    static bool PrintToFile(const CReportDocument& document, const QString& strPrinter,
+                            const QString& strFile, QString& error);
 };

@@ -333,8 +333,16 @@ bool CReportJob::EndPrint()
     QString error;
     if (WriteOutput(error))
         return true;
-    Messages().Error(m_pParent, error);
+    Messages().Error(m_pParent, FailureText(error));
     return false;
+}
+
+QString CReportJob::FailureText(const QString& reason)
+{
+    QString text = QStringLiteral("Error While Printing");
+    if (!reason.isEmpty())
+        text += QStringLiteral("\n\n") + reason;
+    return text;
 }
 
 bool CReportJob::WriteOutput(QString& error)
@@ -344,9 +352,9 @@ bool CReportJob::WriteOutput(QString& error)
     case EReportOutput::Preview:
         return true;
     case EReportOutput::Printer:
-        return CPrinterRenderer::Print(m_document, m_options.strPrinter, QString(), error);
+        return CPrinterRenderer::Print(m_document, m_options.strPrinter, error);
     case EReportOutput::File:
-        return CPrinterRenderer::Print(m_document, m_options.strPrinter, strFile, error);
+        return CPrinterRenderer::PrintToFile(m_document, m_options.strPrinter, strFile, error);
     case EReportOutput::Pdf:
         return CPdfRenderer::Write(m_document, strFile, error);
     case EReportOutput::Html:

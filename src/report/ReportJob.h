@@ -71,7 +71,8 @@ public:
     Result SetProgress(const QString& text, int nPercent);
 
     // Ends the print and writes the pages to the chosen output (the preview is
-    // shown by ShowPreview). False when the output failed; the user was told.
+    // shown by ShowPreview). False when the output failed; the user was told
+    // with FailureText.
     bool EndPrint();
     // Ends the print and throws the pages away.
     void Abort();
@@ -79,6 +80,10 @@ public:
     void DeletePreview();
 
     const CReportDocument& Document() const { return m_document; }
+
+    // The text of the box that tells a print failed: "Error While Printing" and
+    // the German reason below it.
+    static QString FailureText(const QString& reason);
 
 private:
     enum class State { Open, Printing, Ended };

@@ -1,6 +1,7 @@
 #include "store/AnimalStore.h"
 #include "store/StoreValues.h"
 #include "db/Database.h"
+#include "db/Schema.h"
 #include "store/DateRules.h"
 
 #include <QCollator>
@@ -151,7 +152,18 @@ qint64 CAnimalStore::MaxId() const
 
 qint64 CAnimalStore::Insert(const CAnimalRecord& record)
 {
-    const qint64 id = std::max<qint64>(MaxId(), 1) + 1;
+    // The counter is taken and advanced in the caller's write transaction, so a second program
+    // on the same file waits; a file restored from an older version gains it here.
+    for (const QString& sql : CSchema::IdCounterSql())
+        m_db.Execute(sql);
+    const CDbRows next = m_db.Query(
+        QStringLiteral("UPDATE vidovuzev_tiernummer SET letzte=max(letzte, ifnull((SELECT max(id) FROM Vidovuzev), 1))"
+                       " + 1 WHERE max(letzte, ifnull((SELECT max(id) FROM Vidovuzev), 1)) < 9223372036854775807 "
+                       "RETURNING letzte"));
+    if (next.IsEmpty())
+        throw CDbError(
+            QStringLiteral("Die höchste Tiernummer ist vergeben; es kann kein weiteres Vidovuzev angelegt werden."));
+    const qint64 id = next.rows[0][0].toLongLong();
     m_db.Execute(QStringLiteral("INSERT INTO Vidovuzev (") + Columns()
                      + QStringLiteral(") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                  {id, StatusLetter(record.status), record.bHaesin, record.rechts, record.links, record.sortlinks,
