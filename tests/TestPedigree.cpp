@@ -13,7 +13,6 @@
 #include <QTest>
 
 #include <algorithm>
-#include <memory>
 
 namespace {
 
@@ -23,36 +22,21 @@ const QString kBreed = QStringLiteral("Widder");
 const char* const kButtonIds[] = {"1131", "1058", "1059", "1060", "1061", "1062", "1066",
                                   "1068", "1067", "1065", "1069", "1063", "1070", "1064"};
 
-// A database in a temporary program directory with animals "R<id>  <id>" of one breed.
-struct Fixture
+// A database with animals "R<id>  <id>" of one breed.
+struct Fixture : CTestDb
 {
-    CTestProgramDir dir;
-    std::unique_ptr<CVidovuzevDoc> doc;
     CTestMessages messages;
 
-    Fixture()
-        : doc(std::make_unique<CVidovuzevDoc>(dir.Path()))
-    {
-        Exec(QString::fromUtf8("INSERT INTO Rassen_Persönlich (rasse, kurz) VALUES (?, 'W')"), {kBreed});
-    }
-
-    void Exec(const QString& sql, const QVariantList& params = {})
-    {
-        QVERIFY2(doc->ExecuteSql(doc->m_db, sql, params), qPrintable(doc->LastError()));
-    }
+    Fixture() { AddBreed(kBreed, QStringLiteral("W")); }
 
     // father/mother 0 = NULL in the row.
     void Animal(int id, int father = 0, int mother = 0, const QString& status = QStringLiteral("E"))
     {
-        Exec(QStringLiteral("INSERT INTO Vidovuzev (id, status, geschlecht, rechts, links, rasse, farbe, "
-                            "vaterid, mutterid) VALUES (?, ?, 0, ?, ?, ?, 'blau', ?, ?)"),
-             {id, status, QStringLiteral("R%1").arg(id), QString::number(id), kBreed,
-              father ? QVariant(father) : QVariant(), mother ? QVariant(mother) : QVariant()});
-    }
-
-    int Scalar(const QString& sql, const QVariantList& params = {})
-    {
-        return doc->QueryScalar(doc->m_db, sql, params).toInt();
+        AddAnimal({{QStringLiteral("id"), id}, {QStringLiteral("status"), status}, {QStringLiteral("geschlecht"), 0},
+                   {QStringLiteral("rechts"), QStringLiteral("R%1").arg(id)}, {QStringLiteral("links"), QString::number(id)},
+                   {QStringLiteral("rasse"), kBreed}, {QStringLiteral("farbe"), QStringLiteral("blau")},
+                   {QStringLiteral("vaterid"), father ? QVariant(father) : QVariant()},
+                   {QStringLiteral("mutterid"), mother ? QVariant(mother) : QVariant()}});
     }
 };
 
@@ -160,7 +144,7 @@ void TestPedigree::LoadAncestors()
     f.Animal(12, 13);
     f.Animal(13, 12);
 
-    const QVector<TIERDATEN> tiere = Pedigree::LoadPedigree(*f.doc, id, Pedigree::kSmall);
+    const QVector<TIERDATEN> tiere = Pedigree::LoadPedigree(f.Doc(), id, Pedigree::kSmall);
     QCOMPARE(PositionIds(tiere), expected);
     // A position without an animal has no parents to follow and no line colour.
     for (int i = 1; i < tiere.size(); ++i) {
@@ -182,7 +166,7 @@ void TestPedigree::LoadAncestorsLargeLoop()
     f.Animal(12, 13, 12);
     f.Animal(13, 12);
 
-    const QVector<TIERDATEN> tiere = Pedigree::LoadPedigree(*f.doc, 12, Pedigree::kLarge);
+    const QVector<TIERDATEN> tiere = Pedigree::LoadPedigree(f.Doc(), 12, Pedigree::kLarge);
     QCOMPARE(tiere.size(), Pedigree::kLarge);
     // Every sire line alternates 13, 12, ...; every dam of 12 is 12 again.
     QCOMPARE(tiere[31].links, QStringLiteral("13"));
@@ -199,14 +183,14 @@ void TestPedigree::ReloadKeepsOtherBranches()
     f.Animal(2, 4, 5);
     for (int i : {3, 4, 5})
         f.Animal(i);
-    QVector<TIERDATEN> tiere = Pedigree::LoadPedigree(*f.doc, 1, Pedigree::kSmall);
+    QVector<TIERDATEN> tiere = Pedigree::LoadPedigree(f.Doc(), 1, Pedigree::kSmall);
     // Typed but not saved: the dam's dam, whose own parents are unknown.
     tiere[6].rechts = QStringLiteral("R9");
     tiere[6].links = QStringLiteral("9");
     tiere[6].rasse = kBreed;
     tiere[3] = TIERDATEN(); // the sire's sire, cleared by hand
 
-    Pedigree::LoadAncestors(*f.doc, tiere, 1);
+    Pedigree::LoadAncestors(f.Doc(), tiere, 1);
     QCOMPARE(PositionIds(tiere), (QList<int>{2, 3, 4, 5, 0, 9, 0, 0, 0, 0, 0, 0, 0, 0}));
 }
 
@@ -300,7 +284,7 @@ void TestPedigree::PageColoursRepeatedGrandfather()
     for (int i : {5, 7, 8})
         f.Animal(i);
 
-    CAbstammung page(f.doc.get());
+    CAbstammung page(&f.Doc());
     page.m_nTierId = 1;
     page.LoadPedigree();
 
@@ -326,7 +310,7 @@ void TestPedigree::EnterThreeGenerationsAndSave()
     Fixture f;
     f.Animal(1);
 
-    CAbstammung page(f.doc.get());
+    CAbstammung page(&f.Doc());
     page.m_nTierId = 1;
     page.LoadPedigree();
     for (int p = 1; p <= 14; ++p) {
@@ -339,30 +323,30 @@ void TestPedigree::EnterThreeGenerationsAndSave()
     QVERIFY(page.Save());
     QVERIFY(f.messages.shown.isEmpty());
 
-    auto idOf = [&](int links) { return f.doc->FindAnimalId(QStringLiteral("ZZ"), QString::number(links), kBreed); };
-    QCOMPARE(f.Scalar(QStringLiteral("SELECT count(*) FROM Vidovuzev WHERE status='A'")), 14);
+    auto idOf = [&](int links) { return f.Doc().FindAnimalId(QStringLiteral("ZZ"), QString::number(links), kBreed); };
+    QCOMPARE(f.Int(QStringLiteral("SELECT count(*) FROM Vidovuzev WHERE status='A'")), 14);
     for (int p = 1; p <= 14; ++p) {
         const int id = idOf(100 + p);
         QVERIFY(id > 1);
-        QCOMPARE(f.Scalar(QStringLiteral("SELECT geschlecht FROM Vidovuzev WHERE id=?"), {id}), p % 2 == 0 ? 1 : 0);
+        QCOMPARE(f.Int(QStringLiteral("SELECT geschlecht FROM Vidovuzev WHERE id=?"), {id}), p % 2 == 0 ? 1 : 0);
         if (p <= 6) {
-            QCOMPARE(f.Scalar(QStringLiteral("SELECT vaterid FROM Vidovuzev WHERE id=?"), {id}), idOf(100 + 2 * p + 1));
-            QCOMPARE(f.Scalar(QStringLiteral("SELECT mutterid FROM Vidovuzev WHERE id=?"), {id}), idOf(100 + 2 * p + 2));
+            QCOMPARE(f.Int(QStringLiteral("SELECT vaterid FROM Vidovuzev WHERE id=?"), {id}), idOf(100 + 2 * p + 1));
+            QCOMPARE(f.Int(QStringLiteral("SELECT mutterid FROM Vidovuzev WHERE id=?"), {id}), idOf(100 + 2 * p + 2));
         }
     }
-    QCOMPARE(f.Scalar(QStringLiteral("SELECT vaterid FROM Vidovuzev WHERE id=1")), idOf(101));
-    QCOMPARE(f.Scalar(QStringLiteral("SELECT mutterid FROM Vidovuzev WHERE id=1")), idOf(102));
-    QCOMPARE(f.doc->QueryScalar(f.doc->m_db, QStringLiteral("SELECT geburt FROM Vidovuzev WHERE id=?"), {idOf(101)}),
+    QCOMPARE(f.Int(QStringLiteral("SELECT vaterid FROM Vidovuzev WHERE id=1")), idOf(101));
+    QCOMPARE(f.Int(QStringLiteral("SELECT mutterid FROM Vidovuzev WHERE id=1")), idOf(102));
+    QCOMPARE(f.Text(QStringLiteral("SELECT geburt FROM Vidovuzev WHERE id=?"), {idOf(101)}),
              QStringLiteral("03.04.2021"));
     const QString breederCount = QStringLiteral("SELECT count(*) FROM Adressen WHERE name=?");
-    QCOMPARE(f.Scalar(breederCount, {QString::fromUtf8("Neuer Züchter")}), 1);
+    QCOMPARE(f.Int(breederCount, {QString::fromUtf8("Neuer Züchter")}), 1);
 
     // Saving again updates the same rows and adds no breeder.
     QVERIFY(page.Save());
-    QCOMPARE(f.Scalar(QStringLiteral("SELECT count(*) FROM Vidovuzev")), 15);
-    QCOMPARE(f.Scalar(breederCount, {QString::fromUtf8("Neuer Züchter")}), 1);
+    QCOMPARE(f.Int(QStringLiteral("SELECT count(*) FROM Vidovuzev")), 15);
+    QCOMPARE(f.Int(breederCount, {QString::fromUtf8("Neuer Züchter")}), 1);
 
-    CAbstammung reopened(f.doc.get());
+    CAbstammung reopened(&f.Doc());
     reopened.m_nTierId = 1;
     reopened.LoadPedigree();
     for (int p = 1; p <= 14; ++p) {
@@ -382,7 +366,7 @@ void TestPedigree::TypedStoredAncestorBringsItsPedigree()
     f.Animal(6);
     f.Exec(QStringLiteral("UPDATE Vidovuzev SET geburt='2020-05-06', wurf='8/6' WHERE id=2"));
 
-    CAbstammung page(f.doc.get());
+    CAbstammung page(&f.Doc());
     page.m_nTierId = 1;
     page.LoadPedigree();
     TypeAncestor(page, QStringLiteral("R2"), QStringLiteral("2"));
@@ -409,7 +393,7 @@ void TestPedigree::PositionsThatCannotBeStoredAreNamed()
 {
     Fixture f;
     f.Animal(1);
-    CAbstammung page(f.doc.get());
+    CAbstammung page(&f.Doc());
     page.m_nTierId = 1;
     page.LoadPedigree();
     page.SelectPosition(1);
@@ -423,8 +407,8 @@ void TestPedigree::PositionsThatCannotBeStoredAreNamed()
     QCOMPARE(f.messages.shown.size(), 1);
     QVERIFY2(f.messages.shown[0].contains(QStringLiteral("Mutter")), qPrintable(f.messages.shown[0]));
     QVERIFY(!f.messages.shown[0].contains(QStringLiteral("Vater")));
-    QCOMPARE(f.Scalar(QStringLiteral("SELECT count(*) FROM Vidovuzev WHERE links='109'")), 1);
-    QCOMPARE(f.Scalar(QStringLiteral("SELECT count(*) FROM Vidovuzev WHERE links='108'")), 0);
+    QCOMPARE(f.Int(QStringLiteral("SELECT count(*) FROM Vidovuzev WHERE links='109'")), 1);
+    QCOMPARE(f.Int(QStringLiteral("SELECT count(*) FROM Vidovuzev WHERE links='108'")), 0);
 }
 
 void TestPedigree::FailedSaveStoresNothing()
@@ -434,7 +418,7 @@ void TestPedigree::FailedSaveStoresNothing()
     f.Exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON Vidovuzev WHEN NEW.rechts='FAIL' "
                           "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
 
-    CAbstammung page(f.doc.get());
+    CAbstammung page(&f.Doc());
     page.m_nTierId = 1;
     page.LoadPedigree();
     page.SelectPosition(1);
@@ -445,9 +429,9 @@ void TestPedigree::FailedSaveStoresNothing()
     QVERIFY(!page.Save());
     QCOMPARE(f.messages.shown.size(), 1);
     QVERIFY(f.messages.shown[0].startsWith(QStringLiteral("Die Abstammung wurde nicht gespeichert.")));
-    QCOMPARE(f.Scalar(QStringLiteral("SELECT count(*) FROM Vidovuzev")), 1);
-    QCOMPARE(f.Scalar(QStringLiteral("SELECT count(*) FROM Adressen WHERE name='Nie Gespeichert'")), 0);
-    QCOMPARE(f.doc->QueryScalar(f.doc->m_db, QStringLiteral("SELECT ifnull(mutterid, 'leer') FROM Vidovuzev WHERE id=1")),
+    QCOMPARE(f.Int(QStringLiteral("SELECT count(*) FROM Vidovuzev")), 1);
+    QCOMPARE(f.Int(QStringLiteral("SELECT count(*) FROM Adressen WHERE name='Nie Gespeichert'")), 0);
+    QCOMPARE(f.Text(QStringLiteral("SELECT ifnull(mutterid, 'leer') FROM Vidovuzev WHERE id=1")),
              QStringLiteral("leer"));
     // The input stays for another try.
     QCOMPARE(page.m_Tiere[1].Text(), QStringLiteral("FAIL  101"));
@@ -460,7 +444,7 @@ void TestPedigree::LoadIntoMasterData()
     f.Animal(2);
     f.Exec(QStringLiteral("UPDATE Vidovuzev SET rasse='Rex' WHERE id=2"));
 
-    CAbstammung page(f.doc.get());
+    CAbstammung page(&f.Doc());
     page.m_nTierId = 1;
     page.LoadPedigree();
     QSignalSpy spy(&page, &CAbstammung::LoadAnimalRequested);
@@ -485,7 +469,7 @@ void TestPedigree::EnterMovesFieldByField()
 {
     Fixture f;
     f.Animal(1);
-    CAbstammung page(f.doc.get());
+    CAbstammung page(&f.Doc());
     page.m_nTierId = 1;
     page.LoadPedigree();
     page.resize(900, 700);

@@ -87,6 +87,16 @@ qint64 CTestDb::AddAnimal(qint64 id, const QString& status, const QString& recht
     return id;
 }
 
+qint64 CTestDb::AddAnimal(const QVariantMap& columns)
+{
+    // Column names are the test's own text, never data.
+    const QStringList marks(columns.size(), QStringLiteral("?"));
+    Exec(QStringLiteral("INSERT INTO Vidovuzev (%1) VALUES (%2)")
+             .arg(columns.keys().join(QLatin1Char(',')), marks.join(QLatin1Char(','))),
+         columns.values());
+    return columns.value(QStringLiteral("id")).toLongLong();
+}
+
 void CTestDb::AddBreed(const QString& rasse, const QString& kurz)
 {
     Exec(QString::fromUtf8("INSERT INTO Rassen_Persönlich (rasse, kurz) VALUES (?, ?)"), {rasse, kurz});
@@ -114,6 +124,11 @@ int CTestDb::Count(const QString& table, const QString& where)
     return Scalar(QStringLiteral("SELECT count(*) FROM ") + table
                   + (where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where))
         .toInt();
+}
+
+QString CTestDb::Text(const QString& sql, const QVariantList& params)
+{
+    return CVidovuzevDoc::VariantToString(Scalar(sql, params));
 }
 
 QStringList TypeFieldByField(QWidget* pFirst, const QStringList& texts)

@@ -3,6 +3,7 @@
 #include "controls/Messages.h"
 
 #include <QVariant>
+#include <QVariantMap>
 
 class CDatabase;
 class CVidovuzevDoc;
@@ -89,11 +90,17 @@ public:
     qint64 AddAnimal(qint64 id, const QString& status, const QString& rechts, const QString& links,
                      const QString& rasse = QStringLiteral("Rex"), bool bHaesin = false,
                      const QString& geburt = QString(), qint64 vaterid = -1, qint64 mutterid = -1);
+    // An animal row with exactly these columns (by name; a null QVariant stores NULL), for
+    // tests that need more than the usual ones; returns its id.
+    qint64 AddAnimal(const QVariantMap& columns);
     void AddBreed(const QString& rasse, const QString& kurz);
     void AddBreeder(const QString& name, const QString& straße = QString(), const QString& ort = QString());
     void Exec(const QString& sql, const QVariantList& params = {});
     QVariant Scalar(const QString& sql, const QVariantList& params = {});
     int Count(const QString& table, const QString& where = QString());
+    // The first value as the program shows it (dates as dd.MM.yyyy), empty when there is none.
+    QString Text(const QString& sql, const QVariantList& params = {});
+    int Int(const QString& sql, const QVariantList& params = {}) { return Scalar(sql, params).toInt(); }
 
 private:
     CTestProgramDir m_dir;
