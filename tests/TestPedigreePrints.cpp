@@ -23,43 +23,36 @@
 #include <QTest>
 
 #include <algorithm>
-#include <memory>
 
 namespace {
 
 const QString kBreed = QStringLiteral("Deutsche Riesen");
 
-// A database in a temporary program directory with the pedigree projects in "listen".
-struct Fixture
+// A database with the pedigree projects in "listen".
+struct Fixture : CTestDb
 {
-    CTestProgramDir dir;
-    std::unique_ptr<CVidovuzevDoc> doc;
     CTestMessages messages;
 
     Fixture()
     {
         for (const char* name : {"abstammung.lst", "abstammung.lbl"})
-            QFile::copy(QStringLiteral(VIDOVUZEV_SOURCE_DIR "/listen/") + QString::fromLatin1(name),
-                        dir.File(QStringLiteral("listen/") + QString::fromLatin1(name)));
-        doc = std::make_unique<CVidovuzevDoc>(dir.Path());
-    }
-
-    void Exec(const QString& sql, const QVariantList& params = {})
-    {
-        QVERIFY2(doc->ExecuteSql(doc->m_db, sql, params), qPrintable(doc->LastError()));
+            QVERIFY(CopyProject(QString::fromLatin1(name)));
     }
 
     // Animal "R<id>  <id>"; parents 0 = none.
     void Animal(int id, int father, int mother, int geschlecht = 0, const QString& breeder = QString(),
                 const QString& kurzbemerk = QString(), int stammfarbe = 0)
     {
-        Exec(QString::fromUtf8("INSERT INTO Vidovuzev (id, status, geschlecht, rechts, links, rasse, farbe, züchter, "
-                               "geburt, wurf, kurzbemerk, vaterid, mutterid, stammfarbe) "
-                               "VALUES (?, 'A', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-             {id, geschlecht, Rechts(id), QString::number(id), kBreed, QStringLiteral("grau%1").arg(id),
-              breeder.isEmpty() ? QVariant() : QVariant(breeder), QStringLiteral("2019-03-%1").arg(id % 28 + 1, 2, 10, QLatin1Char('0')),
-              QStringLiteral("7/%1").arg(id % 7), kurzbemerk, father ? QVariant(father) : QVariant(),
-              mother ? QVariant(mother) : QVariant(), stammfarbe});
+        AddAnimal({{QStringLiteral("id"), id}, {QStringLiteral("status"), QStringLiteral("A")},
+                   {QStringLiteral("geschlecht"), geschlecht}, {QStringLiteral("rechts"), Rechts(id)},
+                   {QStringLiteral("links"), QString::number(id)}, {QStringLiteral("rasse"), kBreed},
+                   {QStringLiteral("farbe"), QStringLiteral("grau%1").arg(id)},
+                   {QString::fromUtf8("züchter"), breeder.isEmpty() ? QVariant() : QVariant(breeder)},
+                   {QStringLiteral("geburt"), QStringLiteral("2019-03-%1").arg(id % 28 + 1, 2, 10, QLatin1Char('0'))},
+                   {QStringLiteral("wurf"), QStringLiteral("7/%1").arg(id % 7)}, {QStringLiteral("kurzbemerk"), kurzbemerk},
+                   {QStringLiteral("vaterid"), father ? QVariant(father) : QVariant()},
+                   {QStringLiteral("mutterid"), mother ? QVariant(mother) : QVariant()},
+                   {QStringLiteral("stammfarbe"), stammfarbe}});
     }
 
     // A pedigree of size positions in heap order: position p is the animal ids[p],
@@ -167,7 +160,7 @@ void TestPedigreePrints::LargeViewColoursRepeats()
 {
     Fixture f;
     f.Tree(RepeatedTree());
-    CAbstammungGross view(f.doc.get(), 1000);
+    CAbstammungGross view(&f.Doc(), 1000);
     QCOMPARE(view.windowTitle(), QStringLiteral("Abstammung"));
     QCOMPARE(view.findChild<QWidget*>(QStringLiteral("1141"))->property("text").toString(), QStringLiteral("R1000  1000"));
 
@@ -203,7 +196,7 @@ void TestPedigreePrints::LargeViewOfAnimalWithoutAncestors()
     QFETCH(QString, title);
     Fixture f;
     f.Animal(7, 0, 0);
-    CAbstammungGross view(f.doc.get(), id);
+    CAbstammungGross view(&f.Doc(), id);
     QCOMPARE(view.findChild<QWidget*>(QStringLiteral("1141"))->property("text").toString(), title);
     for (int p = 1; p <= 62; ++p) {
         QVERIFY(view.Button(p)->isDown());
@@ -220,7 +213,7 @@ void TestPedigreePrints::LargeViewShowsStoredPedigree()
     for (int p = 0; p < ids.size(); ++p)
         ids[p] = 10 + p;
     f.Tree(ids);
-    CAbstammung page(f.doc.get());
+    CAbstammung page(&f.Doc());
     page.m_nTierId = 10;
     page.LoadPedigree();
     page.SelectPosition(1);
@@ -259,7 +252,7 @@ void TestPedigreePrints::LargePrintPlacesEveryAncestor()
     CTestReportUi ui;
     ui.output = EReportOutput::Pdf;
     ui.strFile = dir.filePath(QStringLiteral("abstammung.pdf"));
-    CAbstammungGross view(f.doc.get(), 1000);
+    CAbstammungGross view(&f.Doc(), 1000);
     view.Print();
     QCOMPARE(f.messages.shown, QStringList());
     QVERIFY(QFile::exists(ui.strFile));
@@ -307,9 +300,9 @@ void TestPedigreePrints::CertificateDefaults()
 {
     Fixture f;
     f.Animal(7, 0, 0);
-    f.Exec(QString::fromUtf8("INSERT INTO Adressen (name, straße, ort) VALUES ('Hans Berger', 'Am Bach 2', '34567 Tal')"));
+    f.AddBreeder(QStringLiteral("Hans Berger"), QStringLiteral("Am Bach 2"), QStringLiteral("34567 Tal"));
     f.Exec(QString::fromUtf8("UPDATE Einstellungen SET züchter='Hans Berger' WHERE id=1"));
-    CAbstNachweis dialog(f.doc.get(), 7);
+    CAbstNachweis dialog(&f.Doc(), 7);
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Abstammungsnachweis: R7  7, ") + kBreed);
     auto* pDatum = dialog.findChild<QLineEdit*>(QStringLiteral("1207"));
     QCOMPARE(pDatum->text(), QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
@@ -336,8 +329,8 @@ void TestPedigreePrints::CertificateThreeGenerations()
 {
     QFETCH(bool, stammfarbe);
     Fixture f;
-    f.Exec(QString::fromUtf8("INSERT INTO Rassen_Persönlich (rasse, kurz) VALUES (?, 'DR')"), {kBreed});
-    f.Exec(QString::fromUtf8("INSERT INTO Adressen (name, straße, ort) VALUES ('Berger', 'Am Bach 2', '34567 Tal')"));
+    f.AddBreed(kBreed, QStringLiteral("DR"));
+    f.AddBreeder(QStringLiteral("Berger"), QStringLiteral("Am Bach 2"), QStringLiteral("34567 Tal"));
     f.Exec(QString::fromUtf8("INSERT INTO Adressen (name, ort) VALUES ('Ohnestraße', '11111 Dorf')"));
     QVector<int> ids(Pedigree::kSmall);
     for (int p = 0; p < ids.size(); ++p)
@@ -348,7 +341,7 @@ void TestPedigreePrints::CertificateThreeGenerations()
     f.Exec(QString::fromUtf8("UPDATE Vidovuzev SET züchter='Ohnestraße' WHERE id IN (11, 24)"));
     f.Exec(QString::fromUtf8("UPDATE Vidovuzev SET züchter='Unbekannt' WHERE id=12"));
 
-    CAbstNachweis dialog(f.doc.get(), 10);
+    CAbstNachweis dialog(&f.Doc(), 10);
     dialog.findChild<QLineEdit*>(QStringLiteral("1207"))->setText(QStringLiteral("17.03.2021"));
     dialog.findChild<QLineEdit*>(QStringLiteral("1208"))->setText(QStringLiteral("Musterdorf"));
     dialog.findChild<QAbstractButton*>(QStringLiteral("1147"))->setChecked(stammfarbe);
@@ -411,7 +404,7 @@ void TestPedigreePrints::CertificateWithoutAncestors()
     f.Animal(8, 0, 0, 0);
     f.Exec(QStringLiteral("UPDATE Vidovuzev SET vaterid=77, mutterid=-1 WHERE id=8"));
 
-    CAbstNachweis dialog(f.doc.get(), id);
+    CAbstNachweis dialog(&f.Doc(), id);
     if (id == -1)
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Abstammungsnachweis"));
     CTestReportUi ui;
@@ -442,8 +435,8 @@ void TestPedigreePrints::CertificatePdf()
     for (int p = 0; p < ids.size(); ++p)
         ids[p] = 10 + p;
     f.Tree(ids);
-    f.Exec(QString::fromUtf8("INSERT INTO Rassen_Persönlich (rasse, kurz) VALUES (?, 'DR')"), {kBreed});
-    f.Exec(QString::fromUtf8("INSERT INTO Adressen (name, straße, ort) VALUES ('Karl Berger', 'Am Bach 2', '34567 Talheim')"));
+    f.AddBreed(kBreed, QStringLiteral("DR"));
+    f.AddBreeder(QStringLiteral("Karl Berger"), QStringLiteral("Am Bach 2"), QStringLiteral("34567 Talheim"));
     f.Exec(QString::fromUtf8("UPDATE Vidovuzev SET züchter='Karl Berger', kurzbemerk=? WHERE id IN (10, 11, 15, 19)"),
            {QStringLiteral("Landessieger 2020\nsehr gute Fellhaare")});
     f.Exec(QStringLiteral("UPDATE Vidovuzev SET stammfarbe=? WHERE id IN (10, 11, 13, 17)"), {0x1F6FB4});
@@ -451,7 +444,7 @@ void TestPedigreePrints::CertificatePdf()
     CTestReportUi ui;
     ui.output = EReportOutput::Pdf;
     ui.strFile = dir.filePath(QStringLiteral("nachweis.pdf"));
-    CAbstNachweis dialog(f.doc.get(), 10);
+    CAbstNachweis dialog(&f.Doc(), 10);
     dialog.findChild<QAbstractButton*>(QStringLiteral("1147"))->setChecked(true);
     dialog.Print();
     QCOMPARE(f.messages.shown, QStringList());

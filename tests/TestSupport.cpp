@@ -78,6 +78,13 @@ CDatabase& CTestDb::Db()
     return m_pDoc->m_db;
 }
 
+bool CTestDb::CopyProject(const QString& name)
+{
+    const QString target = m_dir.File(QStringLiteral("listen/") + name);
+    QFile::remove(target);
+    return QFile::copy(QStringLiteral(VIDOVUZEV_SOURCE_DIR "/listen/") + name, target);
+}
+
 qint64 CTestDb::AddAnimal(qint64 id, const QString& status, const QString& rechts, const QString& links,
                           const QString& rasse, bool bHaesin, const QString& geburt, qint64 vaterid, qint64 mutterid)
 {

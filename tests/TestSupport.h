@@ -85,6 +85,10 @@ public:
     ~CTestDb();
     CVidovuzevDoc& Doc() { return *m_pDoc; }
     CDatabase& Db();
+    const CTestProgramDir& Dir() const { return m_dir; }
+    // Puts the print project listen/<name> of the source tree into the program directory,
+    // over an older copy; true when it is there.
+    bool CopyProject(const QString& name);
 
     // An animal of breed "Rex" unless said otherwise; returns its id.
     qint64 AddAnimal(qint64 id, const QString& status, const QString& rechts, const QString& links,
