@@ -24,38 +24,31 @@ const QString kRex = QStringLiteral("Rex");
 
 // A database with two bucks and two does of Rex, the breeder "Hans Muster" with the
 // club mark "K12" in the settings, and the real right pane beside the overview.
-struct SLitterFixture
+struct SLitterFixture : CTestDb
 {
     SLitterFixture()
     {
-        doc = std::make_unique<CVidovuzevDoc>(dir.Path());
         Exec(QString::fromUtf8("UPDATE Einstellungen SET rechts='K12', züchter='Hans Muster', rasse=? WHERE id=1"), {kRex});
         AddParent(1, 0, QStringLiteral("V1"), QStringLiteral("111"), 255);
         AddParent(2, 0, QStringLiteral("V2"), QStringLiteral("112"), 0);
         AddParent(3, 1, QStringLiteral("M1"), QStringLiteral("211"), 0);
         AddParent(4, 1, QStringLiteral("M2"), QStringLiteral("212"), 0);
-        overview = std::make_unique<CVidovuzevUebersicht>(doc.get());
-        rechts = std::make_unique<CRechts>(doc.get(), overview.get());
+        overview = std::make_unique<CVidovuzevUebersicht>(&Doc());
+        rechts = std::make_unique<CRechts>(&Doc(), overview.get());
         overview->SetRechts(rechts.get());
         overview->RefreshView();
         rechts->ShowView(EScreen(10));
         screen = qobject_cast<CJungtier*>(rechts->View(EScreen(10)));
     }
 
-    void Exec(const QString& sql, const QVariantList& params = {})
-    {
-        QVERIFY2(doc->ExecuteSql(doc->m_db, sql, params), qPrintable(doc->LastError()));
-    }
     void AddParent(int id, int sex, const QString& rechts, const QString& links, int stammfarbe)
     {
-        Exec(QString::fromUtf8("INSERT INTO Vidovuzev (id, status, geschlecht, rechts, links, sortlinks, rasse, "
-                               "geburt, stammfarbe) VALUES (?, 'E', ?, ?, ?, 0, ?, '2010-03-01', ?)"),
-             {id, sex, rechts, links, kRex, stammfarbe});
+        AddAnimal({{QStringLiteral("id"), id}, {QStringLiteral("status"), QStringLiteral("E")},
+                   {QStringLiteral("geschlecht"), sex}, {QStringLiteral("rechts"), rechts}, {QStringLiteral("links"), links},
+                   {QStringLiteral("sortlinks"), 0}, {QStringLiteral("rasse"), kRex},
+                   {QStringLiteral("geburt"), QStringLiteral("2010-03-01")}, {QStringLiteral("stammfarbe"), stammfarbe}});
     }
-    int Count(const QString& where, const QVariantList& params = {})
-    {
-        return doc->QueryScalar(doc->m_db, QStringLiteral("SELECT count(*) FROM Vidovuzev WHERE ") + where, params).toInt();
-    }
+    int Count(const QString& where) { return CTestDb::Count(QStringLiteral("Vidovuzev"), where); }
 
     // Types the litter's head as the user would.
     void EnterLitter(const QString& date, const QString& size, const QString& bucks, const QString& does,
@@ -73,8 +66,6 @@ struct SLitterFixture
     }
 
     CTestMessages messages;
-    CTestProgramDir dir;
-    std::unique_ptr<CVidovuzevDoc> doc;
     std::unique_ptr<CVidovuzevUebersicht> overview;
     std::unique_ptr<CRechts> rechts;
     CJungtier* screen = nullptr;
@@ -170,10 +161,10 @@ void TestLitter::LittersInTheirBreedingYear()
     QVERIFY(s->Save());
 
     QCOMPARE(f.Count(QStringLiteral("status='J'")), 8);
-    QVERIFY(f.doc->QueryTable(f.doc->m_db,
+    QVERIFY(f.Doc().QueryTable(f.Doc().m_db,
                               QString::fromUtf8("SELECT links, geschlecht, rechts, wurf, vaterid, mutterid, stammfarbe, "
                                                 "züchter, geburt, sortlinks FROM Vidovuzev WHERE status='J' ORDER BY id")));
-    const QVector<QStringList> r = f.doc->m_pResult;
+    const QVector<QStringList> r = f.Doc().m_pResult;
     QCOMPARE(r[0], QStringList({"321", "322", "323", "324", "325", "326", "327", "328"}));
     QCOMPARE(r[1], QStringList({"0", "0", "0", "1", "1", "1", "1", "1"}));
     QCOMPARE(r[2][7], QStringLiteral("K12"));
@@ -197,7 +188,7 @@ void TestLitter::LittersInTheirBreedingYear()
     QVERIFY(s->Save());
     QCOMPARE(f.Count(QStringLiteral("links='unbek.' AND geschlecht=0 AND wurf='' AND mutterid=4")), 8);
     // They still sort by the numbers they would get, after the first litter's.
-    QCOMPARE(f.doc->QueryScalar(f.doc->m_db, QStringLiteral("SELECT min(sortlinks) FROM Vidovuzev WHERE links='unbek.'")),
+    QCOMPARE(f.Text(QStringLiteral("SELECT min(sortlinks) FROM Vidovuzev WHERE links='unbek.'")),
              QStringLiteral("201100009"));
 
     // The overview lists the young animals of 2012, one block per litter.
@@ -223,9 +214,10 @@ void TestLitter::StepThroughYoungAnimals()
     SLitterFixture f;
     CJungtier* s = f.screen;
     // A young animal of the breeding year already numbered 007: the litter continues at 8.
-    f.Exec(QString::fromUtf8("INSERT INTO Vidovuzev (id, status, geschlecht, rechts, links, sortlinks, rasse, geburt) "
-                             "VALUES (20, 'J', 0, 'K12', '217', 201202007, ?, '2012-02-01')"),
-           {kRex});
+    f.AddAnimal({{QStringLiteral("id"), 20}, {QStringLiteral("status"), QStringLiteral("J")},
+                 {QStringLiteral("geschlecht"), 0}, {QStringLiteral("rechts"), QStringLiteral("K12")},
+                 {QStringLiteral("links"), QStringLiteral("217")}, {QStringLiteral("sortlinks"), 201202007},
+                 {QStringLiteral("rasse"), kRex}, {QStringLiteral("geburt"), QStringLiteral("2012-02-01")}});
     f.EnterLitter("14.03.2012", "6", "2", "3", "V1  111", "M1  211");
     QCOMPARE(s->m_pYoung->count(), 5);
     QCOMPARE(s->m_pYoung->item(0)->text(), QStringLiteral("1,0  K12 - "));
@@ -279,15 +271,16 @@ void TestLitter::RepeatedEars()
     SLitterFixture f;
     CJungtier* s = f.screen;
     // The same ears and breed from another year: that animal becomes "K12A".
-    f.Exec(QString::fromUtf8("INSERT INTO Vidovuzev (id, status, geschlecht, rechts, links, sortlinks, rasse, geburt) "
-                             "VALUES (30, 'E', 0, 'K12', '322', 203002, ?, '2002-03-01')"),
-           {kRex});
+    f.AddAnimal({{QStringLiteral("id"), 30}, {QStringLiteral("status"), QStringLiteral("E")},
+                 {QStringLiteral("geschlecht"), 0}, {QStringLiteral("rechts"), QStringLiteral("K12")},
+                 {QStringLiteral("links"), QStringLiteral("322")}, {QStringLiteral("sortlinks"), 203002},
+                 {QStringLiteral("rasse"), kRex}, {QStringLiteral("geburt"), QStringLiteral("2002-03-01")}});
     f.EnterLitter("14.03.2012", "2", "1", "1", "V1  111", "M1  211");
     s->m_pNext->click();
     s->m_pNext->click();
     QVERIFY(s->Save());
     QCOMPARE(f.Count(QStringLiteral("status='J'")), 2);
-    QCOMPARE(f.doc->QueryScalar(f.doc->m_db, QStringLiteral("SELECT rechts FROM Vidovuzev WHERE id=30")),
+    QCOMPARE(f.Text(QStringLiteral("SELECT rechts FROM Vidovuzev WHERE id=30")),
              QStringLiteral("K12A"));
 
     // The same litter again: nothing is written, and the user is told.
@@ -346,9 +339,10 @@ void TestLitter::NothingDroppedSilently()
     QCOMPARE(s->m_pYoung->item(2)->text(), QStringLiteral("0,1  K12 - 323"));
 
     // A breed of the overview without parent animals is kept, not replaced by another.
-    QVERIFY(f.doc->ExecuteSql(f.doc->m_db, QStringLiteral("INSERT INTO Vidovuzev (id, status, geschlecht, rechts, links, "
-                                                          "rasse, geburt) VALUES (9999, 'J', 0, 'X', '1', ?, '2020-05-01')"),
-                             {QStringLiteral("Unbekannte Rasse")}));
+    f.AddAnimal({{QStringLiteral("id"), 9999}, {QStringLiteral("status"), QStringLiteral("J")},
+                 {QStringLiteral("geschlecht"), 0}, {QStringLiteral("rechts"), QStringLiteral("X")},
+                 {QStringLiteral("links"), QStringLiteral("1")}, {QStringLiteral("rasse"), QStringLiteral("Unbekannte Rasse")},
+                 {QStringLiteral("geburt"), QStringLiteral("2020-05-01")}});
     f.overview->ShowList(EListMode::Jungtiere, QStringLiteral("Unbekannte Rasse"), QStringLiteral("2020"));
     s->RefreshView();
     QCOMPARE(s->m_pRasse->currentText(), QStringLiteral("Unbekannte Rasse"));
