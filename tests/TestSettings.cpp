@@ -22,21 +22,12 @@
 
 namespace {
 
-struct SSettingsFixture
+struct SSettingsFixture : CTestDb
 {
     SSettingsFixture()
     {
-        doc = std::make_unique<CVidovuzevDoc>(dir.Path());
-        screen = std::make_unique<CEinstellungen>(doc.get());
+        screen = std::make_unique<CEinstellungen>(&Doc());
         screen->RefreshView();
-    }
-    QString Scalar(const QString& sql, const QVariantList& params = {})
-    {
-        return doc->QueryScalar(doc->m_db, sql, params);
-    }
-    void Exec(const QString& sql, const QVariantList& params = {})
-    {
-        QVERIFY2(doc->ExecuteSql(doc->m_db, sql, params), qPrintable(doc->LastError()));
     }
     QStringList PersonalBreeds()
     {
@@ -55,8 +46,6 @@ struct SSettingsFixture
     }
 
     CTestMessages messages;
-    CTestProgramDir dir;
-    std::unique_ptr<CVidovuzevDoc> doc;
     std::unique_ptr<CEinstellungen> screen;
 };
 
@@ -114,7 +103,7 @@ void TestSettings::SettingsSavedAndReadBack()
     s->m_pSave->click(); // a second save adds no second address
 
     // A fresh screen reads the stored row.
-    CEinstellungen other(f.doc.get());
+    CEinstellungen other(&f.Doc());
     other.RefreshView();
     QCOMPARE(other.m_strRechts, QStringLiteral("XY"));
     QCOMPARE(other.m_pZuechter->currentText(), QString::fromUtf8("Jürgen \"Jo\" Weiß"));
@@ -124,7 +113,7 @@ void TestSettings::SettingsSavedAndReadBack()
     QVERIFY(other.m_pHbNr->isEnabled());
     QCOMPARE(other.m_strHbNr, QStringLiteral("HB-17"));
     QCOMPARE(other.m_strLandesv, QStringLiteral("Württemberg"));
-    QCOMPARE(f.Scalar(QStringLiteral("SELECT count(*) FROM Adressen WHERE name=?"), {QString::fromUtf8("Jürgen \"Jo\" Weiß")}),
+    QCOMPARE(f.Text(QStringLiteral("SELECT count(*) FROM Adressen WHERE name=?"), {QString::fromUtf8("Jürgen \"Jo\" Weiß")}),
              QStringLiteral("1"));
     QVERIFY(other.m_pZuechter->findText(QString::fromUtf8("Jürgen \"Jo\" Weiß")) >= 0);
 
@@ -134,13 +123,14 @@ void TestSettings::SettingsSavedAndReadBack()
     other.m_pSave->click();
     QCOMPARE(f.messages.shown.size(), 1);
     QVERIFY(f.messages.shown[0].startsWith(QStringLiteral("Die Einstellungen wurden nicht gespeichert")));
-    QCOMPARE(f.Scalar(QStringLiteral("SELECT count(*) FROM Adressen WHERE name='Noch einer'")), QStringLiteral("0"));
+    QCOMPARE(f.Text(QStringLiteral("SELECT count(*) FROM Adressen WHERE name='Noch einer'")), QStringLiteral("0"));
 }
 
 void TestSettings::EnterMovesFieldByField()
 {
     SSettingsFixture f;
-    f.Exec(QString::fromUtf8("INSERT INTO Rassen_Persönlich (rasse, kurz) VALUES ('Alaska', 'Al'), ('Widder', 'Wi')"));
+    f.AddBreed(QStringLiteral("Alaska"), QStringLiteral("Al"));
+    f.AddBreed(QStringLiteral("Widder"), QStringLiteral("Wi"));
     CEinstellungen* s = f.screen.get();
     s->RefreshView();
     s->resize(1000, 800);
@@ -216,13 +206,13 @@ void TestSettings::BreedList()
 void TestSettings::DefaultBreedKeptWhenNotListed()
 {
     SSettingsFixture f;
-    f.Exec(QString::fromUtf8("INSERT INTO Rassen_Persönlich (rasse, kurz) VALUES ('Alaska', 'Al')"));
+    f.AddBreed(QStringLiteral("Alaska"), QStringLiteral("Al"));
     f.Exec(QStringLiteral("UPDATE Einstellungen SET rasse='Hermelin' WHERE id=1"));
     CEinstellungen* s = f.screen.get();
     s->RefreshView();
     QCOMPARE(s->m_pRasse->currentText(), QStringLiteral("Hermelin"));
     s->m_pSave->click();
-    QCOMPARE(f.Scalar(QStringLiteral("SELECT rasse FROM Einstellungen WHERE id=1")), QStringLiteral("Hermelin"));
+    QCOMPARE(f.Text(QStringLiteral("SELECT rasse FROM Einstellungen WHERE id=1")), QStringLiteral("Hermelin"));
 }
 
 void TestSettings::RenameDialog_data()
@@ -262,9 +252,11 @@ void TestSettings::RenameDialog()
 void TestSettings::RenameBreedEverywhere()
 {
     SSettingsFixture f;
-    f.Exec(QString::fromUtf8("INSERT INTO Rassen_Persönlich (rasse, kurz) VALUES ('Rex', 'R'), ('Alaska', 'Al')"));
-    f.Exec(QStringLiteral("INSERT INTO Vidovuzev (id, status, geschlecht, rechts, links, rasse) VALUES "
-                          "(1, 'E', 0, 'A1', '11', 'Rex'), (2, 'E', 1, 'A1', '12', 'Rex'), (3, 'E', 0, 'A1', '13', 'Alaska')"));
+    f.AddBreed(QStringLiteral("Rex"), QStringLiteral("R"));
+    f.AddBreed(QStringLiteral("Alaska"), QStringLiteral("Al"));
+    f.AddAnimal(1, QStringLiteral("E"), QStringLiteral("A1"), QStringLiteral("11"));
+    f.AddAnimal(2, QStringLiteral("E"), QStringLiteral("A1"), QStringLiteral("12"), QStringLiteral("Rex"), true);
+    f.AddAnimal(3, QStringLiteral("E"), QStringLiteral("A1"), QStringLiteral("13"), QStringLiteral("Alaska"));
     f.Exec(QStringLiteral("INSERT INTO Deckliste (ramid, hasid, datum, rasse) VALUES (1, 2, '2012-01-05', 'Rex')"));
     f.Exec(QStringLiteral("UPDATE Einstellungen SET rasse='Rex' WHERE id=1"));
     CEinstellungen* s = f.screen.get();
@@ -276,11 +268,11 @@ void TestSettings::RenameBreedEverywhere()
     s->OnRenameBreed();
     QVERIFY(f.messages.shown.isEmpty());
     QCOMPARE(f.PersonalBreeds(), QStringList({"Alaska/Al", "Castor-Rex/CR"}));
-    QCOMPARE(f.Scalar(QStringLiteral("SELECT count(*) FROM Vidovuzev WHERE rasse='Castor-Rex'")), QStringLiteral("2"));
-    QCOMPARE(f.Scalar(QStringLiteral("SELECT rasse FROM Deckliste")), QStringLiteral("Castor-Rex"));
-    QCOMPARE(f.Scalar(QStringLiteral("SELECT rasse FROM Einstellungen WHERE id=1")), QStringLiteral("Castor-Rex"));
+    QCOMPARE(f.Text(QStringLiteral("SELECT count(*) FROM Vidovuzev WHERE rasse='Castor-Rex'")), QStringLiteral("2"));
+    QCOMPARE(f.Text(QStringLiteral("SELECT rasse FROM Deckliste")), QStringLiteral("Castor-Rex"));
+    QCOMPARE(f.Text(QStringLiteral("SELECT rasse FROM Einstellungen WHERE id=1")), QStringLiteral("Castor-Rex"));
     QCOMPARE(s->m_pRasse->currentText(), QStringLiteral("Castor-Rex"));
-    QCOMPARE(f.Scalar(QStringLiteral("SELECT rasse FROM Vidovuzev WHERE id=3")), QStringLiteral("Alaska"));
+    QCOMPARE(f.Text(QStringLiteral("SELECT rasse FROM Vidovuzev WHERE id=3")), QStringLiteral("Alaska"));
 
     // Onto a name that exists: refused with a message, nothing changed.
     f.SelectPersonal(QStringLiteral("Castor-Rex"));
@@ -288,29 +280,35 @@ void TestSettings::RenameBreedEverywhere()
     s->OnRenameBreed();
     QCOMPARE(f.messages.shown.size(), 1);
     QVERIFY(f.messages.shown[0].contains(QStringLiteral("gibt es bereits")));
-    QCOMPARE(f.Scalar(QStringLiteral("SELECT count(*) FROM Vidovuzev WHERE rasse='Castor-Rex'")), QStringLiteral("2"));
+    QCOMPARE(f.Text(QStringLiteral("SELECT count(*) FROM Vidovuzev WHERE rasse='Castor-Rex'")), QStringLiteral("2"));
     QCOMPARE(f.PersonalBreeds(), QStringList({"Alaska/Al", "Castor-Rex/CR"}));
 }
 
 void TestSettings::RenameBreeder()
 {
     SSettingsFixture f;
-    f.Exec(QStringLiteral("INSERT INTO Adressen (name, ort) VALUES ('Hans Muster', 'Ulm'), ('Eva Beispiel', 'Bonn')"));
-    f.Exec(QString::fromUtf8("INSERT INTO Vidovuzev (id, status, geschlecht, rechts, links, rasse, züchter, verkaufzüchter) "
-                             "VALUES (1, 'E', 0, 'A1', '11', 'Rex', 'Hans Muster', 'Eva Beispiel'), "
-                             "(2, 'E', 1, 'A1', '12', 'Rex', 'Eva Beispiel', 'Hans Muster')"));
+    f.AddBreeder(QStringLiteral("Hans Muster"), QString(), QStringLiteral("Ulm"));
+    f.AddBreeder(QStringLiteral("Eva Beispiel"), QString(), QStringLiteral("Bonn"));
+    f.AddAnimal({{QStringLiteral("id"), 1}, {QStringLiteral("status"), QStringLiteral("E")}, {QStringLiteral("geschlecht"), 0},
+                 {QStringLiteral("rechts"), QStringLiteral("A1")}, {QStringLiteral("links"), QStringLiteral("11")},
+                 {QStringLiteral("rasse"), QStringLiteral("Rex")}, {QString::fromUtf8("züchter"), QStringLiteral("Hans Muster")},
+                 {QString::fromUtf8("verkaufzüchter"), QStringLiteral("Eva Beispiel")}});
+    f.AddAnimal({{QStringLiteral("id"), 2}, {QStringLiteral("status"), QStringLiteral("E")}, {QStringLiteral("geschlecht"), 1},
+                 {QStringLiteral("rechts"), QStringLiteral("A1")}, {QStringLiteral("links"), QStringLiteral("12")},
+                 {QStringLiteral("rasse"), QStringLiteral("Rex")}, {QString::fromUtf8("züchter"), QStringLiteral("Eva Beispiel")},
+                 {QString::fromUtf8("verkaufzüchter"), QStringLiteral("Hans Muster")}});
     f.Exec(QStringLiteral("INSERT INTO Angora (id, besitzer) VALUES (1, 'Hans Muster')"));
     f.Exec(QString::fromUtf8("UPDATE Einstellungen SET züchter='Hans Muster' WHERE id=1"));
 
-    CBreederStore breeders(f.doc->m_db);
+    CBreederStore breeders(f.Doc().m_db);
     QVERIFY(!breeders.NameTaken(QStringLiteral("Hans Mustermann"), QStringLiteral("Hans Muster")));
     breeders.Rename(QStringLiteral("Hans Muster"), QStringLiteral("Hans Mustermann"));
-    QCOMPARE(f.Scalar(QStringLiteral("SELECT ort FROM Adressen WHERE name='Hans Mustermann'")), QStringLiteral("Ulm"));
-    QCOMPARE(f.Scalar(QString::fromUtf8("SELECT züchter FROM Vidovuzev WHERE id=1")), QStringLiteral("Hans Mustermann"));
-    QCOMPARE(f.Scalar(QString::fromUtf8("SELECT verkaufzüchter FROM Vidovuzev WHERE id=2")), QStringLiteral("Hans Mustermann"));
-    QCOMPARE(f.Scalar(QStringLiteral("SELECT besitzer FROM Angora WHERE id=1")), QStringLiteral("Hans Mustermann"));
-    QCOMPARE(f.Scalar(QString::fromUtf8("SELECT züchter FROM Einstellungen WHERE id=1")), QStringLiteral("Hans Mustermann"));
-    QCOMPARE(f.Scalar(QString::fromUtf8("SELECT züchter FROM Vidovuzev WHERE id=2")), QStringLiteral("Eva Beispiel"));
+    QCOMPARE(f.Text(QStringLiteral("SELECT ort FROM Adressen WHERE name='Hans Mustermann'")), QStringLiteral("Ulm"));
+    QCOMPARE(f.Text(QString::fromUtf8("SELECT züchter FROM Vidovuzev WHERE id=1")), QStringLiteral("Hans Mustermann"));
+    QCOMPARE(f.Text(QString::fromUtf8("SELECT verkaufzüchter FROM Vidovuzev WHERE id=2")), QStringLiteral("Hans Mustermann"));
+    QCOMPARE(f.Text(QStringLiteral("SELECT besitzer FROM Angora WHERE id=1")), QStringLiteral("Hans Mustermann"));
+    QCOMPARE(f.Text(QString::fromUtf8("SELECT züchter FROM Einstellungen WHERE id=1")), QStringLiteral("Hans Mustermann"));
+    QCOMPARE(f.Text(QString::fromUtf8("SELECT züchter FROM Vidovuzev WHERE id=2")), QStringLiteral("Eva Beispiel"));
 
     // Names compare without regard to case: another breeder's name is taken, a change of case is not.
     QVERIFY(breeders.NameTaken(QStringLiteral("EVA BEISPIEL"), QStringLiteral("Hans Mustermann")));
@@ -329,28 +327,29 @@ void TestSettings::RenameRefusedOrUndone()
     // The last statement of a rename fails: the ones before it are undone.
     QFETCH(bool, breed);
     SSettingsFixture f;
-    f.Exec(QString::fromUtf8("INSERT INTO Rassen_Persönlich (rasse, kurz) VALUES ('Rex', 'R')"));
-    f.Exec(QStringLiteral("INSERT INTO Adressen (name) VALUES ('Hans')"));
-    f.Exec(QString::fromUtf8("INSERT INTO Vidovuzev (id, status, geschlecht, rechts, links, rasse, züchter) "
-                             "VALUES (1, 'E', 0, 'A1', '11', 'Rex', 'Hans')"));
+    f.AddBreed(QStringLiteral("Rex"), QStringLiteral("R"));
+    f.AddBreeder(QStringLiteral("Hans"));
+    f.AddAnimal({{QStringLiteral("id"), 1}, {QStringLiteral("status"), QStringLiteral("E")}, {QStringLiteral("geschlecht"), 0},
+                 {QStringLiteral("rechts"), QStringLiteral("A1")}, {QStringLiteral("links"), QStringLiteral("11")},
+                 {QStringLiteral("rasse"), QStringLiteral("Rex")}, {QString::fromUtf8("züchter"), QStringLiteral("Hans")}});
     f.Exec(QString::fromUtf8("UPDATE Einstellungen SET rasse='Rex', züchter='Hans' WHERE id=1"));
     f.Exec(QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON Einstellungen BEGIN SELECT RAISE(ABORT, 'kaputt'); END"));
 
     QString error;
     try {
-        CTransaction transaction(f.doc->m_db);
+        CTransaction transaction(f.Doc().m_db);
         if (breed)
-            CBreedStore(f.doc->m_db).Rename(QStringLiteral("Rex"), QStringLiteral("Rex-Zwerg"), QStringLiteral("RZ"));
+            CBreedStore(f.Doc().m_db).Rename(QStringLiteral("Rex"), QStringLiteral("Rex-Zwerg"), QStringLiteral("RZ"));
         else
-            CBreederStore(f.doc->m_db).Rename(QStringLiteral("Hans"), QStringLiteral("Hans Neu"));
+            CBreederStore(f.Doc().m_db).Rename(QStringLiteral("Hans"), QStringLiteral("Hans Neu"));
         transaction.Commit();
     } catch (const CDbError& e) {
         error = e.Text();
     }
     QVERIFY(error.contains(QStringLiteral("kaputt")));
-    QCOMPARE(f.Scalar(QString::fromUtf8("SELECT rasse || züchter FROM Vidovuzev")), QStringLiteral("RexHans"));
-    QCOMPARE(f.Scalar(QString::fromUtf8("SELECT rasse FROM Rassen_Persönlich")), QStringLiteral("Rex"));
-    QCOMPARE(f.Scalar(QStringLiteral("SELECT name FROM Adressen")), QStringLiteral("Hans"));
+    QCOMPARE(f.Text(QString::fromUtf8("SELECT rasse || züchter FROM Vidovuzev")), QStringLiteral("RexHans"));
+    QCOMPARE(f.Text(QString::fromUtf8("SELECT rasse FROM Rassen_Persönlich")), QStringLiteral("Rex"));
+    QCOMPARE(f.Text(QStringLiteral("SELECT name FROM Adressen")), QStringLiteral("Hans"));
 }
 
 QTEST_MAIN(TestSettings)
