@@ -51,13 +51,10 @@ private:
                    const QString& geburt = QString(), int vaterid = -1);
     // Shows the animal on the page as a pick in the overview does.
     void Pick(const QString& rechts, const QString& links, int nListMode = 0, int nStoredId = -1);
-    QString Scalar(const QString& sql, const QVariantList& params = {});
-    int Count(const QString& sql, const QVariantList& params = {}) { return Scalar(sql, params).toInt(); }
     QLineEdit* Edit(const char* id) { return m_pPage->findChild<QLineEdit*>(QString::fromLatin1(id)); }
 
-    std::unique_ptr<CTestProgramDir> m_pDir;
+    std::unique_ptr<CTestDb> m_pDb;
     std::unique_ptr<CTestMessages> m_pMessages;
-    std::unique_ptr<CVidovuzevDoc> m_pDoc;
     std::unique_ptr<CVidovuzevUebersicht> m_pOverview;
     std::unique_ptr<CEigenschaften> m_pSheet;
     CGrunddaten* m_pPage = nullptr;
@@ -66,17 +63,13 @@ private:
 
 void TestSheet::init()
 {
-    m_pDir = std::make_unique<CTestProgramDir>();
+    m_pDb = std::make_unique<CTestDb>();
     m_pMessages = std::make_unique<CTestMessages>();
-    m_pDoc = std::make_unique<CVidovuzevDoc>(m_pDir->Path());
-    QVERIFY(m_pDoc->ExecuteSql(m_pDoc->m_db,
-                               QString::fromUtf8("INSERT INTO Rassen_Persönlich (rasse, kurz) VALUES "
-                                                 "('Alaska', 'Al'), ('Widder', 'Wi')")));
-    QVERIFY(m_pDoc->ExecuteSql(m_pDoc->m_db,
-                               QString::fromUtf8("UPDATE Einstellungen SET rechts='K12', züchter='Meier', "
-                                                 "rasse='Alaska' WHERE id=1")));
-    m_pOverview = std::make_unique<CVidovuzevUebersicht>(m_pDoc.get());
-    m_pSheet = std::make_unique<CEigenschaften>(m_pDoc.get());
+    m_pDb->AddBreed(QStringLiteral("Alaska"), QStringLiteral("Al"));
+    m_pDb->AddBreed(QStringLiteral("Widder"), QStringLiteral("Wi"));
+    m_pDb->Exec(QString::fromUtf8("UPDATE Einstellungen SET rechts='K12', züchter='Meier', rasse='Alaska' WHERE id=1"));
+    m_pOverview = std::make_unique<CVidovuzevUebersicht>(&m_pDb->Doc());
+    m_pSheet = std::make_unique<CEigenschaften>(&m_pDb->Doc());
     m_pSheet->m_pOverview = m_pOverview.get();
     m_pSheet->RefreshView();
     m_pPage = m_pSheet->m_pGrunddaten;
@@ -91,30 +84,23 @@ void TestSheet::cleanup()
 {
     m_pSheet.reset();
     m_pOverview.reset();
-    m_pDoc.reset();
+    m_pDb.reset();
     m_pMessages.reset();
-    m_pDir.reset();
 }
 
 void TestSheet::AddAnimal(int id, const QString& status, const QString& rechts, const QString& links,
                           const QString& geburt, int vaterid)
 {
-    QVERIFY(m_pDoc->ExecuteSql(
-        m_pDoc->m_db,
-        QStringLiteral("INSERT INTO Vidovuzev (id, status, geschlecht, rechts, links, sortlinks, rasse, farbe, "
-                       "geburt, vaterid, mutterid) VALUES (?, ?, 0, ?, ?, ?, 'Alaska', 'schwarz', ?, ?, -1)"),
-        {id, status, rechts, links, LeftTattooSortKey(links, geburt), CVidovuzevDoc::DateParam(geburt),
-         vaterid}));
+    m_pDb->AddAnimal({{QStringLiteral("id"), id}, {QStringLiteral("status"), status}, {QStringLiteral("geschlecht"), 0},
+                      {QStringLiteral("rechts"), rechts}, {QStringLiteral("links"), links},
+                      {QStringLiteral("sortlinks"), LeftTattooSortKey(links, geburt)}, {QStringLiteral("rasse"), QStringLiteral("Alaska")},
+                      {QStringLiteral("farbe"), QStringLiteral("schwarz")}, {QStringLiteral("geburt"), CVidovuzevDoc::DateParam(geburt)},
+                      {QStringLiteral("vaterid"), vaterid}, {QStringLiteral("mutterid"), -1}});
 }
 
 void TestSheet::Pick(const QString& rechts, const QString& links, int nListMode, int nStoredId)
 {
     m_pSheet->SelectAnimal(nStoredId, rechts, links, QStringLiteral("Alaska"), static_cast<EListMode>(nListMode));
-}
-
-QString TestSheet::Scalar(const QString& sql, const QVariantList& params)
-{
-    return m_pDoc->QueryScalar(m_pDoc->m_db, sql, params);
 }
 
 void TestSheet::StatusChanges_data()
@@ -162,11 +148,11 @@ void TestSheet::StatusChanges()
     }
 
     const bool bGone = stored.isEmpty();
-    QCOMPARE(Count(QStringLiteral("SELECT count(*) FROM Vidovuzev WHERE id=10")), bGone ? 0 : 1);
+    QCOMPARE(m_pDb->Int(QStringLiteral("SELECT count(*) FROM Vidovuzev WHERE id=10")), bGone ? 0 : 1);
     if (!bGone)
-        QCOMPARE(Scalar(QStringLiteral("SELECT status FROM Vidovuzev WHERE id=10")), stored);
+        QCOMPARE(m_pDb->Text(QStringLiteral("SELECT status FROM Vidovuzev WHERE id=10")), stored);
     // Offspring lose the link only to an animal that is gone.
-    QCOMPARE(Scalar(QStringLiteral("SELECT vaterid FROM Vidovuzev WHERE id=11")), QString(bGone ? "-1" : "10"));
+    QCOMPARE(m_pDb->Text(QStringLiteral("SELECT vaterid FROM Vidovuzev WHERE id=11")), QString(bGone ? "-1" : "10"));
     QCOMPARE(m_pMessages->shown.join('|'), message);
     QCOMPARE(changed.count(), (stored != status || bGone) ? 1 : 0);
 }
@@ -202,20 +188,20 @@ void TestSheet::PickedRowIsWorkedOnById()
 
     if (action == QLatin1String("delete")) {
         QVERIFY(m_pPage->OnDelete());
-        QCOMPARE(Count(QStringLiteral("SELECT count(*) FROM Vidovuzev WHERE id=?"), {picked}), 0);
+        QCOMPARE(m_pDb->Int(QStringLiteral("SELECT count(*) FROM Vidovuzev WHERE id=?"), {picked}), 0);
     } else if (action == QLatin1String("move")) {
         QVERIFY(m_pPage->OnMoveToParents());
-        QCOMPARE(Scalar(QStringLiteral("SELECT status FROM Vidovuzev WHERE id=?"), {picked}), QStringLiteral("E"));
+        QCOMPARE(m_pDb->Text(QStringLiteral("SELECT status FROM Vidovuzev WHERE id=?"), {picked}), QStringLiteral("E"));
     } else {
         // An animal without a left ear gets its tattoo here.
         Edit("1029")->setText(QStringLiteral("5114"));
         Edit("1205")->setText(QStringLiteral("W9"));
         QVERIFY(m_pPage->OnSave());
-        QCOMPARE(Scalar(QStringLiteral("SELECT links || wurf FROM Vidovuzev WHERE id=?"), {picked}),
+        QCOMPARE(m_pDb->Text(QStringLiteral("SELECT links || wurf FROM Vidovuzev WHERE id=?"), {picked}),
                  QStringLiteral("5114W9"));
     }
     // The other animal with the same ears is untouched.
-    QCOMPARE(Scalar(QStringLiteral("SELECT status || coalesce(wurf, '') FROM Vidovuzev WHERE id=?"), {other}),
+    QCOMPARE(m_pDb->Text(QStringLiteral("SELECT status || coalesce(wurf, '') FROM Vidovuzev WHERE id=?"), {other}),
              QString::fromLatin1(other == 20 ? "J" : "A"));
 }
 
@@ -224,7 +210,7 @@ void TestSheet::DeletingAVanishedAnimalStillRefreshes()
     AddAnimal(10, QStringLiteral("E"), QStringLiteral("K12"), QStringLiteral("3012"));
     Pick(QStringLiteral("K12"), QStringLiteral("3012"), 0, 10);
     // Another program instance removed the row meanwhile.
-    QVERIFY(m_pDoc->ExecuteSql(m_pDoc->m_db, QStringLiteral("DELETE FROM Vidovuzev WHERE id=10")));
+    m_pDb->Exec(QStringLiteral("DELETE FROM Vidovuzev WHERE id=10"));
     QSignalSpy changed(m_pSheet.get(), &CEigenschaften::AnimalChanged);
     QVERIFY(m_pPage->OnDelete());
     QCOMPARE(changed.count(), 1);
@@ -233,10 +219,10 @@ void TestSheet::DeletingAVanishedAnimalStillRefreshes()
 
 void TestSheet::DeletedAnimalLeavesThePage()
 {
-    m_pDoc->m_nUser = 1;
+    m_pDb->Doc().m_nUser = 1;
     AddAnimal(10, QStringLiteral("J"), QStringLiteral("K12"), QStringLiteral("3012"));
-    const QString own = m_pDir->File(QStringLiteral("bilder/1-10a.jpg"));
-    const QString firstUser = m_pDir->File(QStringLiteral("bilder/10a.jpg"));
+    const QString own = m_pDb->Dir().File(QStringLiteral("bilder/1-10a.jpg"));
+    const QString firstUser = m_pDb->Dir().File(QStringLiteral("bilder/10a.jpg"));
     for (const QString& path : {own, firstUser}) {
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
@@ -255,7 +241,7 @@ void TestSheet::DeletedAnimalLeavesThePage()
 
     // "Speichern" must not write the deleted animal back as a new parent animal.
     QVERIFY(!m_pPage->OnSave());
-    QCOMPARE(Count(QStringLiteral("SELECT count(*) FROM Vidovuzev")), 0);
+    QCOMPARE(m_pDb->Int(QStringLiteral("SELECT count(*) FROM Vidovuzev")), 0);
     QCOMPARE(m_pMessages->shown.last(), QStringLiteral("Bitte geben Sie die rechte Ohrnummer ein."));
 
     m_pSheet->NewParentAnimal();
@@ -317,9 +303,10 @@ void TestSheet::RepeatedTattoo()
 
     QCOMPARE(shownChoice, preselected);
     QCOMPARE(shownAlt, geburtAlt);
-    QCOMPARE(Scalar(QStringLiteral("SELECT rechts FROM Vidovuzev WHERE id=10")), rechtsAlt);
-    QCOMPARE(Scalar(QStringLiteral("SELECT rechts FROM Vidovuzev WHERE id=11")),
-             rechtsNeu.isEmpty() ? QStringLiteral("-1") : rechtsNeu);
+    QCOMPARE(m_pDb->Text(QStringLiteral("SELECT rechts FROM Vidovuzev WHERE id=10")), rechtsAlt);
+    // No second animal when there is no new tattoo.
+    QCOMPARE(m_pDb->Count(QStringLiteral("Vidovuzev"), QStringLiteral("id=11")), rechtsNeu.isEmpty() ? 0 : 1);
+    QCOMPARE(m_pDb->Text(QStringLiteral("SELECT rechts FROM Vidovuzev WHERE id=11")), rechtsNeu);
     if (choice < 0)
         QCOMPARE(m_pPage->m_nPageMode, 2);
 }
@@ -334,15 +321,15 @@ void TestSheet::StoredIdNeverMeetsItself()
     Edit("1029")->setText(QStringLiteral("4014"));
     QVERIFY(m_pPage->OnSave());
     QCoreApplication::processEvents();
-    QCOMPARE(Scalar(QStringLiteral("SELECT links FROM Vidovuzev WHERE id=20")), QStringLiteral("4014"));
-    QCOMPARE(Scalar(QStringLiteral("SELECT sortlinks FROM Vidovuzev WHERE id=20")),
+    QCOMPARE(m_pDb->Text(QStringLiteral("SELECT links FROM Vidovuzev WHERE id=20")), QStringLiteral("4014"));
+    QCOMPARE(m_pDb->Text(QStringLiteral("SELECT sortlinks FROM Vidovuzev WHERE id=20")),
              QString::number(LeftTattooSortKey(QStringLiteral("4014"), QStringLiteral("02.04.2024"))));
 
     // Saved again, still picked by its id: the animal is no repeated tattoo of itself.
     Edit("1205")->setText(QStringLiteral("W7"));
     QVERIFY(m_pPage->OnSave());
     QCOMPARE(m_nDialogs, 0);
-    QCOMPARE(Scalar(QStringLiteral("SELECT wurf FROM Vidovuzev WHERE id=20")), QStringLiteral("W7"));
+    QCOMPARE(m_pDb->Text(QStringLiteral("SELECT wurf FROM Vidovuzev WHERE id=20")), QStringLiteral("W7"));
 
     // Another animal with that tattoo is one; the young animal picked by its id is the older here.
     AddAnimal(5, QStringLiteral("E"), QStringLiteral("K12"), QStringLiteral("4014"));
@@ -354,9 +341,9 @@ void TestSheet::StoredIdNeverMeetsItself()
     };
     QVERIFY(m_pPage->OnSave());
     QCOMPARE(m_nDialogs, 1);
-    QCOMPARE(Scalar(QStringLiteral("SELECT rechts FROM Vidovuzev WHERE id=20")), QStringLiteral("K12A"));
-    QCOMPARE(Scalar(QStringLiteral("SELECT rechts FROM Vidovuzev WHERE id=5")), QStringLiteral("K12"));
-    QCOMPARE(Count(QStringLiteral("SELECT count(*) FROM Vidovuzev")), 2);
+    QCOMPARE(m_pDb->Text(QStringLiteral("SELECT rechts FROM Vidovuzev WHERE id=20")), QStringLiteral("K12A"));
+    QCOMPARE(m_pDb->Text(QStringLiteral("SELECT rechts FROM Vidovuzev WHERE id=5")), QStringLiteral("K12"));
+    QCOMPARE(m_pDb->Int(QStringLiteral("SELECT count(*) FROM Vidovuzev")), 2);
 }
 
 void TestSheet::NewParentAnimalFromMenu()
@@ -381,10 +368,10 @@ void TestSheet::NewParentAnimalFromMenu()
     QCOMPARE(inserted.count(), 1);
     QCoreApplication::processEvents();
 
-    QVERIFY(m_pDoc->QueryTable(m_pDoc->m_db,
+    QVERIFY(m_pDb->Doc().QueryTable(m_pDb->Doc().m_db,
                                QString::fromUtf8("SELECT status, links, sortlinks, geburt, stammfarbe, züchter, "
                                                  "vaterid FROM Vidovuzev WHERE id=42")));
-    const QVector<QStringList>& r = m_pDoc->m_pResult;
+    const QVector<QStringList>& r = m_pDb->Doc().m_pResult;
     QCOMPARE(r[0][0], QStringLiteral("E"));
     QCOMPARE(r[1][0], QStringLiteral("3023"));
     QCOMPARE(r[2][0], QString::number(LeftTattooSortKey(QStringLiteral("3023"), QStringLiteral("05.03.2022"))));
@@ -392,7 +379,7 @@ void TestSheet::NewParentAnimalFromMenu()
     QCOMPARE(r[4][0], QString::number(0x123456));
     QCOMPARE(r[5][0], QStringLiteral("Meier"));
     QCOMPARE(r[6][0], QStringLiteral("-1"));
-    QCOMPARE(Count(QStringLiteral("SELECT count(*) FROM Adressen WHERE name='Meier'")), 1);
+    QCOMPARE(m_pDb->Int(QStringLiteral("SELECT count(*) FROM Adressen WHERE name='Meier'")), 1);
 
     // The overview lists the new animal at once; the sheet shows it with every tab.
     bool bListed = false;
@@ -415,16 +402,16 @@ void TestSheet::ChangesOfAParentAnimal()
     Edit("1205")->setText(QStringLiteral("W3"));
     QVERIFY(m_pPage->OnSave());
     QCoreApplication::processEvents();
-    QCOMPARE(Count(QStringLiteral("SELECT count(*) FROM Vidovuzev")), 1);
-    QCOMPARE(Count(QString::fromUtf8("SELECT count(*) FROM Vidovuzev WHERE züchter IS NULL AND wurf='W3'")), 1);
-    QCOMPARE(Count(QStringLiteral("SELECT count(*) FROM Adressen")), 0);
+    QCOMPARE(m_pDb->Int(QStringLiteral("SELECT count(*) FROM Vidovuzev")), 1);
+    QCOMPARE(m_pDb->Int(QString::fromUtf8("SELECT count(*) FROM Vidovuzev WHERE züchter IS NULL AND wurf='W3'")), 1);
+    QCOMPARE(m_pDb->Int(QStringLiteral("SELECT count(*) FROM Adressen")), 0);
 
     // A changed right ear is another animal: the first stays as it was.
     Edit("1028")->setText(QStringLiteral("K13"));
     QVERIFY(m_pPage->OnSave());
     QCoreApplication::processEvents();
-    QCOMPARE(Scalar(QStringLiteral("SELECT rechts FROM Vidovuzev WHERE id=10")), QStringLiteral("K12"));
-    QCOMPARE(Scalar(QStringLiteral("SELECT status FROM Vidovuzev WHERE id=11 AND rechts='K13'")), QStringLiteral("E"));
+    QCOMPARE(m_pDb->Text(QStringLiteral("SELECT rechts FROM Vidovuzev WHERE id=10")), QStringLiteral("K12"));
+    QCOMPARE(m_pDb->Text(QStringLiteral("SELECT status FROM Vidovuzev WHERE id=11 AND rechts='K13'")), QStringLiteral("E"));
     QCOMPARE(m_nDialogs, 0);
 }
 
@@ -490,15 +477,14 @@ void TestSheet::BadInput()
         m_pPage->findChild<QComboBox*>(QStringLiteral("1027"))->setCurrentIndex(-1);
     QVERIFY(!m_pPage->OnSave());
     QCOMPARE(m_pMessages->shown, QStringList{message});
-    QCOMPARE(Count(QStringLiteral("SELECT count(*) FROM Vidovuzev")), 0);
-    QCOMPARE(Count(QStringLiteral("SELECT count(*) FROM Adressen")), 0);
+    QCOMPARE(m_pDb->Int(QStringLiteral("SELECT count(*) FROM Vidovuzev")), 0);
+    QCOMPARE(m_pDb->Int(QStringLiteral("SELECT count(*) FROM Adressen")), 0);
 }
 
 void TestSheet::FailedSaveKeepsInput()
 {
-    QVERIFY(m_pDoc->ExecuteSql(m_pDoc->m_db,
-                               QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON Vidovuzev "
-                                              "BEGIN SELECT RAISE(ABORT, 'voll'); END")));
+    m_pDb->Exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON Vidovuzev "
+                               "BEGIN SELECT RAISE(ABORT, 'voll'); END"));
     m_pSheet->NewParentAnimal();
     Edit("1029")->setText(QStringLiteral("3012"));
     Edit("1205")->setText(QStringLiteral("W1"));
@@ -508,7 +494,7 @@ void TestSheet::FailedSaveKeepsInput()
     QCOMPARE(inserted.count(), 0);
     QVERIFY(m_pMessages->shown.value(0).startsWith(QStringLiteral("Das Tier wurde nicht gespeichert.")));
     // One save, one transaction: the new breeder went with the animal.
-    QCOMPARE(Count(QStringLiteral("SELECT count(*) FROM Adressen")), 0);
+    QCOMPARE(m_pDb->Int(QStringLiteral("SELECT count(*) FROM Adressen")), 0);
     QCOMPARE(Edit("1029")->text(), QStringLiteral("3012"));
     QCOMPARE(Edit("1205")->text(), QStringLiteral("W1"));
     QCOMPARE(m_pPage->m_nPageMode, 2);
@@ -542,9 +528,8 @@ void TestSheet::EnterMovesFieldByField()
 void TestSheet::Render()
 {
     AddAnimal(10, QStringLiteral("E"), QStringLiteral("K12"), QStringLiteral("3012"), QStringLiteral("01.03.2020"));
-    QVERIFY(m_pDoc->ExecuteSql(m_pDoc->m_db,
-                               QString::fromUtf8("UPDATE Vidovuzev SET züchter='Meier', kurzbemerk='ruhig', "
-                                                 "stammfarbe=255 WHERE id=10")));
+    m_pDb->Exec(QString::fromUtf8("UPDATE Vidovuzev SET züchter='Meier', kurzbemerk='ruhig', "
+                                  "stammfarbe=255 WHERE id=10"));
     Pick(QStringLiteral("K12"), QStringLiteral("3012"), 2);
     m_pSheet->resize(640, 480);
     const QString out = qEnvironmentVariable("VIDOVUZEV_SHEET_PNG");
@@ -554,7 +539,7 @@ void TestSheet::Render()
     QVERIFY(!m_pPage->m_pBtnElterntier->isHidden());
     QVERIFY(m_pPage->m_pBtnAngora->isHidden());
 
-    QVERIFY(m_pDoc->ExecuteSql(m_pDoc->m_db, QStringLiteral("UPDATE Einstellungen SET angora=1 WHERE id=1")));
+    m_pDb->Exec(QStringLiteral("UPDATE Einstellungen SET angora=1 WHERE id=1"));
     m_pSheet->RefreshView();
     QVERIFY(!m_pPage->m_pBtnAngora->isHidden());
 }
