@@ -129,8 +129,7 @@ private:
             const QString& kurzbemerk = QString(), int stammfarbe = 0);
 
     CTestMessages m_messages;
-    CTestProgramDir m_dir;
-    std::unique_ptr<CVidovuzevDoc> m_pDoc;
+    std::unique_ptr<CTestDb> m_pDb;
     int m_nNextId = 1;
     int m_nUnbekId = -1;
 };
@@ -140,22 +139,20 @@ int TestOverview::Add(const QString& status, int geschlecht, const QString& rech
                       int stammfarbe)
 {
     const int id = m_nNextId++;
-    const bool ok = m_pDoc->ExecuteSql(
-        m_pDoc->m_db,
-        QStringLiteral("INSERT INTO Vidovuzev (id, status, geschlecht, rechts, links, sortlinks, rasse, farbe, "
-                       "geburt, kurzbemerk, mutterid, stammfarbe) VALUES (?, ?, ?, ?, ?, ?, ?, 'weiß', ?, ?, ?, ?)"),
-        {id, status, geschlecht, rechts, links, LeftTattooSortKey(links, geburt), rasse,
-         CVidovuzevDoc::DateParam(geburt), kurzbemerk, mutterid, stammfarbe});
-    if (!ok)
-        qFatal("insert failed: %s", qPrintable(m_pDoc->LastError()));
+    m_pDb->AddAnimal({{QStringLiteral("id"), id}, {QStringLiteral("status"), status}, {QStringLiteral("geschlecht"), geschlecht},
+                      {QStringLiteral("rechts"), rechts}, {QStringLiteral("links"), links},
+                      {QStringLiteral("sortlinks"), LeftTattooSortKey(links, geburt)}, {QStringLiteral("rasse"), rasse},
+                      {QStringLiteral("farbe"), QString::fromUtf8("weiß")}, {QStringLiteral("geburt"), CVidovuzevDoc::DateParam(geburt)},
+                      {QStringLiteral("kurzbemerk"), kurzbemerk}, {QStringLiteral("mutterid"), mutterid},
+                      {QStringLiteral("stammfarbe"), stammfarbe}});
     return id;
 }
 
 void TestOverview::initTestCase()
 {
-    QVERIFY(m_dir.IsValid());
-    m_pDoc = std::make_unique<CVidovuzevDoc>(m_dir.Path());
-    QVERIFY(m_pDoc->ExecuteSql(m_pDoc->m_db, QStringLiteral("UPDATE Einstellungen SET rasse=? WHERE id=1"), {kRiesen}));
+    m_pDb = std::make_unique<CTestDb>();
+    QVERIFY(m_pDb->Dir().IsValid());
+    m_pDb->Exec(QStringLiteral("UPDATE Einstellungen SET rasse=? WHERE id=1"), {kRiesen});
 
     // Parent animals: bucks before does, then right ear (without regard to case), then left ear.
     Add(QStringLiteral("E"), 0, QStringLiteral("Z9"), QStringLiteral("112"));
@@ -181,9 +178,8 @@ void TestOverview::initTestCase()
     // Other breeds.
     Add(QStringLiteral("E"), 0, QStringLiteral("S1"), QStringLiteral("101"), QString(), -1, kSchecken);
     Add(QStringLiteral("E"), 1, QStringLiteral("AL"), QStringLiteral("201"), QString(), -1, QStringLiteral("Alaska"));
-    QVERIFY(m_pDoc->ExecuteSql(m_pDoc->m_db,
-                               QStringLiteral("INSERT INTO Deckliste (ramid, hasid, datum, rasse) VALUES (1, 3, ?, ?)"),
-                               {CVidovuzevDoc::DateParam(QStringLiteral("01.05.2008")), kRiesen}));
+    m_pDb->Exec(QStringLiteral("INSERT INTO Deckliste (ramid, hasid, datum, rasse) VALUES (1, 3, ?, ?)"),
+                {CVidovuzevDoc::DateParam(QStringLiteral("01.05.2008")), kRiesen});
 }
 
 void TestOverview::Lists_data()
@@ -222,7 +218,7 @@ void TestOverview::Lists()
     QFETCH(int, bucks);
     QFETCH(int, does);
 
-    SPanes panes(m_pDoc.get());
+    SPanes panes(&m_pDb->Doc());
     panes.Switch(mode, year);
     CVidovuzevUebersicht& o = *panes.overview;
     QCOMPARE(o.Breed(), kRiesen);
@@ -238,7 +234,7 @@ void TestOverview::Lists()
 
 void TestOverview::RowTexts()
 {
-    SPanes panes(m_pDoc.get());
+    SPanes panes(&m_pDb->Doc());
     CVidovuzevUebersicht& o = *panes.overview;
     // Right after the first show: parent animals of the settings' breed.
     QCOMPARE(int(o.ListMode()), 0);
@@ -266,7 +262,7 @@ void TestOverview::RowTexts()
 
 void TestOverview::YearCombo()
 {
-    SPanes panes(m_pDoc.get());
+    SPanes panes(&m_pDb->Doc());
     CVidovuzevUebersicht& o = *panes.overview;
     const QString current = QString::number(QDate::currentDate().year());
     // Birth years, mating years and the next year for births from November 2006 on.
@@ -280,16 +276,14 @@ void TestOverview::YearCombo()
 
 void TestOverview::KeptBreedIsNeverAPrefixMatch()
 {
-    CTestProgramDir dir;
-    CVidovuzevDoc doc(dir.Path());
+    CTestDb db;
+    int id = 0;
     for (const auto& [status, rasse] : {std::pair{"E", kRiesen}, std::pair{"A", QStringLiteral("Angora")},
                                         std::pair{"A", kSchecken}, std::pair{"E", kSchecken}})
-        QVERIFY(doc.ExecuteSql(doc.m_db,
-                               QStringLiteral("INSERT INTO Vidovuzev (id, status, geschlecht, rechts, links, rasse) "
-                                              "VALUES ((SELECT coalesce(max(id), 0) + 1 FROM Vidovuzev), ?, 0, 'R', "
-                                              "'1', ?)"),
-                               {QString::fromLatin1(status), rasse}));
-    CVidovuzevUebersicht o(&doc);
+        db.AddAnimal({{QStringLiteral("id"), ++id}, {QStringLiteral("status"), QString::fromLatin1(status)},
+                      {QStringLiteral("geschlecht"), 0}, {QStringLiteral("rechts"), QStringLiteral("R")},
+                      {QStringLiteral("links"), QStringLiteral("1")}, {QStringLiteral("rasse"), rasse}});
+    CVidovuzevUebersicht o(&db.Doc());
     o.RefreshView();
     o.ShowList(EListMode::Elterntiere, kRiesen);
     QCOMPARE(o.Breed(), kRiesen);
@@ -307,19 +301,18 @@ void TestOverview::KeptBreedIsNeverAPrefixMatch()
 
 void TestOverview::FailedCountShowsNothing()
 {
-    CTestProgramDir dir;
-    CVidovuzevDoc doc(dir.Path());
-    CVidovuzevUebersicht o(&doc);
+    CTestDb db;
+    CVidovuzevUebersicht o(&db.Doc());
     o.RefreshView();
     QCOMPARE(o.findChild<QLabel*>(QStringLiteral("1133"))->text(), QStringLiteral("0"));
 
-    QVERIFY(doc.ExecuteSql(doc.m_db, QStringLiteral("ALTER TABLE Vidovuzev RENAME TO weg")));
+    db.Exec(QStringLiteral("ALTER TABLE Vidovuzev RENAME TO weg"));
     o.Refill();
     for (const char* id : {"1133", "1134", "1188"})
         QCOMPARE(o.findChild<QLabel*>(QString::fromLatin1(id))->text(), QString());
     QVERIFY(o.Rows().isEmpty());
     QVERIFY(!Items(o.YearCombo()).contains(QStringLiteral("-1")));
-    QVERIFY(doc.ExecuteSql(doc.m_db, QStringLiteral("ALTER TABLE weg RENAME TO Vidovuzev")));
+    db.Exec(QStringLiteral("ALTER TABLE weg RENAME TO Vidovuzev"));
 }
 
 void TestOverview::SelectAndClick_data()
@@ -366,7 +359,7 @@ void TestOverview::SelectAndClick()
     QFETCH(QString, loaded);
     QFETCH(int, taken);
 
-    SPanes panes(m_pDoc.get());
+    SPanes panes(&m_pDb->Doc());
     panes.Switch(mode, mode == 1 ? QStringLiteral("2010") : QString());
     panes.rechts->ShowView(EScreen(screen));
     if (screen == 15)
@@ -392,7 +385,7 @@ void TestOverview::SelectAndClick()
 
 void TestOverview::UnknownLeftEarLoadsById()
 {
-    SPanes panes(m_pDoc.get());
+    SPanes panes(&m_pDb->Doc());
     CGrunddaten* pPage = panes.Sheet()->m_pGrunddaten;
     panes.rechts->ShowView(EScreen(2));
     panes.Switch(1, QStringLiteral("2010"));
@@ -411,7 +404,7 @@ void TestOverview::UnknownLeftEarLoadsById()
 
 void TestOverview::CommandPredicates()
 {
-    SPanes panes(m_pDoc.get());
+    SPanes panes(&m_pDb->Doc());
     CVidovuzevUebersicht& o = *panes.overview;
     panes.rechts->ShowView(EScreen(14)); // no sheet switch while the predicates are probed
 
@@ -441,7 +434,7 @@ void TestOverview::CommandPredicates()
 
 void TestOverview::FilterChangeRefreshesScreenOnShow()
 {
-    SPanes panes(m_pDoc.get());
+    SPanes panes(&m_pDb->Doc());
     CVidovuzevUebersicht& o = *panes.overview;
 
     panes.rechts->ShowView(EScreen(6));
