@@ -102,8 +102,7 @@ private:
     QList<QStringList> Expected(int nPrint) const;
 
     CTestMessages m_messages;
-    CTestProgramDir m_dir;
-    std::unique_ptr<CVidovuzevDoc> m_pDoc;
+    std::unique_ptr<CTestDb> m_pDb;
     std::unique_ptr<CVidovuzevUebersicht> m_pOverview;
     int m_nNextId = 10;
     QHash<int, QStringList> m_animal; // expected cells by animal id
@@ -117,40 +116,32 @@ int TestOverviewPrints::Add(const QString& status, int geschlecht, const QString
                             const QString& kurzbemerk, const QString& notiz, const QString& buyer)
 {
     const int id = m_nNextId++;
-    const bool ok = m_pDoc->ExecuteSql(
-        m_pDoc->m_db,
-        QString::fromUtf8("INSERT INTO Vidovuzev (id, status, geschlecht, rechts, links, sortlinks, rasse, farbe, "
-                          "geburt, kurzbemerk, vaterid, mutterid, notiz, verkaufzüchter) "
-                          "VALUES (?, ?, ?, ?, ?, ?, ?, 'grau', ?, ?, ?, ?, ?, ?)"),
-        {id, status, geschlecht, rechts, links, LeftTattooSortKey(links, geburt), kRiesen,
-         CVidovuzevDoc::DateParam(geburt), kurzbemerk, vaterid, mutterid, notiz,
-         buyer.isEmpty() ? QVariant() : QVariant(buyer)});
-    if (!ok)
-        qFatal("insert failed: %s", qPrintable(m_pDoc->LastError()));
+    m_pDb->AddAnimal({{QStringLiteral("id"), id}, {QStringLiteral("status"), status}, {QStringLiteral("geschlecht"), geschlecht},
+                      {QStringLiteral("rechts"), rechts}, {QStringLiteral("links"), links},
+                      {QStringLiteral("sortlinks"), LeftTattooSortKey(links, geburt)}, {QStringLiteral("rasse"), kRiesen},
+                      {QStringLiteral("farbe"), QStringLiteral("grau")}, {QStringLiteral("geburt"), CVidovuzevDoc::DateParam(geburt)},
+                      {QStringLiteral("kurzbemerk"), kurzbemerk}, {QStringLiteral("vaterid"), vaterid},
+                      {QStringLiteral("mutterid"), mutterid}, {QStringLiteral("notiz"), notiz},
+                      {QString::fromUtf8("verkaufzüchter"), buyer.isEmpty() ? QVariant() : QVariant(buyer)}});
     return id;
 }
 
 void TestOverviewPrints::AddAddress(const QString& name, const QVariant& strasse, const QString& ort,
                                     const QString& telefon, const QString& fax)
 {
-    if (!m_pDoc->ExecuteSql(m_pDoc->m_db,
-                            QString::fromUtf8("INSERT INTO Adressen (name, straße, ort, telefon, fax) VALUES (?, ?, ?, ?, ?)"),
-                            {name, strasse, ort, telefon, fax}))
-        qFatal("insert failed: %s", qPrintable(m_pDoc->LastError()));
+    m_pDb->Exec(QString::fromUtf8("INSERT INTO Adressen (name, straße, ort, telefon, fax) VALUES (?, ?, ?, ?, ?)"),
+                {name, strasse, ort, telefon, fax});
 }
 
 void TestOverviewPrints::initTestCase()
 {
-    QVERIFY(m_dir.IsValid());
+    m_pDb = std::make_unique<CTestDb>();
+    QVERIFY(m_pDb->Dir().IsValid());
     for (int nPrint = AnimalList; nPrint <= BreederList; ++nPrint) {
         const QString name = ProjectName(nPrint);
-        QFile::remove(m_dir.File(QStringLiteral("listen/") + name));
-        QVERIFY2(QFile::copy(QStringLiteral(VIDOVUZEV_SOURCE_DIR "/listen/") + name,
-                             m_dir.File(QStringLiteral("listen/") + name)),
-                 qPrintable(name));
+        QVERIFY2(m_pDb->CopyProject(name), qPrintable(name));
     }
-    m_pDoc = std::make_unique<CVidovuzevDoc>(m_dir.Path());
-    QVERIFY(m_pDoc->ExecuteSql(m_pDoc->m_db, QStringLiteral("UPDATE Einstellungen SET rasse=? WHERE id=1"), {kRiesen}));
+    m_pDb->Exec(QStringLiteral("UPDATE Einstellungen SET rasse=? WHERE id=1"), {kRiesen});
     const QString none;
     const QVariant noId(-1);
 
@@ -218,7 +209,7 @@ void TestOverviewPrints::initTestCase()
         {"Zeller", "Ringweg 3", "99999 Zdorf", "0999 1", ""},
     };
 
-    m_pOverview = std::make_unique<CVidovuzevUebersicht>(m_pDoc.get());
+    m_pOverview = std::make_unique<CVidovuzevUebersicht>(&m_pDb->Doc());
     m_pOverview->resize(420, 700);
     m_pOverview->show();
     m_pOverview->RefreshView();
@@ -291,7 +282,7 @@ void TestOverviewPrints::PrintedRows()
 
     CTestReportUi ui;
     m_messages.shown.clear();
-    RunPrint(m_pDoc.get(), m_pOverview.get(), print);
+    RunPrint(&m_pDb->Doc(), m_pOverview.get(), print);
     QCOMPARE(m_messages.shown, QStringList());
     QCOMPARE(ui.nPreviews, 1);
     QCOMPARE(ui.preview.TableRows(), Expected(print));
@@ -325,7 +316,7 @@ void TestOverviewPrints::Pdf()
     CTestReportUi ui;
     ui.output = EReportOutput::Pdf;
     ui.strFile = dir.filePath(QStringLiteral("liste.pdf"));
-    RunPrint(m_pDoc.get(), m_pOverview.get(), print);
+    RunPrint(&m_pDb->Doc(), m_pOverview.get(), print);
     QVERIFY(QFile::exists(ui.strFile));
 
     const QString text = RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), ui.strFile, QStringLiteral("-")});
@@ -362,7 +353,7 @@ void TestOverviewPrints::CertificateNeedsAFocusedRow()
     Show(0, QString());
     m_messages.shown.clear();
     m_pOverview->List()->SetFocusedItem(-1);
-    COverviewPrints(m_pDoc.get(), m_pOverview.get()).ShowPedigreeCertificate();
+    COverviewPrints(&m_pDb->Doc(), m_pOverview.get()).ShowPedigreeCertificate();
     QCOMPARE(m_messages.shown, QStringList{QString::fromUtf8("Bitte wählen Sie zuvor ein Tier aus!")});
 
     // The focused animal's certificate opens; a separator row opens nothing.
@@ -373,7 +364,7 @@ void TestOverviewPrints::CertificateNeedsAFocusedRow()
     };
     m_messages.shown.clear();
     m_pOverview->List()->SetFocusedItem(0);
-    COverviewPrints(m_pDoc.get(), m_pOverview.get()).ShowPedigreeCertificate();
+    COverviewPrints(&m_pDb->Doc(), m_pOverview.get()).ShowPedigreeCertificate();
     QCOMPARE(m_messages.shown, QStringList());
     const UEBERSICHTZEILE& row = m_pOverview->Rows()[0];
     QCOMPARE(opened, QStringList{QStringLiteral("Abstammungsnachweis: ") + row.cols[1] + QStringLiteral("  ")
@@ -382,17 +373,17 @@ void TestOverviewPrints::CertificateNeedsAFocusedRow()
                                         [](const UEBERSICHTZEILE& each) { return each.id == -1; });
     QVERIFY(separator != m_pOverview->Rows().end());
     m_pOverview->List()->SetFocusedItem(int(separator - m_pOverview->Rows().begin()));
-    COverviewPrints(m_pDoc.get(), m_pOverview.get()).ShowPedigreeCertificate();
+    COverviewPrints(&m_pDb->Doc(), m_pOverview.get()).ShowPedigreeCertificate();
     QCOMPARE(opened.size(), 1);
     m_messages.onExec = nullptr;
 }
 
 void TestOverviewPrints::EmptyAddressBookPrintsNothing()
 {
-    QVERIFY(m_pDoc->ExecuteSql(m_pDoc->m_db, QStringLiteral("DELETE FROM Adressen")));
+    m_pDb->Exec(QStringLiteral("DELETE FROM Adressen"));
     CTestReportUi ui;
     m_messages.shown.clear();
-    COverviewPrints(m_pDoc.get(), m_pOverview.get()).PrintBreederList();
+    COverviewPrints(&m_pDb->Doc(), m_pOverview.get()).PrintBreederList();
     QCOMPARE(ui.nDialogs, 0);
     QCOMPARE(m_messages.shown, QStringList());
 }
