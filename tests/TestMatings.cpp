@@ -33,12 +33,11 @@ const QString kAlaska = QStringLiteral("Alaska");
 // Parent animals of two breeds, a young Rex, and matings over the breeding years
 // 2009 to 2011, stored out of date order; with screens, the real right pane beside
 // the overview, which lists the Rex parent animals with 2010 as its year.
-struct SMatingFixture
+struct SMatingFixture : CTestDb
 {
     explicit SMatingFixture(bool bScreens = true)
     {
-        QFile::copy(QStringLiteral(VIDOVUZEV_SOURCE_DIR "/listen/deckliste.lst"), dir.File(QStringLiteral("listen/deckliste.lst")));
-        doc = std::make_unique<CVidovuzevDoc>(dir.Path());
+        CopyProject(QStringLiteral("deckliste.lst"));
         Exec(QString::fromUtf8("UPDATE Einstellungen SET rechts='K12', züchter='Hans Muster', rasse=? WHERE id=1"), {kRex});
         AddAnimal(1, 'E', 0, QStringLiteral("V1"), QStringLiteral("111"), kRex);
         AddAnimal(2, 'E', 0, QStringLiteral("V2"), QStringLiteral("112"), kRex);
@@ -57,8 +56,8 @@ struct SMatingFixture
         if (!bScreens)
             return;
 
-        overview = std::make_unique<CVidovuzevUebersicht>(doc.get());
-        rechts = std::make_unique<CRechts>(doc.get(), overview.get());
+        overview = std::make_unique<CVidovuzevUebersicht>(&Doc());
+        rechts = std::make_unique<CRechts>(&Doc(), overview.get());
         overview->SetRechts(rechts.get());
         overview->RefreshView();
         overview->ShowList(EListMode::Elterntiere, kRex, QStringLiteral("2010"));
@@ -66,15 +65,12 @@ struct SMatingFixture
         screen = qobject_cast<CDeckliste*>(rechts->View(EScreen::Deckliste));
     }
 
-    void Exec(const QString& sql, const QVariantList& params = {})
-    {
-        QVERIFY2(doc->ExecuteSql(doc->m_db, sql, params), qPrintable(doc->LastError()));
-    }
     void AddAnimal(int id, char status, int sex, const QString& rechts, const QString& links, const QString& rasse)
     {
-        Exec(QString::fromUtf8("INSERT INTO Vidovuzev (id, status, geschlecht, rechts, links, sortlinks, rasse, geburt) "
-                               "VALUES (?, ?, ?, ?, ?, 0, ?, '2010-03-01')"),
-             {id, QString(QLatin1Char(status)), sex, rechts, links, rasse});
+        CTestDb::AddAnimal({{QStringLiteral("id"), id}, {QStringLiteral("status"), QString(QLatin1Char(status))},
+                            {QStringLiteral("geschlecht"), sex}, {QStringLiteral("rechts"), rechts},
+                            {QStringLiteral("links"), links}, {QStringLiteral("sortlinks"), 0},
+                            {QStringLiteral("rasse"), rasse}, {QStringLiteral("geburt"), QStringLiteral("2010-03-01")}});
     }
     void AddMating(int ramid, int hasid, const QString& datum, const QString& rasse, const QString& bemerkung)
     {
@@ -83,7 +79,7 @@ struct SMatingFixture
     }
     int Count(const QString& where, const QVariantList& params = {})
     {
-        return doc->QueryScalar(doc->m_db, QStringLiteral("SELECT count(*) FROM Deckliste WHERE ") + where, params).toInt();
+        return Int(QStringLiteral("SELECT count(*) FROM Deckliste WHERE ") + where, params);
     }
 
     // Marks an entry of a list box as the user does (an empty text clears the mark).
@@ -118,8 +114,6 @@ struct SMatingFixture
     }
 
     CTestMessages messages;
-    CTestProgramDir dir;
-    std::unique_ptr<CVidovuzevDoc> doc;
     std::unique_ptr<CVidovuzevUebersicht> overview;
     std::unique_ptr<CRechts> rechts;
     CDeckliste* screen = nullptr;
@@ -210,7 +204,7 @@ void TestMatings::StoreFilters()
     QFETCH(QStringList, remarks);
     SMatingFixture f(false);
     const QVector<CMating> matings =
-        CMatingStore(f.doc->m_db)
+        CMatingStore(f.Doc().m_db)
             .List(rasse, static_cast<EMatingFilter>(filter), year, animal ? std::optional<qint64>(animal) : std::nullopt);
     QStringList listed;
     for (const CMating& m : matings)
@@ -222,7 +216,7 @@ void TestMatings::StoreFilters()
 void TestMatings::StoreAddAndDelete()
 {
     SMatingFixture f(false);
-    CMatingStore store(f.doc->m_db);
+    CMatingStore store(f.Doc().m_db);
     const QDate day(2012, 5, 1);
     QVERIFY(store.Add(1, 3, day, kRex, QStringLiteral("eins")));
     QVERIFY(!store.Add(1, 3, day, kAlaska, QStringLiteral("zwei")));
@@ -374,7 +368,7 @@ void TestMatings::FailedWritesKeepInput()
     QFETCH(bool, bDelete);
     QFETCH(QString, message);
     SMatingFixture f;
-    const QString before = f.doc->QueryScalar(f.doc->m_db, QStringLiteral("SELECT group_concat(datum || bemerkung) FROM Deckliste"));
+    const QString before = f.Text(QStringLiteral("SELECT group_concat(datum || bemerkung) FROM Deckliste"));
     if (trigger.isEmpty()) {
         // No table to count in: the add must not pass for an update.
         f.Exec(QStringLiteral("ALTER TABLE Deckliste RENAME TO Deckliste_weg"));
@@ -405,7 +399,7 @@ void TestMatings::FailedWritesKeepInput()
     QCOMPARE(f.screen->m_pBemerkung->toPlainText(), QStringLiteral("noch da"));
     if (trigger.isEmpty())
         f.Exec(QStringLiteral("ALTER TABLE Deckliste_weg RENAME TO Deckliste"));
-    QCOMPARE(f.doc->QueryScalar(f.doc->m_db, QStringLiteral("SELECT group_concat(datum || bemerkung) FROM Deckliste")),
+    QCOMPARE(f.Text(QStringLiteral("SELECT group_concat(datum || bemerkung) FROM Deckliste")),
              before);
 }
 
