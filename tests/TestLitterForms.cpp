@@ -99,7 +99,6 @@ private slots:
     void Pdf();
 
 private:
-    void Exec(const QString& sql, const QVariantList& params = {});
     void Add(int id, const QString& status, int geschlecht, const QString& rasse, const QString& rechts,
              const QString& links, const QString& geburt, int vaterid, int mutterid, const QString& farbe,
              const QString& wurf = QString(), const QString& kurzbemerk = QString());
@@ -110,28 +109,23 @@ private:
     void Click(int row);
 
     CTestMessages m_messages;
-    CTestProgramDir m_dir;
-    std::unique_ptr<CVidovuzevDoc> m_pDoc;
+    std::unique_ptr<CTestDb> m_pDb;
     std::unique_ptr<CVidovuzevUebersicht> m_pOverview;
     std::unique_ptr<CRechts> m_pRechts;
     CZuchtmeldung* m_pReport = nullptr;
     CScheckenTieranmeld* m_pSpotted = nullptr;
 };
 
-void TestLitterForms::Exec(const QString& sql, const QVariantList& params)
-{
-    if (!m_pDoc->ExecuteSql(m_pDoc->m_db, sql, params))
-        qFatal("statement failed: %s", qPrintable(m_pDoc->LastError()));
-}
-
 void TestLitterForms::Add(int id, const QString& status, int geschlecht, const QString& rasse, const QString& rechts,
                           const QString& links, const QString& geburt, int vaterid, int mutterid,
                           const QString& farbe, const QString& wurf, const QString& kurzbemerk)
 {
-    Exec(QStringLiteral("INSERT INTO Vidovuzev (id, status, geschlecht, rechts, links, sortlinks, rasse, farbe, "
-                        "geburt, wurf, kurzbemerk, vaterid, mutterid) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-         {id, status, geschlecht, rechts, links, LeftTattooSortKey(links, geburt), rasse, farbe,
-          CVidovuzevDoc::DateParam(geburt), wurf, kurzbemerk, vaterid, mutterid});
+    m_pDb->AddAnimal({{QStringLiteral("id"), id}, {QStringLiteral("status"), status}, {QStringLiteral("geschlecht"), geschlecht},
+                      {QStringLiteral("rechts"), rechts}, {QStringLiteral("links"), links},
+                      {QStringLiteral("sortlinks"), LeftTattooSortKey(links, geburt)}, {QStringLiteral("rasse"), rasse},
+                      {QStringLiteral("farbe"), farbe}, {QStringLiteral("geburt"), CVidovuzevDoc::DateParam(geburt)},
+                      {QStringLiteral("wurf"), wurf}, {QStringLiteral("kurzbemerk"), kurzbemerk},
+                      {QStringLiteral("vaterid"), vaterid}, {QStringLiteral("mutterid"), mutterid}});
 }
 
 void TestLitterForms::AddLitter(int from, int n, int nBucks, const QString& prefix, const QString& geburt,
@@ -145,17 +139,14 @@ void TestLitterForms::AddLitter(int from, int n, int nBucks, const QString& pref
 
 void TestLitterForms::initTestCase()
 {
-    QVERIFY(m_dir.IsValid());
-    for (const QString name : {QStringLiteral("zuchtmeldung.lst"), QStringLiteral("taschecken.lst")}) {
-        QFile::remove(m_dir.File(QStringLiteral("listen/") + name));
-        QVERIFY(QFile::copy(QStringLiteral(VIDOVUZEV_SOURCE_DIR "/listen/") + name,
-                            m_dir.File(QStringLiteral("listen/") + name)));
-    }
-    m_pDoc = std::make_unique<CVidovuzevDoc>(m_dir.Path());
-    Exec(QString::fromUtf8("UPDATE Einstellungen SET rechts='K12', züchter='Hans Muster', rasse=? WHERE id=1"), {kRex});
-    Exec(QString::fromUtf8("DELETE FROM Rassen_Persönlich"));
-    Exec(QString::fromUtf8("INSERT INTO Rassen_Persönlich (rasse, kurz) VALUES (?, 'HO')"), {kHotot});
-    Exec(QStringLiteral("INSERT INTO Adressen (name) VALUES ('Zeller'), ('ahrens')"));
+    m_pDb = std::make_unique<CTestDb>();
+    QVERIFY(m_pDb->Dir().IsValid());
+    for (const QString name : {QStringLiteral("zuchtmeldung.lst"), QStringLiteral("taschecken.lst")})
+        QVERIFY(m_pDb->CopyProject(name));
+    m_pDb->Exec(QString::fromUtf8("UPDATE Einstellungen SET rechts='K12', züchter='Hans Muster', rasse=? WHERE id=1"), {kRex});
+    m_pDb->Exec(QString::fromUtf8("DELETE FROM Rassen_Persönlich"));
+    m_pDb->AddBreed(kHotot, QStringLiteral("HO"));
+    m_pDb->Exec(QStringLiteral("INSERT INTO Adressen (name) VALUES ('Zeller'), ('ahrens')"));
 
     const QString none;
     Add(1, QStringLiteral("E"), 0, kRex, QStringLiteral("V1"), QStringLiteral("111"), none, -1, -1, QStringLiteral("blau"));
@@ -182,8 +173,8 @@ void TestLitterForms::initTestCase()
     AddLitter(120, 4, 2, QStringLiteral("50"), QStringLiteral("05.05.2010"), 32, QStringLiteral("4/4"));
     AddLitter(130, 14, 7, QStringLiteral("60"), QStringLiteral("06.06.2010"), 31, QStringLiteral("14/14"));
 
-    m_pOverview = std::make_unique<CVidovuzevUebersicht>(m_pDoc.get());
-    m_pRechts = std::make_unique<CRechts>(m_pDoc.get(), m_pOverview.get());
+    m_pOverview = std::make_unique<CVidovuzevUebersicht>(&m_pDb->Doc());
+    m_pRechts = std::make_unique<CRechts>(&m_pDb->Doc(), m_pOverview.get());
     m_pOverview->SetRechts(m_pRechts.get());
     m_pOverview->RefreshView();
     m_pReport = qobject_cast<CZuchtmeldung*>(m_pRechts->View(EScreen::Zuchtmeldung));
@@ -288,7 +279,7 @@ void TestLitterForms::OnlyFromTheYoungAnimalList()
 
 void TestLitterForms::StoreReadsYoungByTheirIds()
 {
-    const CLitterFormStore forms(m_pDoc->m_db);
+    const CLitterFormStore forms(m_pDb->Doc().m_db);
     QCOMPARE(forms.ParentTattoos(kRex, false), QStringList{"V1  111"});
     QCOMPARE(forms.ParentTattoos(kRex, true), (QStringList{"M1  211", "M2  212"}));
 
@@ -310,13 +301,15 @@ void TestLitterForms::StoreReadsYoungByTheirIds()
                           head.wurfdatum}),
              (QStringList{"V1", "111", "blau", "M2", "212", "grau", "12.03.2010"}));
     // Parents unknown (-1) or gone: empty, never "-1".
-    Exec(QStringLiteral("INSERT INTO Vidovuzev (id, status, geschlecht, rechts, links, rasse, vaterid, mutterid) "
-                         "VALUES (900, 'J', 0, 'Z', '1', ?, -1, 888)"), {kRex});
+    m_pDb->AddAnimal({{QStringLiteral("id"), 900}, {QStringLiteral("status"), QStringLiteral("J")},
+                      {QStringLiteral("geschlecht"), 0}, {QStringLiteral("rechts"), QStringLiteral("Z")},
+                      {QStringLiteral("links"), QStringLiteral("1")}, {QStringLiteral("rasse"), kRex},
+                      {QStringLiteral("vaterid"), -1}, {QStringLiteral("mutterid"), 888}});
     const ZMKOPF orphan = forms.ReportHead(kHotot, 900);
     QCOMPARE(orphan.rasse, QStringLiteral("HO"));
     QCOMPARE(QStringList({orphan.ramrechts, orphan.ramlinks, orphan.ramfarbe, orphan.hasrechts, orphan.haslinks,
                           orphan.hasfarbe}), QStringList(6, QString()));
-    Exec(QStringLiteral("DELETE FROM Vidovuzev WHERE id=900"));
+    m_pDb->Exec(QStringLiteral("DELETE FROM Vidovuzev WHERE id=900"));
     QCOMPARE(forms.ReportHead(kRex, std::nullopt).wurfdatum, QString());
 
     const ZMKOPF typed = forms.ReportHeadOfParents(kRex, QStringLiteral("V1  111"), QStringLiteral("M1  211"),
