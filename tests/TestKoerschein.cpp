@@ -55,38 +55,32 @@ private:
     void Type(const char* id, const QString& text);
     QStringList PrintTexts(CTestReportUi& ui);
 
-    std::unique_ptr<CTestProgramDir> m_pDir;
+    std::unique_ptr<CTestDb> m_pDb;
     std::unique_ptr<CTestMessages> m_pMessages;
-    std::unique_ptr<CVidovuzevDoc> m_pDoc;
     std::unique_ptr<CVidovuzevUebersicht> m_pOverview;
     std::unique_ptr<CKoerschein> m_pForm;
 };
 
 void TestKoerschein::init()
 {
-    m_pDir = std::make_unique<CTestProgramDir>();
-    QFile::remove(m_pDir->File(QStringLiteral("listen/koerschein.lst")));
-    QVERIFY(QFile::copy(QStringLiteral(VIDOVUZEV_SOURCE_DIR "/listen/koerschein.lst"),
-                        m_pDir->File(QStringLiteral("listen/koerschein.lst"))));
+    m_pDb = std::make_unique<CTestDb>();
+    QVERIFY(m_pDb->CopyProject(QStringLiteral("koerschein.lst")));
     m_pMessages = std::make_unique<CTestMessages>();
-    m_pDoc = std::make_unique<CVidovuzevDoc>(m_pDir->Path());
-    QVERIFY(m_pDoc->ExecuteSql(m_pDoc->m_db,
-                               QString::fromUtf8("INSERT INTO Rassen_Persönlich (rasse, kurz) VALUES "
-                                                 "('alaska', 'Al'), ('Rex', 'Re')")));
-    QVERIFY(m_pDoc->ExecuteSql(m_pDoc->m_db,
-                               QString::fromUtf8("UPDATE Einstellungen SET landesv='LV Hessen', züchter='Meier', "
-                                                 "rasse='Alaska' WHERE id=1")));
-    QVERIFY(m_pDoc->ExecuteSql(m_pDoc->m_db,
-                               QString::fromUtf8("INSERT INTO Adressen (name, straße, ort) VALUES "
-                                                 "('Bauer', 'Hauptstr. 1', '12345 Adorf'), ('Meier', NULL, NULL)")));
+    m_pDb->AddBreed(QStringLiteral("alaska"), QStringLiteral("Al"));
+    m_pDb->AddBreed(QStringLiteral("Rex"), QStringLiteral("Re"));
+    m_pDb->Exec(QString::fromUtf8("UPDATE Einstellungen SET landesv='LV Hessen', züchter='Meier', "
+                                  "rasse='Alaska' WHERE id=1"));
+    m_pDb->AddBreeder(QStringLiteral("Bauer"), QStringLiteral("Hauptstr. 1"), QStringLiteral("12345 Adorf"));
+    // A breeder without an address.
+    m_pDb->Exec(QString::fromUtf8("INSERT INTO Adressen (name, straße, ort) VALUES ('Meier', NULL, NULL)"));
     AddAnimal(10, false, QStringLiteral("K12"), QStringLiteral("35"), kAlaska, QStringLiteral("Bauer"));
     AddAnimal(11, true, QStringLiteral("K12"), QStringLiteral("45"), kAlaska, QString());
     AddAnimal(12, false, QStringLiteral("W1"), QStringLiteral("15"), kWidder, QStringLiteral("Bauer"));
 
-    m_pOverview = std::make_unique<CVidovuzevUebersicht>(m_pDoc.get());
+    m_pOverview = std::make_unique<CVidovuzevUebersicht>(&m_pDb->Doc());
     m_pOverview->RefreshView();
     m_pOverview->ShowList(EListMode::Elterntiere, kAlaska);
-    m_pForm = std::make_unique<CKoerschein>(m_pDoc.get());
+    m_pForm = std::make_unique<CKoerschein>(&m_pDb->Doc());
     m_pForm->m_pOverview = m_pOverview.get();
     m_pForm->RefreshView();
 }
@@ -95,20 +89,19 @@ void TestKoerschein::cleanup()
 {
     m_pForm.reset();
     m_pOverview.reset();
-    m_pDoc.reset();
+    m_pDb.reset();
     m_pMessages.reset();
-    m_pDir.reset();
 }
 
 void TestKoerschein::AddAnimal(int id, bool bHaesin, const QString& rechts, const QString& links,
                                const QString& rasse, const QString& zuechter)
 {
-    QVERIFY(m_pDoc->ExecuteSql(
-        m_pDoc->m_db,
-        QString::fromUtf8("INSERT INTO Vidovuzev (id, status, geschlecht, rechts, links, sortlinks, rasse, farbe, "
-                          "züchter, vaterid, mutterid) VALUES (?, 'E', ?, ?, ?, ?, ?, 'blau', ?, -1, -1)"),
-        {id, bHaesin, rechts, links, LeftTattooSortKey(links, QString()), rasse,
-         zuechter.isEmpty() ? QVariant() : QVariant(zuechter)}));
+    m_pDb->AddAnimal({{QStringLiteral("id"), id}, {QStringLiteral("status"), QStringLiteral("E")},
+                      {QStringLiteral("geschlecht"), bHaesin}, {QStringLiteral("rechts"), rechts}, {QStringLiteral("links"), links},
+                      {QStringLiteral("sortlinks"), LeftTattooSortKey(links, QString())}, {QStringLiteral("rasse"), rasse},
+                      {QStringLiteral("farbe"), QStringLiteral("blau")},
+                      {QString::fromUtf8("züchter"), zuechter.isEmpty() ? QVariant() : QVariant(zuechter)},
+                      {QStringLiteral("vaterid"), -1}, {QStringLiteral("mutterid"), -1}});
 }
 
 int TestKoerschein::RowOf(int id) const
@@ -145,7 +138,7 @@ QStringList TestKoerschein::PrintTexts(CTestReportUi& ui)
 // The right pane hands clicks to the form while it is shown.
 void TestKoerschein::ShownScreenTakesClicks()
 {
-    CRechts rechts(m_pDoc.get(), m_pOverview.get());
+    CRechts rechts(&m_pDb->Doc(), m_pOverview.get());
     QVERIFY(!rechts.CurrentReceiver());
     rechts.ShowView(EScreen::Koerschein);
     auto* pForm = dynamic_cast<CKoerschein*>(rechts.CurrentReceiver());
