@@ -71,9 +71,8 @@ private:
     QString Stored(const QString& column, int id = kBuck);
     CHerdbuch* Pick(int id, const QString& rechts, const QString& links);
 
-    std::unique_ptr<CTestProgramDir> m_pDir;
+    std::unique_ptr<CTestDb> m_pDb;
     std::unique_ptr<CTestMessages> m_pMessages;
-    std::unique_ptr<CVidovuzevDoc> m_pDoc;
     std::unique_ptr<CVidovuzevUebersicht> m_pOverview;
     std::unique_ptr<CEigenschaften> m_pSheet;
     CHerdbuch* m_pPage = nullptr;
@@ -141,20 +140,15 @@ void TestHerdbook::SumPoints()
 
 void TestHerdbook::init()
 {
-    m_pDir = std::make_unique<CTestProgramDir>();
-    QFile::remove(m_pDir->File(QStringLiteral("listen/herdbuch.lst")));
-    QVERIFY(QFile::copy(QStringLiteral(VIDOVUZEV_SOURCE_DIR "/listen/herdbuch.lst"),
-                        m_pDir->File(QStringLiteral("listen/herdbuch.lst"))));
+    m_pDb = std::make_unique<CTestDb>();
+    QVERIFY(m_pDb->CopyProject(QStringLiteral("herdbuch.lst")));
     m_pMessages = std::make_unique<CTestMessages>();
-    m_pDoc = std::make_unique<CVidovuzevDoc>(m_pDir->Path());
-    QVERIFY(m_pDoc->ExecuteSql(m_pDoc->m_db,
-                               QString::fromUtf8("INSERT INTO Rassen_Persönlich (rasse, kurz) VALUES ('Alaska', 'Al')")));
-    QVERIFY(m_pDoc->ExecuteSql(m_pDoc->m_db, QStringLiteral("UPDATE Einstellungen SET landesv=? WHERE id=1"),
-                               {QStringLiteral("LV Hessen")}));
+    m_pDb->AddBreed(QStringLiteral("Alaska"), QStringLiteral("Al"));
+    m_pDb->Exec(QStringLiteral("UPDATE Einstellungen SET landesv=? WHERE id=1"), {QStringLiteral("LV Hessen")});
     AddAnimal(kBuck, false, QStringLiteral("K12"), QStringLiteral("3.5"), QStringLiteral("Bauer"));
     AddAnimal(kDoe, true, QStringLiteral("K12"), QStringLiteral("4.5"), QString());
-    m_pOverview = std::make_unique<CVidovuzevUebersicht>(m_pDoc.get());
-    m_pSheet = std::make_unique<CEigenschaften>(m_pDoc.get());
+    m_pOverview = std::make_unique<CVidovuzevUebersicht>(&m_pDb->Doc());
+    m_pSheet = std::make_unique<CEigenschaften>(&m_pDb->Doc());
     m_pSheet->m_pOverview = m_pOverview.get();
     m_pSheet->RefreshView();
     m_pPage = m_pSheet->m_pHerdbuch;
@@ -166,20 +160,19 @@ void TestHerdbook::cleanup()
 {
     m_pSheet.reset();
     m_pOverview.reset();
-    m_pDoc.reset();
+    m_pDb.reset();
     m_pMessages.reset();
-    m_pDir.reset();
 }
 
 void TestHerdbook::AddAnimal(int id, bool bHaesin, const QString& rechts, const QString& links,
                              const QString& zuechter)
 {
-    QVERIFY(m_pDoc->ExecuteSql(
-        m_pDoc->m_db,
-        QString::fromUtf8("INSERT INTO Vidovuzev (id, status, geschlecht, rechts, links, sortlinks, rasse, farbe, "
-                          "züchter, vaterid, mutterid) VALUES (?, 'E', ?, ?, ?, ?, ?, 'blau', ?, -1, -1)"),
-        {id, bHaesin, rechts, links, LeftTattooSortKey(links, QString()), kRasse,
-         zuechter.isEmpty() ? QVariant() : QVariant(zuechter)}));
+    m_pDb->AddAnimal({{QStringLiteral("id"), id}, {QStringLiteral("status"), QStringLiteral("E")},
+                      {QStringLiteral("geschlecht"), bHaesin}, {QStringLiteral("rechts"), rechts}, {QStringLiteral("links"), links},
+                      {QStringLiteral("sortlinks"), LeftTattooSortKey(links, QString())}, {QStringLiteral("rasse"), kRasse},
+                      {QStringLiteral("farbe"), QStringLiteral("blau")},
+                      {QString::fromUtf8("züchter"), zuechter.isEmpty() ? QVariant() : QVariant(zuechter)},
+                      {QStringLiteral("vaterid"), -1}, {QStringLiteral("mutterid"), -1}});
 }
 
 void TestHerdbook::Type(const char* id, const QString& text)
@@ -193,7 +186,7 @@ void TestHerdbook::Type(const char* id, const QString& text)
 
 QString TestHerdbook::Stored(const QString& column, int id)
 {
-    return m_pDoc->QueryScalar(m_pDoc->m_db, QStringLiteral("SELECT %1 FROM Herdbuch WHERE id=?").arg(column), {id});
+    return m_pDb->Text(QStringLiteral("SELECT %1 FROM Herdbuch WHERE id=?").arg(column), {id});
 }
 
 CHerdbuch* TestHerdbook::Pick(int id, const QString& rechts, const QString& links)
@@ -204,7 +197,7 @@ CHerdbuch* TestHerdbook::Pick(int id, const QString& rechts, const QString& link
 
 void TestHerdbook::StoreReadsBackAndFollowsTheAnimal()
 {
-    CHerdbookStore store(m_pDoc->m_db);
+    CHerdbookStore store(m_pDb->Doc().m_db);
     QVERIFY(!store.Get(kBuck));
 
     CHerdbookRecord record;
@@ -221,12 +214,12 @@ void TestHerdbook::StoreReadsBackAndFollowsTheAnimal()
     record.lpges = QStringLiteral("396");
     store.Save(kBuck, record);
     QCOMPARE(store.Get(kBuck)->lpges, QStringLiteral("396"));
-    QCOMPARE(m_pDoc->QueryScalar(m_pDoc->m_db, QStringLiteral("SELECT count(*) FROM Herdbuch")), QStringLiteral("1"));
+    QCOMPARE(m_pDb->Count(QStringLiteral("Herdbuch")), 1);
 
     // The row follows its animal's id and goes with it.
-    m_pDoc->m_db.Execute(QStringLiteral("UPDATE Vidovuzev SET id=20 WHERE id=?"), {kBuck});
+    m_pDb->Doc().m_db.Execute(QStringLiteral("UPDATE Vidovuzev SET id=20 WHERE id=?"), {kBuck});
     QVERIFY(store.Get(20));
-    m_pDoc->m_db.Execute(QStringLiteral("DELETE FROM Vidovuzev WHERE id=20"));
+    m_pDb->Doc().m_db.Execute(QStringLiteral("DELETE FROM Vidovuzev WHERE id=20"));
     QVERIFY(!store.Get(20));
 }
 
@@ -329,9 +322,8 @@ void TestHerdbook::PrintedForm()
     QFETCH(QVariant, strasse);
     QFETCH(QString, ort);
     QFETCH(QString, zuechter);
-    QVERIFY(m_pDoc->ExecuteSql(m_pDoc->m_db,
-                               QString::fromUtf8("INSERT INTO Adressen (name, straße, ort) VALUES ('Bauer', ?, ?)"),
-                               {strasse, ort.isEmpty() ? QVariant() : QVariant(ort)}));
+    m_pDb->Exec(QString::fromUtf8("INSERT INTO Adressen (name, straße, ort) VALUES ('Bauer', ?, ?)"),
+                {strasse, ort.isEmpty() ? QVariant() : QVariant(ort)});
     Type("1129", QStringLiteral("2"));
     Type("1110", QStringLiteral("95"));
     Type("1019", QStringLiteral("12"));
@@ -424,7 +416,8 @@ void TestHerdbook::LeavingWithUnsavedInputAsks()
     }
     QCOMPARE(m_pMessages->shown.size(), 1);
     QVERIFY(m_pMessages->shown[0].startsWith(QString::fromUtf8("Die Herdbuch-Bewertung wurde geändert.")));
-    QCOMPARE(Stored(QStringLiteral("lp1")), answer == 1 ? QStringLiteral("6") : QStringLiteral("-1"));
+    QCOMPARE(m_pDb->Count(QStringLiteral("Herdbuch"), QStringLiteral("id=%1").arg(kBuck)), answer == 1 ? 1 : 0);
+    QCOMPARE(Stored(QStringLiteral("lp1")), answer == 1 ? QStringLiteral("6") : QString());
 
     // Asked once: coming back shows the stored state without a further question.
     Pick(kBuck, QStringLiteral("K12"), QStringLiteral("3.5"));
