@@ -114,7 +114,6 @@ private slots:
 private:
     int AddAnimal(bool bHaesin, const QString& rechts, const QString& links, const QString& rasse = kAlaska);
     qint64 Store(const CEvaluationRecord& r);
-    int Count(const QString& sql, const QVariantList& params = {});
     // Picks the animal in the sheet and shows the evaluations tab.
     void Open(int id);
     QLineEdit* Edit(const char* id) const { return m_pPage->findChild<QLineEdit*>(QString::fromLatin1(id)); }
@@ -127,9 +126,8 @@ private:
     void ShowOverview(const QString& rasse);
     int OverviewRow(const QString& links) const;
 
-    std::unique_ptr<CTestProgramDir> m_pDir;
+    std::unique_ptr<CTestDb> m_pDb;
     std::unique_ptr<CTestMessages> m_pMessages;
-    std::unique_ptr<CVidovuzevDoc> m_pDoc;
     std::unique_ptr<CVidovuzevUebersicht> m_pOverview;
     std::unique_ptr<CEigenschaften> m_pSheet;
     CBewertung* m_pPage = nullptr;
@@ -138,16 +136,13 @@ private:
 
 void TestEvaluations::init()
 {
-    m_pDir = std::make_unique<CTestProgramDir>();
-    const QString project = m_pDir->File(QStringLiteral("listen/bewertungsliste.lst"));
-    QFile::remove(project);
-    QVERIFY(QFile::copy(QStringLiteral(VIDOVUZEV_SOURCE_DIR "/listen/bewertungsliste.lst"), project));
+    m_pDb = std::make_unique<CTestDb>();
+    QVERIFY(m_pDb->CopyProject(QStringLiteral("bewertungsliste.lst")));
     m_pMessages = std::make_unique<CTestMessages>();
-    m_pDoc = std::make_unique<CVidovuzevDoc>(m_pDir->Path());
-    QVERIFY(m_pDoc->ExecuteSql(m_pDoc->m_db, QString::fromUtf8("INSERT INTO Rassen_Persönlich (rasse, kurz) VALUES "
-                                                               "('Alaska', 'Al'), ('Widder', 'Wi')")));
-    m_pOverview = std::make_unique<CVidovuzevUebersicht>(m_pDoc.get());
-    m_pSheet = std::make_unique<CEigenschaften>(m_pDoc.get());
+    m_pDb->AddBreed(QStringLiteral("Alaska"), QStringLiteral("Al"));
+    m_pDb->AddBreed(QStringLiteral("Widder"), QStringLiteral("Wi"));
+    m_pOverview = std::make_unique<CVidovuzevUebersicht>(&m_pDb->Doc());
+    m_pSheet = std::make_unique<CEigenschaften>(&m_pDb->Doc());
     m_pSheet->m_pOverview = m_pOverview.get();
     m_pSheet->RefreshView();
     m_pPage = m_pSheet->m_pBewertung;
@@ -158,36 +153,30 @@ void TestEvaluations::cleanup()
 {
     m_pSheet.reset();
     m_pOverview.reset();
-    m_pDoc.reset();
+    m_pDb.reset();
     m_pMessages.reset();
-    m_pDir.reset();
 }
 
 int TestEvaluations::AddAnimal(bool bHaesin, const QString& rechts, const QString& links, const QString& rasse)
 {
     const int id = m_nNextId++;
-    if (!m_pDoc->ExecuteSql(m_pDoc->m_db,
-                            QStringLiteral("INSERT INTO Vidovuzev (id, status, geschlecht, rechts, links, sortlinks, "
-                                           "rasse, farbe, vaterid, mutterid) VALUES (?, 'E', ?, ?, ?, ?, ?, 'blau', -1, -1)"),
-                            {id, bHaesin ? 1 : 0, rechts, links, LeftTattooSortKey(links, QString()), rasse}))
-        qFatal("insert failed: %s", qPrintable(m_pDoc->LastError()));
+    m_pDb->AddAnimal({{QStringLiteral("id"), id}, {QStringLiteral("status"), QStringLiteral("E")},
+                      {QStringLiteral("geschlecht"), bHaesin ? 1 : 0}, {QStringLiteral("rechts"), rechts},
+                      {QStringLiteral("links"), links}, {QStringLiteral("sortlinks"), LeftTattooSortKey(links, QString())},
+                      {QStringLiteral("rasse"), rasse}, {QStringLiteral("farbe"), QStringLiteral("blau")},
+                      {QStringLiteral("vaterid"), -1}, {QStringLiteral("mutterid"), -1}});
     return id;
 }
 
 qint64 TestEvaluations::Store(const CEvaluationRecord& r)
 {
-    return CEvaluationStore(m_pDoc->m_db).Insert(r);
-}
-
-int TestEvaluations::Count(const QString& sql, const QVariantList& params)
-{
-    return m_pDoc->QueryScalar(m_pDoc->m_db, sql, params).toInt();
+    return CEvaluationStore(m_pDb->Doc().m_db).Insert(r);
 }
 
 void TestEvaluations::Open(int id)
 {
-    const QString rechts = m_pDoc->QueryScalar(m_pDoc->m_db, QStringLiteral("SELECT rechts FROM Vidovuzev WHERE id=?"), {id});
-    const QString links = m_pDoc->QueryScalar(m_pDoc->m_db, QStringLiteral("SELECT links FROM Vidovuzev WHERE id=?"), {id});
+    const QString rechts = m_pDb->Text(QStringLiteral("SELECT rechts FROM Vidovuzev WHERE id=?"), {id});
+    const QString links = m_pDb->Text(QStringLiteral("SELECT links FROM Vidovuzev WHERE id=?"), {id});
     m_pSheet->SelectAnimal(id, rechts, links, kAlaska, EListMode::Elterntiere);
     m_pSheet->m_pTab->setCurrentIndex(2);
     QCoreApplication::processEvents();
@@ -333,11 +322,11 @@ void TestEvaluations::NumbersAndChanges()
 {
     const int a = AddAnimal(false, QStringLiteral("K12"), QStringLiteral("101"));
     const int b = AddAnimal(true, QStringLiteral("K12"), QStringLiteral("102"));
-    CEvaluationStore store(m_pDoc->m_db);
+    CEvaluationStore store(m_pDb->Doc().m_db);
 
     QCOMPARE(store.Insert(Evaluation(a, QStringLiteral("01.05.2010"), QStringLiteral("Kreisschau"))), qint64(1));
     // Numbers run over the whole table, not per animal.
-    QVERIFY(m_pDoc->ExecuteSql(m_pDoc->m_db, QStringLiteral("UPDATE Bewertungen SET nr=7")));
+    m_pDb->Exec(QStringLiteral("UPDATE Bewertungen SET nr=7"));
     const qint64 nr = store.Insert(Evaluation(b, QStringLiteral("15.03.2010"), QStringLiteral("Ortsschau")));
     QCOMPARE(nr, qint64(8));
 
@@ -372,7 +361,7 @@ void TestEvaluations::EvaluationsOfAnimalsGroupedByAnimal()
 
     // In the order the animals come, each animal's by date; an animal twice counts once,
     // an unknown id gives nothing.
-    const QVector<CEvaluationOfAnimal> rows = CEvaluationStore(m_pDoc->m_db).ForAnimals({b, a, -1, b});
+    const QVector<CEvaluationOfAnimal> rows = CEvaluationStore(m_pDb->Doc().m_db).ForAnimals({b, a, -1, b});
     QStringList kinds;
     for (const CEvaluationOfAnimal& row : rows)
         kinds << row.evaluation.art;
@@ -381,7 +370,7 @@ void TestEvaluations::EvaluationsOfAnimalsGroupedByAnimal()
     QCOMPARE(rows[0].links, QStringLiteral("102"));
     QCOMPARE(rows[2].bHaesin, false);
     QCOMPARE(rows[2].rasse, kAlaska);
-    QCOMPARE(CEvaluationStore(m_pDoc->m_db).ForAnimals({}).size(), 0);
+    QCOMPARE(CEvaluationStore(m_pDb->Doc().m_db).ForAnimals({}).size(), 0);
 }
 
 // ---- Page ----
@@ -436,8 +425,8 @@ void TestEvaluations::TwoEvaluationsAddChangeDelete()
     QCOMPARE(ListRow(0), (QStringList{"15.03.2010", "Kreisschau", "91.0", "b"}));
     QCOMPARE(ListRow(1), (QStringList{"01.05.2010", "Landesschau", "96.0", "sg"}));
     QCOMPARE(Edit("1207")->text(), QString());
-    QCOMPARE(Count(QStringLiteral("SELECT max(nr) FROM Bewertungen")), 3);
-    const CEvaluationRecord march = *CEvaluationStore(m_pDoc->m_db).Get(3);
+    QCOMPARE(m_pDb->Int(QStringLiteral("SELECT max(nr) FROM Bewertungen")), 3);
+    const CEvaluationRecord march = *CEvaluationStore(m_pDb->Doc().m_db).Get(3);
 
     // Change the May evaluation, its date too: the same evaluation changes.
     List()->setCurrentItem(List()->topLevelItem(1));
@@ -449,7 +438,7 @@ void TestEvaluations::TwoEvaluationsAddChangeDelete()
     pAdd->click();
     QCOMPARE(List()->topLevelItemCount(), 2);
     QCOMPARE(ListRow(1), (QStringList{"02.05.2010", "Landesschau", "96.5", "hv"}));
-    QCOMPARE(Count(QStringLiteral("SELECT nr FROM Bewertungen WHERE id=? AND datum='2010-05-02'"), {id}), 2);
+    QCOMPARE(m_pDb->Int(QStringLiteral("SELECT nr FROM Bewertungen WHERE id=? AND datum='2010-05-02'"), {id}), 2);
 
     // Delete it, first answered No.
     List()->setCurrentItem(List()->topLevelItem(1));
@@ -471,9 +460,9 @@ void TestEvaluations::TwoEvaluationsAddChangeDelete()
     Open(id);
     QCOMPARE(List()->topLevelItemCount(), 1);
     QCOMPARE(ListRow(0), (QStringList{"15.03.2010", "Kreisschau", "91.0", "b"}));
-    QCOMPARE(Fields(*CEvaluationStore(m_pDoc->m_db).Get(3)), Fields(march));
+    QCOMPARE(Fields(*CEvaluationStore(m_pDb->Doc().m_db).Get(3)), Fields(march));
     QCOMPARE(march.pkt[0], QStringLiteral("9,0"));
-    QCOMPARE(Count(QStringLiteral("SELECT count(*) FROM Bewertungen")), 2);
+    QCOMPARE(m_pDb->Int(QStringLiteral("SELECT count(*) FROM Bewertungen")), 2);
 }
 
 void TestEvaluations::RefusedSavesKeepInput()
@@ -488,7 +477,7 @@ void TestEvaluations::RefusedSavesKeepInput()
     QVERIFY(!m_pPage->OnAdd());
     QCOMPARE(m_pMessages->shown,
              QStringList{QStringLiteral("Bitte geben Sie Datum, Ausstellungsart und Gesamtpunktzahl ein!")});
-    QCOMPARE(Count(QStringLiteral("SELECT count(*) FROM Bewertungen")), 2);
+    QCOMPARE(m_pDb->Int(QStringLiteral("SELECT count(*) FROM Bewertungen")), 2);
     QCOMPARE(Edit("1004")->text(), QStringLiteral("96.0"));
 
     // A loaded evaluation moved onto the date of another one would take its place.
@@ -499,18 +488,18 @@ void TestEvaluations::RefusedSavesKeepInput()
     QVERIFY(!m_pPage->OnAdd());
     QCOMPARE(m_pMessages->shown.size(), 1);
     QCOMPARE(Edit("1207")->text(), QStringLiteral("01.05.2010"));
-    QCOMPARE(Count(QStringLiteral("SELECT count(*) FROM Bewertungen WHERE datum='2010-03-15'")), 1);
-    QCOMPARE(Count(QStringLiteral("SELECT count(*) FROM Bewertungen WHERE art='Ortsschau'")), 1);
+    QCOMPARE(m_pDb->Int(QStringLiteral("SELECT count(*) FROM Bewertungen WHERE datum='2010-03-15'")), 1);
+    QCOMPARE(m_pDb->Int(QStringLiteral("SELECT count(*) FROM Bewertungen WHERE art='Ortsschau'")), 1);
 
     // Loaded without seven points, the stored grade shows and is stored back unchanged.
-    QVERIFY(m_pDoc->ExecuteSql(m_pDoc->m_db, QStringLiteral("UPDATE Bewertungen SET pkt3='', gesamtpkt='95,0', "
-                                                            "prädikat='hv' WHERE art='Ortsschau'")));
+    m_pDb->Exec(QStringLiteral("UPDATE Bewertungen SET pkt3='', gesamtpkt='95,0', "
+                               "prädikat='hv' WHERE art='Ortsschau'"));
     m_pPage->LoadEvaluations();
     List()->setCurrentItem(List()->topLevelItem(1));
     m_pPage->OnClickList();
     QCOMPARE(m_pPage->findChild<QLabel*>(QStringLiteral("1008"))->text(), QStringLiteral("hv"));
     QVERIFY(m_pPage->OnAdd());
-    QCOMPARE(m_pDoc->QueryScalar(m_pDoc->m_db, QString::fromUtf8("SELECT prädikat FROM Bewertungen WHERE art='Ortsschau'")),
+    QCOMPARE(m_pDb->Text(QString::fromUtf8("SELECT prädikat FROM Bewertungen WHERE art='Ortsschau'")),
              QStringLiteral("hv"));
 }
 
@@ -518,8 +507,8 @@ void TestEvaluations::FailedSaveKeepsInput()
 {
     const int id = AddAnimal(false, QStringLiteral("K12"), QStringLiteral("101"));
     Store(Evaluation(id, QStringLiteral("01.05.2010"), QStringLiteral("Ortsschau")));
-    QVERIFY(m_pDoc->ExecuteSql(m_pDoc->m_db, QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON Bewertungen "
-                                                            "BEGIN SELECT RAISE(ABORT, 'gesperrt'); END")));
+    m_pDb->Exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON Bewertungen "
+                               "BEGIN SELECT RAISE(ABORT, 'gesperrt'); END"));
     Open(id);
     TypeEvaluation(QStringLiteral("15.03.2010"), QStringLiteral("Kreisschau"), {"10", "20", "20", "15", "13", "13", "5"});
     QVERIFY(!m_pPage->OnAdd());
@@ -529,8 +518,8 @@ void TestEvaluations::FailedSaveKeepsInput()
     QCOMPARE(Edit("1207")->text(), QStringLiteral("15.03.2010"));
     QCOMPARE(Edit("1004")->text(), QStringLiteral("96.0"));
     QCOMPARE(List()->topLevelItemCount(), 1);
-    QCOMPARE(Count(QStringLiteral("SELECT count(*) FROM Bewertungen")), 1);
-    QCOMPARE(Count(QStringLiteral("SELECT count(*) FROM Bewertungen WHERE nr=0")), 0);
+    QCOMPARE(m_pDb->Int(QStringLiteral("SELECT count(*) FROM Bewertungen")), 1);
+    QCOMPARE(m_pDb->Int(QStringLiteral("SELECT count(*) FROM Bewertungen WHERE nr=0")), 0);
 }
 
 void TestEvaluations::DeleteWithoutDate()
@@ -552,7 +541,7 @@ void TestEvaluations::CollectAndRemove()
     AddAnimal(false, QStringLiteral("K12"), QStringLiteral("101"));
     AddAnimal(true, QStringLiteral("K12"), QStringLiteral("102"));
     AddAnimal(false, QStringLiteral("W7"), QStringLiteral("201"), kWidder);
-    CBewertungsliste screen(m_pDoc.get());
+    CBewertungsliste screen(&m_pDb->Doc());
     screen.m_pOverview = m_pOverview.get();
     ShowOverview(kAlaska);
     const int separator = OverviewRow(QString());
@@ -599,7 +588,7 @@ void TestEvaluations::PrintGroupsByAnimal()
     Store(Evaluation(c, QStringLiteral("02.01.2011"), QStringLiteral("Bundesschau")));
     Store(Evaluation(b, QStringLiteral("03.01.2009"), QStringLiteral("Jungtierschau")));
 
-    CBewertungsliste screen(m_pDoc.get());
+    CBewertungsliste screen(&m_pDb->Doc());
     screen.m_pOverview = m_pOverview.get();
     ShowOverview(kAlaska);
     for (const char* links : {"101", "102", "101", "103"})
@@ -638,7 +627,7 @@ void TestEvaluations::PrintPdf()
     Store(Evaluation(a, QStringLiteral("20.03.2010"), QStringLiteral("Ortsschau")));
     Store(Evaluation(b, QStringLiteral("03.01.2009"), QStringLiteral("Jungtierschau")));
 
-    CBewertungsliste screen(m_pDoc.get());
+    CBewertungsliste screen(&m_pDb->Doc());
     screen.m_pOverview = m_pOverview.get();
     ShowOverview(kAlaska);
     for (const char* links : {"103", "101", "102"})
@@ -673,7 +662,7 @@ void TestEvaluations::NothingToPrint()
     const int a = AddAnimal(false, QStringLiteral("K12"), QStringLiteral("101"));
     AddAnimal(true, QStringLiteral("K12"), QStringLiteral("102"));
     Store(Evaluation(a, QStringLiteral("01.05.2010"), QStringLiteral("Landesschau")));
-    CBewertungsliste screen(m_pDoc.get());
+    CBewertungsliste screen(&m_pDb->Doc());
     screen.m_pOverview = m_pOverview.get();
     ShowOverview(kAlaska);
 
@@ -683,7 +672,7 @@ void TestEvaluations::NothingToPrint()
     screen.OnPrint(); // an animal without evaluations
     // An animal gone from the database contributes nothing.
     screen.TakeOverviewRow(OverviewRow(QStringLiteral("101")));
-    QVERIFY(m_pDoc->ExecuteSql(m_pDoc->m_db, QStringLiteral("DELETE FROM Vidovuzev WHERE id=?"), {a}));
+    m_pDb->Exec(QStringLiteral("DELETE FROM Vidovuzev WHERE id=?"), {a});
     screen.OnPrint();
     QCOMPARE(ui.nDialogs, 0);
     QCOMPARE(m_pMessages->shown, QStringList());
