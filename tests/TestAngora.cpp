@@ -79,8 +79,6 @@ private slots:
     void PrintedPdf();
 
 private:
-    void Exec(const QString& sql, const QVariantList& params = {});
-    QString Scalar(const QString& sql, const QVariantList& params = {});
     void AddAnimal(int id, bool bHaesin, const QString& rechts, const QString& links, int vaterid, int mutterid,
                    const QString& zuechter = QString());
     void AddRecord(int id, const QString& jwe4, const QString& wrz4, const QString& pruefstelle = QString(),
@@ -93,47 +91,35 @@ private:
     // Types text into a field and leaves it, as the user does.
     void Type(CAngora& dialog, const char* id, const QString& text);
 
-    std::unique_ptr<CTestProgramDir> m_pDir;
+    std::unique_ptr<CTestDb> m_pDb;
     std::unique_ptr<CTestMessages> m_pMessages;
-    std::unique_ptr<CVidovuzevDoc> m_pDoc;
 };
 
 void TestAngora::init()
 {
-    m_pDir = std::make_unique<CTestProgramDir>();
-    QFile::remove(m_pDir->File(QStringLiteral("listen/angora-leist.lst")));
-    QVERIFY(QFile::copy(QStringLiteral(VIDOVUZEV_SOURCE_DIR "/listen/angora-leist.lst"),
-                        m_pDir->File(QStringLiteral("listen/angora-leist.lst"))));
+    m_pDb = std::make_unique<CTestDb>();
+    QVERIFY(m_pDb->CopyProject(QStringLiteral("angora-leist.lst")));
     m_pMessages = std::make_unique<CTestMessages>();
-    m_pDoc = std::make_unique<CVidovuzevDoc>(m_pDir->Path());
-    Exec(QString::fromUtf8("UPDATE Einstellungen SET angora=1, angorafarbe=0, hbnr='HB-77', landesv='LV Nord' "
-                           "WHERE id=1"));
+    m_pDb->Exec(QString::fromUtf8("UPDATE Einstellungen SET angora=1, angorafarbe=0, hbnr='HB-77', landesv='LV Nord' "
+                                  "WHERE id=1"));
 }
 
 void TestAngora::cleanup()
 {
-    m_pDoc.reset();
+    m_pDb.reset();
     m_pMessages.reset();
-    m_pDir.reset();
-}
-
-void TestAngora::Exec(const QString& sql, const QVariantList& params)
-{
-    QVERIFY2(m_pDoc->ExecuteSql(m_pDoc->m_db, sql, params), qPrintable(m_pDoc->LastError()));
-}
-
-QString TestAngora::Scalar(const QString& sql, const QVariantList& params)
-{
-    return m_pDoc->QueryScalar(m_pDoc->m_db, sql, params);
 }
 
 void TestAngora::AddAnimal(int id, bool bHaesin, const QString& rechts, const QString& links, int vaterid,
                            int mutterid, const QString& zuechter)
 {
-    Exec(QString::fromUtf8("INSERT INTO Vidovuzev (id, status, geschlecht, rechts, links, rasse, farbe, züchter, "
-                           "geburt, wurf, vaterid, mutterid) VALUES (?, 'E', ?, ?, ?, 'Angora', 'weiß', ?, "
-                           "'2020-03-14', '6/5', ?, ?)"),
-         {id, bHaesin ? 1 : 0, rechts, links, zuechter.isEmpty() ? QVariant() : QVariant(zuechter), vaterid, mutterid});
+    m_pDb->AddAnimal({{QStringLiteral("id"), id}, {QStringLiteral("status"), QStringLiteral("E")},
+                      {QStringLiteral("geschlecht"), bHaesin ? 1 : 0}, {QStringLiteral("rechts"), rechts},
+                      {QStringLiteral("links"), links}, {QStringLiteral("rasse"), QStringLiteral("Angora")},
+                      {QStringLiteral("farbe"), QString::fromUtf8("weiß")},
+                      {QString::fromUtf8("züchter"), zuechter.isEmpty() ? QVariant() : QVariant(zuechter)},
+                      {QStringLiteral("geburt"), QStringLiteral("2020-03-14")}, {QStringLiteral("wurf"), QStringLiteral("6/5")},
+                      {QStringLiteral("vaterid"), vaterid}, {QStringLiteral("mutterid"), mutterid}});
 }
 
 void TestAngora::AddRecord(int id, const QString& jwe4, const QString& wrz4, const QString& pruefstelle,
@@ -147,13 +133,13 @@ void TestAngora::AddRecord(int id, const QString& jwe4, const QString& wrz4, con
     r.llbnr = llbnr;
     r.bew = ScoreArray(bew);
     r.bewges = bewges;
-    CAngoraStore(m_pDoc->m_db).Save(r);
+    CAngoraStore(m_pDb->Doc().m_db).Save(r);
 }
 
 void TestAngora::AddFamily()
 {
-    Exec(QString::fromUtf8("INSERT INTO Adressen (name, straße, ort) VALUES ('Meier', 'Wollweg 3', '12345 Adorf'), "
-                           "('Schulz', NULL, '55555 Bdorf')"));
+    m_pDb->Exec(QString::fromUtf8("INSERT INTO Adressen (name, straße, ort) VALUES ('Meier', 'Wollweg 3', '12345 Adorf'), "
+                                  "('Schulz', NULL, '55555 Bdorf')"));
     AddAnimal(4, false, QStringLiteral("GV"), QStringLiteral("11"), -1, -1);
     AddAnimal(5, true, QStringLiteral("GM"), QStringLiteral("12"), -1, -1);
     AddAnimal(6, false, QStringLiteral("MV"), QStringLiteral("13"), -1, -1);
@@ -173,7 +159,7 @@ void TestAngora::AddFamily()
 std::unique_ptr<CAngora> TestAngora::Open(int id)
 {
     auto pDialog = std::make_unique<CAngora>();
-    pDialog->m_pDoc = m_pDoc.get();
+    pDialog->m_pDoc = &m_pDb->Doc();
     pDialog->m_nTierId = id;
     pDialog->OnInitDialog();
     return pDialog;
@@ -380,8 +366,8 @@ void TestAngora::Proposals()
 // Every column survives a save and a second save updates the one row; an empty owner is NULL.
 void TestAngora::StoreRoundTrip()
 {
-    Exec(QStringLiteral("INSERT INTO Adressen (name) VALUES ('Meier')"));
-    CAngoraStore store(m_pDoc->m_db);
+    m_pDb->Exec(QStringLiteral("INSERT INTO Adressen (name) VALUES ('Meier')"));
+    CAngoraStore store(m_pDb->Doc().m_db);
     QVERIFY(!store.Get(9));
     QVERIFY(!store.Summary(9));
 
@@ -439,8 +425,8 @@ void TestAngora::StoreRoundTrip()
     r.bewges.clear();
     r.name = QStringLiteral("Wolke");
     store.Save(r);
-    QCOMPARE(Scalar(QStringLiteral("SELECT count(*) FROM Angora WHERE id=9")), QStringLiteral("1"));
-    QCOMPARE(Scalar(QStringLiteral("SELECT count(*) FROM Angora WHERE id=9 AND besitzer IS NULL")), QStringLiteral("1"));
+    QCOMPARE(m_pDb->Text(QStringLiteral("SELECT count(*) FROM Angora WHERE id=9")), QStringLiteral("1"));
+    QCOMPARE(m_pDb->Text(QStringLiteral("SELECT count(*) FROM Angora WHERE id=9 AND besitzer IS NULL")), QStringLiteral("1"));
     QCOMPARE(store.Get(9)->name, QStringLiteral("Wolke"));
     // Without evaluation points the ancestor's evaluation prints empty.
     QCOMPARE(store.Summary(9)->bewert, QString());
@@ -456,10 +442,10 @@ void TestAngora::OpenersNeedAStoredAnimal()
         nOpened = pAngora ? pAngora->m_nTierId : -2;
         return int(QDialog::Rejected);
     };
-    CAngora::Run(nullptr, m_pDoc.get(), -1);
+    CAngora::Run(nullptr, &m_pDb->Doc(), -1);
     QCOMPARE(m_pMessages->shown, QStringList{"Bitte Speichern Sie zuvor dieses Tier ab!"});
     QCOMPARE(nOpened, qint64(-1));
-    CAngora::Run(nullptr, m_pDoc.get(), 1);
+    CAngora::Run(nullptr, &m_pDb->Doc(), 1);
     QCOMPARE(nOpened, qint64(1));
     QCOMPARE(m_pMessages->shown.size(), 1);
 }
@@ -474,7 +460,7 @@ void TestAngora::PagesOpenTheirAnimalsRecord()
         return int(QDialog::Rejected);
     };
 
-    CGrunddaten master(nullptr, m_pDoc.get());
+    CGrunddaten master(nullptr, &m_pDb->Doc());
     master.InitControls();
     master.Pick(-1, QStringLiteral("MU"), QStringLiteral("22"), QStringLiteral("Angora"), false);
     master.LoadAnimal();
@@ -485,7 +471,7 @@ void TestAngora::PagesOpenTheirAnimalsRecord()
     QCOMPARE(opened, QList<qint64>{3});
 
     // The pedigree page opens the record of the position in its fields.
-    CAbstammung pedigree(m_pDoc.get());
+    CAbstammung pedigree(&m_pDb->Doc());
     pedigree.m_nTierId = 1;
     pedigree.LoadPedigree();
     auto* pPedigreeButton = pedigree.findChild<QPushButton*>(QStringLiteral("1016"));
@@ -519,7 +505,7 @@ void TestAngora::NewRecordProposesOwnerAndAverages()
     QCOMPARE(d.m_Summaries[1].bewert, QStringLiteral("20,0/19,0/14,5/14,5/14,5/10,0/5,0 => 97.5"));
 
     // A stored value is never proposed again.
-    Exec(QStringLiteral("INSERT INTO Angora (id, ewrz, ejwe) VALUES (1, '1400', '')"));
+    m_pDb->Exec(QStringLiteral("INSERT INTO Angora (id, ewrz, ejwe) VALUES (1, '1400', '')"));
     const std::unique_ptr<CAngora> pAgain = Open(1);
     QCOMPARE(Edit(*pAgain, "1097")->text(), QString());
     QCOMPARE(Edit(*pAgain, "1098")->text(), QStringLiteral("1400"));
@@ -581,9 +567,9 @@ void TestAngora::SaveAddsOwnerAndStores()
         QCOMPARE(m_pMessages->shown, QStringList());
         QCOMPARE(d.result(), int(QDialog::Accepted));
     }
-    QCOMPARE(Scalar(QStringLiteral("SELECT count(*) FROM Adressen WHERE name='Neuer Besitzer' AND ort IS NULL")),
+    QCOMPARE(m_pDb->Text(QStringLiteral("SELECT count(*) FROM Adressen WHERE name='Neuer Besitzer' AND ort IS NULL")),
              QStringLiteral("1"));
-    const std::optional<CAngoraRecord> stored = CAngoraStore(m_pDoc->m_db).Get(1);
+    const std::optional<CAngoraRecord> stored = CAngoraStore(m_pDb->Doc().m_db).Get(1);
     QVERIFY(stored);
     QCOMPARE(stored->name, QStringLiteral("Flocke"));
     QCOMPARE(stored->wrz[3], QStringLiteral("1970"));
@@ -592,25 +578,25 @@ void TestAngora::SaveAddsOwnerAndStores()
     QCOMPARE(stored->leistpkt, QStringLiteral("70"));
 
     // A known owner adds no address; the reopened record shows what was stored.
-    const int nAddresses = Scalar(QStringLiteral("SELECT count(*) FROM Adressen")).toInt();
+    const int nAddresses = m_pDb->Text(QStringLiteral("SELECT count(*) FROM Adressen")).toInt();
     {
         const std::unique_ptr<CAngora> pDialog = Open(1);
         QCOMPARE(pDialog->findChild<QComboBox*>(QStringLiteral("1102"))->currentText(), QStringLiteral("Neuer Besitzer"));
         QCOMPARE(Edit(*pDialog, "1233")->text(), QStringLiteral("Flocke"));
         QVERIFY(pDialog->OnSave());
     }
-    QCOMPARE(Scalar(QStringLiteral("SELECT count(*) FROM Adressen")).toInt(), nAddresses);
-    QCOMPARE(Scalar(QStringLiteral("SELECT count(*) FROM Angora WHERE id=1")), QStringLiteral("1"));
+    QCOMPARE(m_pDb->Text(QStringLiteral("SELECT count(*) FROM Adressen")).toInt(), nAddresses);
+    QCOMPARE(m_pDb->Text(QStringLiteral("SELECT count(*) FROM Angora WHERE id=1")), QStringLiteral("1"));
 
     // The owner's record goes with his address.
-    Exec(QStringLiteral("DELETE FROM Adressen WHERE name='Neuer Besitzer'"));
-    QCOMPARE(Scalar(QStringLiteral("SELECT count(*) FROM Angora WHERE id=1")), QStringLiteral("0"));
+    m_pDb->Exec(QStringLiteral("DELETE FROM Adressen WHERE name='Neuer Besitzer'"));
+    QCOMPARE(m_pDb->Text(QStringLiteral("SELECT count(*) FROM Angora WHERE id=1")), QStringLiteral("0"));
 }
 
 void TestAngora::FailedSaveKeepsInput()
 {
     AddAnimal(1, false, QStringLiteral("K12"), QStringLiteral("3012"), -1, -1);
-    Exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON Angora BEGIN SELECT RAISE(ABORT, 'kaputt'); END"));
+    m_pDb->Exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON Angora BEGIN SELECT RAISE(ABORT, 'kaputt'); END"));
     const std::unique_ptr<CAngora> pDialog = Open(1);
     CAngora& d = *pDialog;
     d.findChild<QComboBox*>(QStringLiteral("1102"))->setCurrentText(QStringLiteral("Neu"));
@@ -620,13 +606,13 @@ void TestAngora::FailedSaveKeepsInput()
     QCOMPARE(d.result(), int(QDialog::Rejected));
     QCOMPARE(Edit(d, "1233")->text(), QStringLiteral("Flocke"));
     // The owner's address belonged to the failed save.
-    QCOMPARE(Scalar(QStringLiteral("SELECT count(*) FROM Adressen")), QStringLiteral("0"));
+    QCOMPARE(m_pDb->Text(QStringLiteral("SELECT count(*) FROM Adressen")), QStringLiteral("0"));
 }
 
 void TestAngora::UnreadableRecordIsNotOverwritten()
 {
     AddAnimal(1, false, QStringLiteral("K12"), QStringLiteral("3012"), -1, -1);
-    Exec(QStringLiteral("ALTER TABLE Angora RENAME TO AngoraAlt"));
+    m_pDb->Exec(QStringLiteral("ALTER TABLE Angora RENAME TO AngoraAlt"));
     const std::unique_ptr<CAngora> pDialog = Open(1);
     QCOMPARE(m_pMessages->shown.size(), 1);
     QVERIFY2(m_pMessages->shown[0].startsWith("Der Leistungsnachweis konnte nicht gelesen werden: "),
@@ -665,7 +651,7 @@ void TestAngora::NumbersInGermanForm()
     const bool bSaved = d.OnSave();
     QCOMPARE(bSaved, message.isEmpty());
     QCOMPARE(m_pMessages->shown, message.isEmpty() ? QStringList() : QStringList{message});
-    QCOMPARE(Scalar(QStringLiteral("SELECT count(*) FROM Angora")), bSaved ? QStringLiteral("1") : QStringLiteral("0"));
+    QCOMPARE(m_pDb->Text(QStringLiteral("SELECT count(*) FROM Angora")), bSaved ? QStringLiteral("1") : QStringLiteral("0"));
     QCOMPARE(Edit(d, "1110")->text(), gewicht);
 }
 
@@ -674,7 +660,7 @@ void TestAngora::NumbersInGermanForm()
 void TestAngora::PrintedRecord()
 {
     AddFamily();
-    Exec(QStringLiteral("UPDATE Vidovuzev SET mutterid=-1 WHERE id=1"));
+    m_pDb->Exec(QStringLiteral("UPDATE Vidovuzev SET mutterid=-1 WHERE id=1"));
     const std::unique_ptr<CAngora> pDialog = Open(1);
     CAngora& d = *pDialog;
     d.findChild<QComboBox*>(QStringLiteral("1102"))->setCurrentText(QStringLiteral("Unbekannt"));
