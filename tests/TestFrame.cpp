@@ -102,29 +102,26 @@ private slots:
 private:
     CCountingView* Counting(CMainFrame& frame, int n) { return static_cast<CCountingView*>(frame.Rechts()->View(EScreen(n))); }
 
-    std::unique_ptr<CTestProgramDir> m_pDir;
-    std::unique_ptr<CVidovuzevDoc> m_pDoc;
+    std::unique_ptr<CTestDb> m_pDb;
     std::unique_ptr<CTestMessages> m_pMessages;
 };
 
 void TestFrame::init()
 {
-    m_pDir = std::make_unique<CTestProgramDir>();
-    QVERIFY(m_pDir->IsValid());
-    m_pDoc = std::make_unique<CVidovuzevDoc>(m_pDir->Path());
+    m_pDb = std::make_unique<CTestDb>();
+    QVERIFY(m_pDb->Dir().IsValid());
     m_pMessages = std::make_unique<CTestMessages>();
 }
 
 void TestFrame::cleanup()
 {
     m_pMessages.reset();
-    m_pDoc.reset();
-    m_pDir.reset();
+    m_pDb.reset();
 }
 
 void TestFrame::StartsWithStartScreen()
 {
-    CMainFrame frame(m_pDoc.get());
+    CMainFrame frame(&m_pDb->Doc());
     frame.resize(1200, 800);
     frame.show();
     QVERIFY(QTest::qWaitForWindowExposed(&frame));
@@ -202,7 +199,7 @@ void TestFrame::ScreenCommands()
 {
     QFETCH(int, command);
     QFETCH(int, view);
-    CMainFrame frame(m_pDoc.get());
+    CMainFrame frame(&m_pDb->Doc());
     frame.resize(1200, 800);
     frame.show();
 
@@ -243,7 +240,7 @@ void TestFrame::SwitchSequences()
     QFETCH(int, shown);
     QFETCH(QStringList, refreshed);
 
-    CMainFrame frame(m_pDoc.get(), nullptr, &MakeCountingView);
+    CMainFrame frame(&m_pDb->Doc(), nullptr, &MakeCountingView);
     frame.resize(1200, 800);
     frame.show();
     // Every screen holds input that must survive being hidden.
@@ -270,7 +267,7 @@ void TestFrame::SwitchSequences()
 
 void TestFrame::HandOverToLitterEntry()
 {
-    CMainFrame frame(m_pDoc.get());
+    CMainFrame frame(&m_pDb->Doc());
     auto* pLitter = dynamic_cast<CJungtier*>(frame.Rechts()->View(EScreen(10)));
     QVERIFY(pLitter);
 
@@ -289,7 +286,7 @@ void TestFrame::HandOverToLitterEntry()
 
 void TestFrame::EnterMovesThroughFormFields()
 {
-    CMainFrame frame(m_pDoc.get(), nullptr, &MakeCountingView);
+    CMainFrame frame(&m_pDb->Doc(), nullptr, &MakeCountingView);
     frame.resize(1200, 800);
     frame.show();
     QVERIFY(QTest::qWaitForWindowActive(&frame));
@@ -307,7 +304,7 @@ void TestFrame::EnterMovesThroughFormFields()
 
 void TestFrame::EnterAndEscapeInDialog()
 {
-    CXDialog dlg(nullptr, m_pDoc.get());
+    CXDialog dlg(nullptr, &m_pDb->Doc());
     auto* pLayout = new QVBoxLayout(&dlg);
     auto* pFirst = new QLineEdit;
     auto* pSecond = new QLineEdit;
@@ -336,7 +333,7 @@ void TestFrame::EnterAndEscapeInDialog()
 
 void TestFrame::ScreenMnemonicsWinOverMenu()
 {
-    CMainFrame frame(m_pDoc.get());
+    CMainFrame frame(&m_pDb->Doc());
     frame.resize(1200, 800);
     frame.show();
     QVERIFY(QTest::qWaitForWindowActive(&frame));
@@ -383,7 +380,7 @@ void TestFrame::ScreenMnemonicsWinOverMenu()
 
 void TestFrame::F6MovesBetweenPanes()
 {
-    CMainFrame frame(m_pDoc.get(), nullptr, &MakeCountingView);
+    CMainFrame frame(&m_pDb->Doc(), nullptr, &MakeCountingView);
     frame.resize(1200, 800);
     frame.show();
     QVERIFY(QTest::qWaitForWindowActive(&frame));
@@ -425,16 +422,15 @@ void TestFrame::EnablingRules()
     QFETCH(bool, animalList);
     QFETCH(bool, salesList);
 
-    CMainFrame frame(m_pDoc.get(), nullptr, &MakeCountingView);
+    CMainFrame frame(&m_pDb->Doc(), nullptr, &MakeCountingView);
     for (int i = 0; i < addresses; ++i)
-        QVERIFY(m_pDoc->ExecuteSql(m_pDoc->m_db, QStringLiteral("INSERT INTO Adressen (name) VALUES (?)"),
-                                   {QStringLiteral("Züchter %1").arg(i)}));
+        m_pDb->AddBreeder(QStringLiteral("Züchter %1").arg(i));
     const char* const status[] = {"E", "J", "A"};
     for (int i = 0; i < rows; ++i)
-        QVERIFY(m_pDoc->ExecuteSql(m_pDoc->m_db,
-                                   QStringLiteral("INSERT INTO Vidovuzev (id, status, geschlecht, rechts, links, rasse, "
-                                                  "geburt) VALUES (?, ?, 0, 'R', ?, 'Rex', '2020-05-01')"),
-                                   {100 + i, QString::fromLatin1(status[listMode]), QString::number(i)}));
+        m_pDb->AddAnimal({{QStringLiteral("id"), 100 + i}, {QStringLiteral("status"), QString::fromLatin1(status[listMode])},
+                          {QStringLiteral("geschlecht"), 0}, {QStringLiteral("rechts"), QStringLiteral("R")},
+                          {QStringLiteral("links"), QString::number(i)}, {QStringLiteral("rasse"), QStringLiteral("Rex")},
+                          {QStringLiteral("geburt"), QStringLiteral("2020-05-01")}});
     frame.Overview()->ShowList(static_cast<EListMode>(listMode), QStringLiteral("Rex"), QStringLiteral("2020"));
 
     // The rules are applied when a menu opens.
@@ -449,7 +445,7 @@ void TestFrame::EnablingRules()
 
 void TestFrame::Documentation()
 {
-    CMainFrame frame(m_pDoc.get());
+    CMainFrame frame(&m_pDb->Doc());
     CUrlRecorder recorder;
     QDesktopServices::setUrlHandler(QStringLiteral("file"), &recorder, "Open");
 
@@ -458,7 +454,7 @@ void TestFrame::Documentation()
     QCOMPARE(m_pMessages->shown.size(), 1);
     QVERIFY(m_pMessages->shown.first().contains(QStringLiteral("Tovik5-Doku.html")));
 
-    QFile manual(m_pDir->File(QStringLiteral("Tovik5-Doku.html")));
+    QFile manual(m_pDb->Dir().File(QStringLiteral("Tovik5-Doku.html")));
     QVERIFY(manual.open(QIODevice::WriteOnly));
     manual.close();
     frame.CommandAction(CMainFrame::ID_DOKUMENTATION)->trigger();
@@ -485,14 +481,16 @@ void TestFrame::PrintCommands()
     QFETCH(QString, printed);
     const QDir source(QStringLiteral(VIDOVUZEV_SOURCE_DIR "/listen"));
     for (const QString& name : source.entryList(QDir::Files))
-        QVERIFY(QFile::copy(source.filePath(name), m_pDir->File(QStringLiteral("listen/") + name)));
-    QVERIFY(m_pDoc->ExecuteSql(m_pDoc->m_db, QStringLiteral("INSERT INTO Rassen_Persönlich (rasse, kurz) VALUES ('Alaska', 'Al')")));
-    QVERIFY(m_pDoc->ExecuteSql(m_pDoc->m_db, QStringLiteral("INSERT INTO Adressen (name) VALUES ('Meier')")));
-    QVERIFY(m_pDoc->ExecuteSql(m_pDoc->m_db, QString::fromUtf8(
-        "INSERT INTO Vidovuzev (id, status, geschlecht, rechts, links, rasse, züchter, notiz, vaterid, mutterid) "
-        "VALUES (2, 'E', 0, 'T12', '3012', 'Alaska', 'Meier', 'ruhig', -1, -1)")));
+        QVERIFY(m_pDb->CopyProject(name));
+    m_pDb->AddBreed(QStringLiteral("Alaska"), QStringLiteral("Al"));
+    m_pDb->AddBreeder(QStringLiteral("Meier"));
+    m_pDb->AddAnimal({{QStringLiteral("id"), 2}, {QStringLiteral("status"), QStringLiteral("E")}, {QStringLiteral("geschlecht"), 0},
+                      {QStringLiteral("rechts"), QStringLiteral("T12")}, {QStringLiteral("links"), QStringLiteral("3012")},
+                      {QStringLiteral("rasse"), QStringLiteral("Alaska")}, {QString::fromUtf8("züchter"), QStringLiteral("Meier")},
+                      {QStringLiteral("notiz"), QStringLiteral("ruhig")}, {QStringLiteral("vaterid"), -1},
+                      {QStringLiteral("mutterid"), -1}});
 
-    CMainFrame frame(m_pDoc.get(), nullptr, &MakeCountingView);
+    CMainFrame frame(&m_pDb->Doc(), nullptr, &MakeCountingView);
     frame.Overview()->RefreshView();
     QVERIFY(frame.Overview()->HasRows());
     CTestReportUi ui;
