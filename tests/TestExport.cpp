@@ -65,13 +65,12 @@ QByteArray Digest(const QString& path)
 }
 
 // One breeder's installation with the real right pane beside the overview.
-struct SSide
+struct SSide : CTestDb
 {
     SSide()
     {
-        doc = std::make_unique<CVidovuzevDoc>(dir.Path());
-        overview = std::make_unique<CVidovuzevUebersicht>(doc.get());
-        rechts = std::make_unique<CRechts>(doc.get(), overview.get());
+        overview = std::make_unique<CVidovuzevUebersicht>(&Doc());
+        rechts = std::make_unique<CRechts>(&Doc(), overview.get());
         overview->SetRechts(rechts.get());
         overview->RefreshView();
         rechts->ShowView(EScreen::ExportImport);
@@ -92,7 +91,7 @@ struct SSide
         r.geburt = QStringLiteral("01.03.2011");
         r.vaterid = vater;
         r.mutterid = mutter;
-        return CAnimalStore(doc->m_db).Insert(r);
+        return CAnimalStore(Db()).Insert(r);
     }
     void Evaluate(qint64 id, const QString& date, const QString& art)
     {
@@ -100,11 +99,11 @@ struct SSide
         row[1] = id;
         row[2] = QDate::fromString(date, QStringLiteral("dd.MM.yyyy"));
         row[3] = art;
-        CEvaluationStore(doc->m_db).InsertRows({row});
+        CEvaluationStore(Db()).InsertRows({row});
     }
     std::optional<CAnimalRecord> Animal(const QString& rechts, const QString& links) const
     {
-        CAnimalStore store(doc->m_db);
+        CAnimalStore store(Db());
         const std::optional<qint64> id = store.FindId(rechts, links, kRex);
         return id ? store.Get(*id) : std::nullopt;
     }
@@ -116,7 +115,7 @@ struct SSide
             return QStringLiteral("missing");
         QStringList parts;
         for (qint64 id : {r->vaterid, r->mutterid}) {
-            const std::optional<CAnimalRecord> p = CAnimalStore(doc->m_db).Get(id);
+            const std::optional<CAnimalRecord> p = CAnimalStore(Db()).Get(id);
             parts << (p ? p->rechts + QLatin1Char(' ') + p->links : QStringLiteral("-"));
         }
         return parts.join(QStringLiteral(" / "));
@@ -124,14 +123,10 @@ struct SSide
     QStringList Evaluations(const QString& rechts, const QString& links) const
     {
         QStringList out;
-        const std::optional<qint64> id = CAnimalStore(doc->m_db).FindId(rechts, links, kRex);
-        for (const QVariantList& row : CEvaluationStore(doc->m_db).RowsOf({id.value_or(-1)}))
+        const std::optional<qint64> id = CAnimalStore(Db()).FindId(rechts, links, kRex);
+        for (const QVariantList& row : CEvaluationStore(Db()).RowsOf({id.value_or(-1)}))
             out << row[2].toDate().toString(QStringLiteral("dd.MM.yyyy")) + QLatin1Char(' ') + row[3].toString();
         return out;
-    }
-    int Count(const QString& table)
-    {
-        return doc->m_db.Query(QStringLiteral("SELECT count(*) FROM ") + table).rows[0][0].toInt();
     }
     // Clicks the parent animal with these ears in the overview.
     void Choose(const QString& rechts, const QString& links)
@@ -152,8 +147,6 @@ struct SSide
         screen->OpenImportFile();
     }
 
-    CTestProgramDir dir;
-    std::unique_ptr<CVidovuzevDoc> doc;
     std::unique_ptr<CVidovuzevUebersicht> overview;
     std::unique_ptr<CRechts> rechts;
     CExportTovik* screen = nullptr;
@@ -162,8 +155,8 @@ struct SSide
 // A copy of the export template with hand-made animal rows, for files the program never writes.
 QString HandMadeFile(const SSide& side, const QString& name, const QVector<CExportAnimal>& animals)
 {
-    const QString path = side.dir.File(name);
-    QFile::copy(side.dir.File(QStringLiteral("daten/export.mdb")), path);
+    const QString path = side.Dir().File(name);
+    QFile::copy(side.Dir().File(QStringLiteral("daten/export.mdb")), path);
     CDatabase file;
     file.Open(path, kExportConnect);
     for (const CExportAnimal& a : animals)
@@ -325,8 +318,8 @@ void TestExport::RoundTripWithPedigree()
     address.name = muster;
     address.ort = QStringLiteral("Bonn");
     address.notiz = QStringLiteral("privat");
-    CBreederStore(a.doc->m_db).Insert(address);
-    CBreedStore(a.doc->m_db).AddOrUpdatePersonal(kRex, QStringLiteral("Rx"));
+    CBreederStore(a.Db()).Insert(address);
+    CBreedStore(a.Db()).AddOrUpdatePersonal(kRex, QStringLiteral("Rx"));
 
     const qint64 g = a.Add(QStringLiteral("G"), QStringLiteral("101"), EStatus::Ahne);
     const qint64 f1 = a.Add(QStringLiteral("F1"), QStringLiteral("201"), EStatus::Elterntier, g);
@@ -339,17 +332,17 @@ void TestExport::RoundTripWithPedigree()
     a.Evaluate(g, QStringLiteral("02.06.2010"), QStringLiteral("Ortsschau"));
     // An Angora breeder's record of C1, whose owner is known only through the record.
     const QString wolle = QStringLiteral("Peter Wolle");
-    CBreederStore(a.doc->m_db).AddIfNew(wolle);
+    CBreederStore(a.Db()).AddIfNew(wolle);
     QVariantList angora(CSchema::Columns(QStringLiteral("Angora")).size());
     angora[0] = c1;
     angora[1] = QStringLiteral("Flocke");
     angora[2] = wolle;
     angora[19] = 12;
-    CAngoraStore(a.doc->m_db).InsertRow(angora);
+    CAngoraStore(a.Db()).InsertRow(angora);
     for (SSide* side : {&a, &b}) {
-        CSettingsRecord settings = CSettingsStore(side->doc->m_db).Get();
+        CSettingsRecord settings = CSettingsStore(side->Db()).Get();
         settings.bAngora = true;
-        CSettingsStore(side->doc->m_db).Save(settings);
+        CSettingsStore(side->Db()).Save(settings);
         side->screen->RefreshView();
     }
 
@@ -360,7 +353,7 @@ void TestExport::RoundTripWithPedigree()
     a.Choose(QStringLiteral("C2"), QStringLiteral("511"));
     QCOMPARE(a.screen->m_list->count(), 3);
 
-    const QString path = a.dir.File(QStringLiteral("zucht.tvk"));
+    const QString path = a.Dir().File(QStringLiteral("zucht.tvk"));
     messages.fileNames << path;
     a.screen->m_pExecute->click();
     QCOMPARE(messages.shown, QStringList{QStringLiteral("Export erfolgreich!")});
@@ -390,7 +383,7 @@ void TestExport::RoundTripWithPedigree()
     }
 
     b.Add(QStringLiteral("X"), QStringLiteral("999"), EStatus::Elterntier);
-    const qint64 before = CAnimalStore(b.doc->m_db).MaxId();
+    const qint64 before = CAnimalStore(b.Db()).MaxId();
     b.StartImport(path, messages);
     QCOMPARE(b.screen->m_list->count(), 5);
     QCOMPARE(b.screen->m_list->item(0)->text(), QStringLiteral("C1  412"));
@@ -413,20 +406,20 @@ void TestExport::RoundTripWithPedigree()
     QVERIFY(c1b.sortlinks > 0);
     // New ids follow the highest one, parents before their offspring.
     QCOMPARE(b.Animal(QStringLiteral("G"), QStringLiteral("101"))->id, before + 1);
-    QCOMPARE(CAnimalStore(b.doc->m_db).MaxId(), before + 5);
+    QCOMPARE(CAnimalStore(b.Db()).MaxId(), before + 5);
     QCOMPARE(b.Evaluations(QStringLiteral("C1"), QStringLiteral("412")),
              (QStringList{"01.05.2012 Kreisschau", "01.05.2012 Clubschau"}));
     QCOMPARE(b.Evaluations(QStringLiteral("G"), QStringLiteral("101")), QStringList{"02.06.2010 Ortsschau"});
-    QCOMPARE(CBreederStore(b.doc->m_db).AddressLine(muster), QStringLiteral("Bonn"));
-    const QVector<QVariantList> angoraB = CAngoraStore(b.doc->m_db).RowsOf({c1b.id});
+    QCOMPARE(CBreederStore(b.Db()).AddressLine(muster), QStringLiteral("Bonn"));
+    const QVector<QVariantList> angoraB = CAngoraStore(b.Db()).RowsOf({c1b.id});
     QCOMPARE(angoraB.size(), 1);
     QCOMPARE(angoraB[0][1].toString(), QStringLiteral("Flocke"));
     QCOMPARE(angoraB[0][2].toString(), wolle);
     QCOMPARE(angoraB[0][19].toInt(), 12);
-    QCOMPARE(CBreedStore(b.doc->m_db).PersonalBreedsWithShort(),
+    QCOMPARE(CBreedStore(b.Db()).PersonalBreedsWithShort(),
              (QVector<QPair<QString, QString>>{{kRex, QStringLiteral("Rx")}}));
     b.screen->m_pExecute->click(); // the path is gone: a second click takes nothing over
-    QCOMPARE(CAnimalStore(b.doc->m_db).MaxId(), before + 5);
+    QCOMPARE(CAnimalStore(b.Db()).MaxId(), before + 5);
 }
 
 void TestExport::ExistingAnimal_data()
@@ -463,7 +456,7 @@ void TestExport::ExistingAnimal()
     a.screen->m_pAbstammung->setChecked(pedigree);
     a.Choose(QStringLiteral("C1"), QStringLiteral("412"));
     a.Choose(QStringLiteral("D"), QStringLiteral("611"));
-    const QString path = a.dir.File(QStringLiteral("x.tvk"));
+    const QString path = a.Dir().File(QStringLiteral("x.tvk"));
     messages.fileNames << path;
     QVERIFY(a.screen->Export());
 
@@ -512,14 +505,14 @@ void TestExport::RefusedFiles()
     const qint64 c = a.Add(QStringLiteral("C"), QStringLiteral("412"), EStatus::Elterntier, f);
     {
         // Enough rows for a file of many pages, so the damage hits its middle.
-        CTransaction transaction(a.doc->m_db);
+        CTransaction transaction(a.Db());
         for (int i = 0; i < 300; ++i)
             a.Evaluate(c, QDate(2000, 1, 1).addDays(i).toString(QStringLiteral("dd.MM.yyyy")), QStringLiteral("Ortsschau"));
         transaction.Commit();
     }
     a.screen->StartExport();
     a.Choose(QStringLiteral("C"), QStringLiteral("412"));
-    const QString path = a.dir.File(QStringLiteral("x.tvk"));
+    const QString path = a.Dir().File(QStringLiteral("x.tvk"));
     messages.fileNames << path;
     QVERIFY(a.screen->Export());
 
@@ -547,7 +540,7 @@ void TestExport::RefusedFiles()
     }
 
     b.Add(QStringLiteral("X"), QStringLiteral("999"), EStatus::Elterntier);
-    const QByteArray before = b.doc->m_db.Query(QStringLiteral("SELECT group_concat(id || rechts) FROM Vidovuzev"))
+    const QByteArray before = b.Db().Query(QStringLiteral("SELECT group_concat(id || rechts) FROM Vidovuzev"))
                                   .rows[0][0]
                                   .toByteArray();
     messages.shown.clear();
@@ -559,7 +552,7 @@ void TestExport::RefusedFiles()
     QVERIFY(!b.screen->Import());
     QVERIFY(!messages.shown.contains(QStringLiteral("Import erfolgreich!")));
     QVERIFY(messages.shown.last().startsWith(QStringLiteral("Der Import wurde nicht übernommen")));
-    QCOMPARE(b.doc->m_db.Query(QStringLiteral("SELECT group_concat(id || rechts) FROM Vidovuzev")).rows[0][0].toByteArray(),
+    QCOMPARE(b.Db().Query(QStringLiteral("SELECT group_concat(id || rechts) FROM Vidovuzev")).rows[0][0].toByteArray(),
              before);
     QCOMPARE(b.Count(QStringLiteral("Bewertungen")), 0);
 }
@@ -607,15 +600,15 @@ void TestExport::ExportTarget()
     CTestMessages messages;
     SSide a;
     a.Add(QStringLiteral("C"), QStringLiteral("412"), EStatus::Elterntier);
-    QFile::copy(a.dir.File(QStringLiteral("daten/neu.mdb")), a.dir.File(QStringLiteral("daten/tovik2.mdb")));
-    QFile old(a.dir.File(QStringLiteral("alt.tvk")));
+    QFile::copy(a.Dir().File(QStringLiteral("daten/neu.mdb")), a.Dir().File(QStringLiteral("daten/tovik2.mdb")));
+    QFile old(a.Dir().File(QStringLiteral("alt.tvk")));
     QVERIFY(old.open(QIODevice::WriteOnly));
     old.write("alte Datei");
     old.close();
     if (QTest::currentDataTag() == QLatin1String("template missing"))
-        QFile::remove(a.dir.File(QStringLiteral("daten/export.mdb")));
+        QFile::remove(a.Dir().File(QStringLiteral("daten/export.mdb")));
 
-    const QString path = a.dir.File(target);
+    const QString path = a.Dir().File(target);
     const QByteArray before = Digest(path);
     a.screen->StartExport();
     a.Choose(QStringLiteral("C"), QStringLiteral("412"));
@@ -641,16 +634,15 @@ void TestExport::ExportTarget()
 void TestExport::CollectingAndModes()
 {
     CTestMessages messages;
-    CTestProgramDir dir;
-    CVidovuzevDoc doc(dir.Path());
-    CAnimalStore(doc.m_db).Insert([] {
+    CTestDb db;
+    CAnimalStore(db.Db()).Insert([] {
         CAnimalRecord r;
         r.rechts = QStringLiteral("C");
         r.links = QStringLiteral("412");
         r.rasse = kRex;
         return r;
     }());
-    CMainFrame frame(&doc);
+    CMainFrame frame(&db.Doc());
     auto* screen = qobject_cast<CExportTovik*>(frame.Rechts()->View(EScreen::ExportImport));
     QVERIFY(screen);
     frame.Overview()->ShowList(EListMode::Elterntiere, kRex);

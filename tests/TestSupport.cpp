@@ -73,7 +73,7 @@ QColor CTestMessages::ChooseColor(QWidget*, const QColor& initial)
 CTestDb::CTestDb() : m_pDoc(std::make_unique<CVidovuzevDoc>(m_dir.Path())) {}
 CTestDb::~CTestDb() = default;
 
-CDatabase& CTestDb::Db()
+CDatabase& CTestDb::Db() const
 {
     return m_pDoc->m_db;
 }

@@ -83,8 +83,8 @@ class CTestDb
 public:
     CTestDb();
     ~CTestDb();
-    CVidovuzevDoc& Doc() { return *m_pDoc; }
-    CDatabase& Db();
+    CVidovuzevDoc& Doc() const { return *m_pDoc; }
+    CDatabase& Db() const;
     const CTestProgramDir& Dir() const { return m_dir; }
     // Puts the print project listen/<name> of the source tree into the program directory,
     // over an older copy; true when it is there.
