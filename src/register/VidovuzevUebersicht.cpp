@@ -145,19 +145,16 @@ void CVidovuzevUebersicht::RefreshView()
 void CVidovuzevUebersicht::ShowList(EListMode mode, const QString& rasse, const QString& jahr)
 {
     m_listMode = mode;
-    ShowMembers();
-    FillBreedCombo();
-    FillYearCombo();
     m_strRasse = rasse;
     if (!jahr.isEmpty())
         m_strJahr = jahr;
-    ShowMembers();
     FillList();
     emit Refilled();
 }
 
 void CVidovuzevUebersicht::Refill()
 {
+    ReadControls();
     FillList();
 }
 
@@ -241,7 +238,8 @@ void CVidovuzevUebersicht::ReadControls()
 
 void CVidovuzevUebersicht::UpdateCounts()
 {
-    ReadControls();
+    // The combos are refilled around the members; a breed or year no longer there
+    // gives way to what the combo then shows.
     const QString rasse = m_strRasse;
     const QString jahr = m_strJahr;
     FillBreedCombo();
@@ -368,12 +366,14 @@ void CVidovuzevUebersicht::OnListClick(int clicked)
 
 void CVidovuzevUebersicht::OnFilterChanged()
 {
+    ReadControls();
     FillList();
     emit Refilled();
 }
 
 void CVidovuzevUebersicht::OnBreedChanged()
 {
+    ReadControls();
     FillList();
     emit Refilled();
     if (m_pRechts) {
