@@ -58,10 +58,7 @@ void CRechts::ShowView(EScreen screen)
 
 CAnimalReceiver* CRechts::CurrentReceiver() const
 {
-    if (!ScreenInfo(m_current).bTakesRows)
-        return nullptr;
-    auto* pReceiver = dynamic_cast<CAnimalReceiver*>(CurrentScreen());
-    return pReceiver && pReceiver->CollectsOverviewRows() ? pReceiver : nullptr;
+    return CurrentCollects() ? dynamic_cast<CAnimalReceiver*>(CurrentScreen()) : nullptr;
 }
 
 bool CRechts::CurrentCollects() const
