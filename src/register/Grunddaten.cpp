@@ -305,6 +305,15 @@ void CGrunddaten::NewAnimal()
 
 qint64 CGrunddaten::CurrentAnimalId()
 {
+    try {
+        return IdentifiedAnimal();
+    } catch (const CDbError&) {
+        return -1;
+    }
+}
+
+qint64 CGrunddaten::IdentifiedAnimal() const
+{
     // The animal picked keeps its id while its ears and breed are the ones shown: two
     // animals may share them (an ancestor and a young animal with the left ear "unbek.").
     if (m_nStoredId >= 0
@@ -313,11 +322,7 @@ qint64 CGrunddaten::CurrentAnimalId()
                 && m_strLinks.compare(m_strPickedLinks, Qt::CaseInsensitive) == 0
                 && m_strRasse.compare(m_strPickedRasse, Qt::CaseInsensitive) == 0)))
         return m_nStoredId;
-    try {
-        return CAnimalStore(m_pDoc->m_db).FindId(m_strRechts, m_strLinks, m_strRasse).value_or(-1);
-    } catch (const CDbError&) {
-        return -1;
-    }
+    return CAnimalStore(m_pDoc->m_db).FindId(m_strRechts, m_strLinks, m_strRasse).value_or(-1);
 }
 
 void CGrunddaten::Pick(qint64 id, const QString& rechts, const QString& links, const QString& rasse, bool bByStoredId)
@@ -418,13 +423,15 @@ bool CGrunddaten::OnSave()
     m_strGeburt = geburt;
 
     CDatabase& db = m_pDoc->m_db;
-    qint64 id = CurrentAnimalId();
+    qint64 id = -1;
     QString rechts = m_strRechts;
 
     // Another animal with the same tattoo and breed; never the animal itself.
     std::optional<qint64> other;
     std::optional<CAnimalRecord> otherRecord;
     try {
+        // A failed look-up is reported, never taken for a new animal and a second row.
+        id = IdentifiedAnimal();
         if (m_nPageMode == 2 || m_bByStoredId) {
             other = CAnimalStore(db).FindOther(m_strRechts, m_strLinks, m_strRasse, m_bByStoredId ? m_nStoredId : -1);
             if (other)

@@ -81,6 +81,8 @@ protected:
     void reject() override;        // Escape does nothing on this page
 
 private:
+    // CurrentAnimalId that throws CDbError when the look-up fails.
+    qint64 IdentifiedAnimal() const;
     void ShowLineColour();
     void ClearAnimal();
     // The action buttons ("Speichern", "Vidovuzev löschen", "als Elterntier abspeichern",
