@@ -1,4 +1,5 @@
 #include "register/Abstammung.h"
+#include "store/AnimalSaver.h"
 #include "store/AnimalStore.h"
 #include "store/BreedStore.h"
 #include "store/BreederStore.h"
@@ -294,6 +295,7 @@ bool CAbstammung::Save()
     try {
         CTransaction transaction(m_pDoc->m_db);
         CAnimalStore animals(m_pDoc->m_db);
+        CAnimalSaver saver(m_pDoc->m_db);
         CBreederStore breeders(m_pDoc->m_db);
         auto storedId = [&](int position) -> qint64 {
             const TIERDATEN& a = m_Tiere[position];
@@ -339,10 +341,7 @@ bool CAbstammung::Save()
             record.kurzbemerk = animal.kurzbemerk;
             record.vaterid = father;
             record.mutterid = mother;
-            if (stored)
-                animals.Update(record);
-            else
-                animals.Insert(record);
+            saver.Save(record);
         }
         transaction.Commit();
     } catch (const CDbError& error) {
