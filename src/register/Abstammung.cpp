@@ -16,6 +16,7 @@
 #include "register/Angora.h"
 #include "register/AbstammungGross.h"
 #include "register/Pedigree.h"
+#include "register/PedigreeButtons.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -494,24 +495,7 @@ void CAbstammung::FillColourCombo()
 
 void CAbstammung::ColourPositions()
 {
-    const QColor face = palette().color(QPalette::Button);
-    const QColor text = palette().color(QPalette::ButtonText);
-    const QVector<QColor>& colours = Pedigree::PagePalette();
-    const QVector<int> indexes = Pedigree::ColourPositions(m_Tiere, 1, kPositions, int(colours.size()));
-    for (int position = 1; position <= kPositions; ++position) {
-        CClrButton* pButton = m_buttons[position - 1];
-        const TIERDATEN& animal = m_Tiere[position];
-        if (animal.IsComplete()) {
-            pButton->setDown(false);
-            pButton->setText(animal.Text());
-            const int index = indexes[position];
-            pButton->SetColors(text, index == Pedigree::kNoColour ? face : colours[index], face);
-        } else {
-            pButton->setDown(true);
-            pButton->setText(Pedigree::RoleLabel(position));
-            pButton->SetColors(text, face, face);
-        }
-    }
+    ShowPedigreeButtons(m_buttons, m_Tiere, Pedigree::PagePalette(), &Pedigree::RoleLabel);
 }
 
 void CAbstammung::OnDateKillFocus()
