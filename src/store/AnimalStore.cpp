@@ -17,15 +17,6 @@ QVariant BreederOrNull(const QString& name)
     return name.isEmpty() ? QVariant() : QVariant(name);
 }
 
-// Ids as one bound JSON array, read by json_each.
-QString IdArray(const QVector<qint64>& ids)
-{
-    QStringList texts;
-    texts.reserve(ids.size());
-    for (qint64 id : ids)
-        texts << QString::number(id);
-    return QLatin1Char('[') + texts.join(QLatin1Char(',')) + QLatin1Char(']');
-}
 
 } // namespace
 
