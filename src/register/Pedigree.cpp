@@ -1,4 +1,5 @@
 #include "register/Pedigree.h"
+#include "kit/FailedRead.h"
 #include "db/DbError.h"
 #include "kit/VidovuzevDoc.h"
 #include "store/AnimalStore.h"
@@ -35,11 +36,9 @@ QVector<TIERDATEN> LoadPedigree(CVidovuzevDoc& doc, qint64 id, int size)
     QVector<TIERDATEN> tiere = EmptyPedigree(size);
     if (id == -1)
         return tiere;
-    try {
-        tiere[0] = CAnimalStore(doc.m_db).GetAnimal(id).value_or(TIERDATEN());
-    } catch (const CDbError&) {
-        return tiere; // an unreadable animal shows an empty pedigree
-    }
+    // An unreadable animal shows an empty pedigree.
+    if (!TryRead(nullptr, [&] { tiere[0] = CAnimalStore(doc.m_db).GetAnimal(id).value_or(TIERDATEN()); }))
+        return tiere;
     LoadAncestors(doc, tiere, 0);
     return tiere;
 }
@@ -72,11 +71,10 @@ void LoadAncestors(CVidovuzevDoc& doc, QVector<TIERDATEN>& tiere, int start)
             }
         }
         QHash<qint64, TIERDATEN> found;
-        try {
+        // Unreadable ancestors stay empty positions.
+        TryRead(nullptr, [&] {
             found = CAnimalStore(doc.m_db).GetAnimals(ids);
-        } catch (const CDbError&) {
-            // Unreadable ancestors stay empty positions.
-        }
+        });
         for (int i = first; i <= end; ++i) {
             if (!DescendsFrom(i, start))
                 continue;
