@@ -10,6 +10,8 @@
 #include "register/Eigenschaften.h"
 #include "register/ExportTovik.h"
 #include "register/Jungtier.h"
+#include "register/Nachkommen.h"
+#include "register/Verwandschaft.h"
 
 namespace {
 
@@ -48,8 +50,8 @@ const std::vector<CScreenInfo>& Screens()
         {EScreen::ExportImport, "Export / Import", &Make<CExportTovik>, true},
         {EScreen::EinAusgaben, "Einnahmen / Ausgaben", &Placeholder, false},
         {EScreen::Koerschein, "Körschein", &Make<CKoerschein>, true},
-        {EScreen::Vergleich, "Verwandtschaft: Vergleich", &Placeholder, true},
-        {EScreen::Nachkommen, "Nachkommen-Suche", &Placeholder, false},
+        {EScreen::Vergleich, "Verwandtschaft: Vergleich", &Make<CVerwandschaft>, true},
+        {EScreen::Nachkommen, "Nachkommen-Suche", &Make<CNachkommen>, false},
     };
     return screens;
 }
