@@ -1,8 +1,10 @@
 // The kinship comparison: two pedigrees taken from the overview, coloured across both.
 #include "TestSupport.h"
 
+#include "app/Rechts.h"
 #include "controls/ClrButton.h"
 #include "register/Pedigree.h"
+#include "kit/AnimalPick.h"
 #include "register/Verwandschaft.h"
 #include "register/VidovuzevUebersicht.h"
 
@@ -35,7 +37,7 @@ struct Fixture : CTestDb
         overview->RefreshView();
         overview->ShowList(EListMode::Elterntiere, kRex);
         screen = std::make_unique<CVerwandschaft>(&Doc());
-        screen->m_pOverview = overview.get();
+        screen->SetOverview(overview.get());
         screen->RefreshView();
     }
 
@@ -43,7 +45,7 @@ struct Fixture : CTestDb
     {
         const QVector<UEBERSICHTZEILE>& rows = overview->Rows();
         for (int i = 0; i < rows.size(); ++i) {
-            if (rows[i].id == id && (id != -1 || rows[i].cols[0].isEmpty()))
+            if (rows[i].id == id)
                 return i;
         }
         return -1;
@@ -53,7 +55,7 @@ struct Fixture : CTestDb
     void Take(int side, int id)
     {
         screen->findChild<QRadioButton*>(side == 1 ? QStringLiteral("1144") : QStringLiteral("1145"))->setChecked(true);
-        screen->TakeOverviewRow(RowOf(id));
+        HandRow(*overview, *screen, RowOf(id));
     }
 
     // Per position 0 to 14 of a side: the palette index of the button's face, -1 for
@@ -89,12 +91,28 @@ class TestKinship : public QObject
     Q_OBJECT
 
 private slots:
+    void RightPaneHandsClicks();
     void EmptyScreen();
     void FatherAndSon();
     void SameAnimalOnBothSides();
     void ClearingRecolours();
-    void SeparatorAndHiding();
+    void GoneAnimalAndHiding();
 };
+
+// While the comparison is shown, a click in the overview goes to it and loads side 1.
+void TestKinship::RightPaneHandsClicks()
+{
+    Fixture f;
+    CRechts rechts(&f.Doc(), f.overview.get());
+    rechts.ShowView(EScreen::Nachkommen);
+    QVERIFY(!rechts.CurrentCollector());
+    rechts.ShowView(EScreen::Vergleich);
+    auto* pScreen = dynamic_cast<CVerwandschaft*>(rechts.CurrentCollector());
+    QVERIFY(pScreen);
+    emit f.overview->AnimalPicked(*f.overview->PickOfRow(f.RowOf(5)));
+    QCOMPARE(pScreen->m_buttons[0][0]->text(), QStringLiteral("S  5"));
+    QCOMPARE(pScreen->m_buttons[0][1]->text(), QStringLiteral("F  1"));
+}
 
 // Nothing taken: every position pushed with its role, the animal's position without a caption.
 void TestKinship::EmptyScreen()
@@ -155,17 +173,21 @@ void TestKinship::ClearingRecolours()
     QCOMPARE(f.screen->m_buttons[0][0]->text(), QStringLiteral("S  5"));
 }
 
-// A separator row changes nothing; showing the screen again keeps both sides.
-void TestKinship::SeparatorAndHiding()
+// An animal deleted since the overview listed it changes nothing; showing the
+// screen again keeps both sides.
+void TestKinship::GoneAnimalAndHiding()
 {
     Fixture f;
     f.Take(1, 1);
-    const int separator = f.RowOf(-1);
-    QVERIFY(separator >= 0);
-    f.screen->TakeOverviewRow(separator);
+    CAnimalPick gone;
+    gone.id = 5;
+    gone.sex = ESex::Rammler;
+    f.Exec(QStringLiteral("DELETE FROM Vidovuzev WHERE id=5"));
+    f.screen->TakeAnimal(gone);
     QCOMPARE(f.screen->m_buttons[0][0]->text(), QStringLiteral("F  1"));
     f.screen->RefreshView();
     QCOMPARE(f.screen->m_buttons[0][0]->text(), QStringLiteral("F  1"));
+    QCOMPARE(f.Faces(1), Faces({"-1", "-1", "-1", "x", "x", "x", "x", "x", "x", "x", "x", "x", "x", "x", "x"}));
     QVERIFY(f.screen->findChild<QRadioButton*>(QStringLiteral("1144"))->isChecked());
 }
 

@@ -2,7 +2,7 @@
 #include "ReportTestUi.h"
 #include "TestSupport.h"
 
-#include "app/VidovuzevDoc.h"
+#include "kit/VidovuzevDoc.h"
 #include "register/Nachkommen.h"
 #include "register/VidovuzevUebersicht.h"
 #include "store/TattooRules.h"
@@ -49,7 +49,7 @@ struct Fixture : CTestDb
         overview->RefreshView();
         overview->ShowList(EListMode::Elterntiere, kRex);
         screen = std::make_unique<CNachkommen>(&Doc());
-        screen->m_pOverview = overview.get();
+        screen->SetOverview(overview.get());
         screen->RefreshView();
     }
 

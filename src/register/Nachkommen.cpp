@@ -1,9 +1,9 @@
 #include "register/Nachkommen.h"
-#include "app/PrintJob.h"
-#include "app/VidovuzevDoc.h"
 #include "controls/Messages.h"
 #include "db/DbError.h"
-#include "register/VidovuzevUebersicht.h"
+#include "kit/Overview.h"
+#include "kit/PrintJob.h"
+#include "kit/VidovuzevDoc.h"
 #include "store/AnimalStore.h"
 
 #include <QComboBox>
@@ -77,8 +77,8 @@ CNachkommen::CNachkommen(CVidovuzevDoc* pDoc, QWidget* parent)
 void CNachkommen::RefreshView()
 {
     CScreen::RefreshView();
-    if (m_pOverview)
-        m_strRasse = m_pOverview->Breed();
+    if (Overview())
+        m_strRasse = Overview()->Breed();
     QStringList breeds;
     try {
         breeds = CAnimalStore(m_pDoc->m_db).Breeds(EListMode::Elterntiere);

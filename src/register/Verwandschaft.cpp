@@ -1,9 +1,9 @@
 #include "register/Verwandschaft.h"
-#include "app/VidovuzevDoc.h"
 #include "controls/ClrButton.h"
 #include "db/DbError.h"
+#include "kit/AnimalPick.h"
+#include "kit/VidovuzevDoc.h"
 #include "register/Pedigree.h"
-#include "register/VidovuzevUebersicht.h"
 #include "store/AnimalStore.h"
 
 #include <QButtonGroup>
@@ -102,26 +102,16 @@ CVerwandschaft::CVerwandschaft(CVidovuzevDoc* pDoc, QWidget* parent)
     ColourBothSides();
 }
 
-void CVerwandschaft::TakeOverviewRow(int nRow)
-{
-    if (!m_pOverview || nRow < 0 || nRow >= m_pOverview->Rows().size())
-        return;
-    const UEBERSICHTZEILE& row = m_pOverview->Rows()[nRow];
-    if (row.cols[0].isEmpty())
-        return;
-    LoadSide(row.id);
-}
-
-void CVerwandschaft::LoadSide(qint64 id)
+void CVerwandschaft::TakeAnimal(const CAnimalPick& pick)
 {
     ReadControls();
     try {
-        if (!CAnimalStore(m_pDoc->m_db).GetAnimal(id))
+        if (!CAnimalStore(m_pDoc->m_db).GetAnimal(pick.id))
             return;
     } catch (const CDbError&) {
         return;
     }
-    (m_nSeite == 0 ? m_Tiere1 : m_Tiere2) = Pedigree::LoadPedigree(*m_pDoc, id, Pedigree::kSmall);
+    (m_nSeite == 0 ? m_Tiere1 : m_Tiere2) = Pedigree::LoadPedigree(*m_pDoc, pick.id, Pedigree::kSmall);
     ShowMembers();
     ColourBothSides();
 }

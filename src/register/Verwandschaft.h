@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/Screen.h"
-#include "register/AnimalReceiver.h"
+#include "kit/AnimalCollector.h"
+#include "kit/Screen.h"
 #include "store/TierDaten.h"
 
 #include <QVector>
@@ -14,16 +14,16 @@ class QButtonGroup;
 // Screen 18: the pedigrees of two animals side by side, every animal that occurs
 // more than once in them coloured alike. A click in the overview loads the chosen
 // side; both sides stay while the screen is hidden, until "leeren".
-class CVerwandschaft : public CScreen, public CAnimalReceiver
+class CVerwandschaft : public CScreen, public CAnimalCollector
 {
     Q_OBJECT
 
 public:
     explicit CVerwandschaft(CVidovuzevDoc* pDoc, QWidget* parent = nullptr);
 
-    // Loads the clicked animal's pedigree into the chosen side; a separator row or an
-    // animal that is not found changes nothing.
-    void TakeOverviewRow(int nRow) override;
+    // Loads the clicked animal's pedigree into the chosen side; an animal that is no
+    // longer stored changes nothing.
+    void TakeAnimal(const CAnimalPick& pick) override;
     void ClearSide1();
     void ClearSide2();
 
@@ -38,7 +38,6 @@ public:
     std::array<QVector<CClrButton*>, 2> m_buttons;
 
 private:
-    void LoadSide(qint64 id);
     void ColourBothSides();
 
     QButtonGroup* m_pSeite;
