@@ -23,7 +23,6 @@
 #include <QSplitter>
 #include <QStatusBar>
 #include <QStatusTipEvent>
-#include <QTimer>
 #include <QToolBar>
 #include <QUrl>
 
@@ -214,10 +213,8 @@ CMainFrame::CMainFrame(CVidovuzevDoc* pDoc, QWidget* parent, CRechts::ViewFactor
     m_pOverview->RefreshView();
     m_pOverview->setFocus();
 
-    // The toolbar follows its rules while no menu is open, as an idle update would.
-    auto* pIdle = new QTimer(this);
-    connect(pIdle, &QTimer::timeout, this, &CMainFrame::UpdateToolBarCommands);
-    pIdle->start(250);
+    // The toolbar follows what the overview lists; the menus check their rules when opened.
+    connect(m_pOverview, &COverview::RowsChanged, this, &CMainFrame::UpdateToolBarCommands);
     UpdateCommands();
 }
 
