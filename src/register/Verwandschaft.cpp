@@ -4,6 +4,7 @@
 #include "kit/AnimalPick.h"
 #include "kit/VidovuzevDoc.h"
 #include "register/Pedigree.h"
+#include "register/PedigreeButtons.h"
 #include "store/AnimalStore.h"
 
 #include <QButtonGroup>
@@ -130,28 +131,10 @@ void CVerwandschaft::ClearSide2()
 
 void CVerwandschaft::ColourBothSides()
 {
-    const QColor face = palette().color(QPalette::Button);
-    const QColor text = palette().color(QPalette::ButtonText);
     const QVector<QColor>& colours = Pedigree::KinshipPalette();
     const Pedigree::CSideColours indexes = Pedigree::ColourBothSides(m_Tiere1, m_Tiere2, int(colours.size()));
-    for (int side = 0; side < 2; ++side) {
-        const QVector<TIERDATEN>& tiere = side == 0 ? m_Tiere1 : m_Tiere2;
-        const QVector<int>& sideIndexes = side == 0 ? indexes.side1 : indexes.side2;
-        for (int position = 0; position < Pedigree::kSmall; ++position) {
-            CClrButton* pButton = m_buttons[side][position];
-            const TIERDATEN& animal = tiere[position];
-            if (animal.IsComplete()) {
-                const int index = sideIndexes[position];
-                pButton->setDown(false);
-                pButton->setText(animal.Text());
-                pButton->SetColors(text, index == Pedigree::kNoColour ? face : colours[index], face);
-            } else {
-                pButton->setDown(true);
-                pButton->setText(Pedigree::RoleLabel(position));
-                pButton->SetColors(text, face, face);
-            }
-        }
-    }
+    ShowPositionButtons(m_buttons[0], 0, m_Tiere1, indexes.side1, colours, &Pedigree::RoleLabel);
+    ShowPositionButtons(m_buttons[1], 0, m_Tiere2, indexes.side2, colours, &Pedigree::RoleLabel);
 }
 
 void CVerwandschaft::ShowMembers()
