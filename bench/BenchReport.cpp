@@ -39,22 +39,19 @@ void ListToPdf(benchmark::State& state)
     CPdfUi ui(dir.filePath(QStringLiteral("liste.pdf")));
     SetReportUi(&ui);
     const int nRows = int(state.range(0));
-    const QStringList fields{"gesch", "kennzeichen", "vater", "mutter", "geburt", "bemerkung"};
     for (auto _ : state) {
         CPrintJob job(strProject, QStringLiteral("5.7"));
-        job.DefineVariable(QStringLiteral("rasse"), QStringLiteral("Marburger Feh"));
-        for (const QString& field : fields)
-            job.DefineField(field, QString());
+        job.Declare({{"rasse", "Marburger Feh", QStringLiteral("Marburger Feh")}},
+                    {{"gesch", QString(), [](int i) { return i % 2 ? QStringLiteral("0,1") : QStringLiteral("1,0"); }},
+                     {"kennzeichen", QString(), [](int i) { return QStringLiteral("A%1  %2.5").arg(i % 97).arg(i); }},
+                     {"vater", QString(), QStringLiteral("B12  3.4")},
+                     {"mutter", QString(), QStringLiteral("C7  11.2")},
+                     {"geburt", QString(), QStringLiteral("01.04.2006")},
+                     {"bemerkung", QString(), [](int i) {
+                          return i % 5 ? QStringLiteral("gut") : QStringLiteral("sehr gutes Tier aus einem starken Wurf, breite Brust");
+                      }}});
         job.StartPrint(nullptr, CPrintJob::ListProject, false);
-        job.PrintRows(nRows, [&](int i) {
-            job.DefineField(QStringLiteral("gesch"), i % 2 ? QStringLiteral("0,1") : QStringLiteral("1,0"));
-            job.DefineField(QStringLiteral("kennzeichen"), QStringLiteral("A%1  %2.5").arg(i % 97).arg(i));
-            job.DefineField(QStringLiteral("vater"), QStringLiteral("B12  3.4"));
-            job.DefineField(QStringLiteral("mutter"), QStringLiteral("C7  11.2"));
-            job.DefineField(QStringLiteral("geburt"), QStringLiteral("01.04.2006"));
-            job.DefineField(QStringLiteral("bemerkung"), i % 5 ? QStringLiteral("gut")
-                : QStringLiteral("sehr gutes Tier aus einem starken Wurf, breite Brust"));
-        });
+        job.PrintRows(nRows);
         job.EndPrint(nullptr);
     }
     SetReportUi(nullptr);

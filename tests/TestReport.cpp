@@ -55,30 +55,22 @@ QStringList RowIds(const QStringList& texts)
 bool PrintList(int nRows, const QString& strProject = DataFile("tierliste.lst"), bool bSpreadsheet = false)
 {
     CPrintJob job(strProject, QStringLiteral("5.7"));
-    job.DefineVariable(QStringLiteral("rasse"), QStringLiteral("Marburger Feh"));
-    job.DefineVariable(QStringLiteral("modestr"), QStringLiteral("Jungtiere 2002"));
-    job.DefineVariable(QStringLiteral("anzram"), QStringLiteral("10"));
-    job.DefineVariable(QStringLiteral("anzhas"), QStringLiteral("8"));
-    for (const char* field : {"nr", "gesch", "kennzeichen", "geburt", "farbe", "bemerkung"})
-        job.DefineField(QString::fromLatin1(field), QStringLiteral("Muster"));
-    if (!job.StartPrint(nullptr, CPrintJob::ListProject, bSpreadsheet))
-        return false;
-    job.DefineVariable(QStringLiteral("rasse"), QStringLiteral("Weiße Wiener"));
-    job.DefineVariable(QStringLiteral("modestr"), QStringLiteral("Elterntiere"));
-    job.DefineVariable(QStringLiteral("anzram"), QString::number(nRows / 2));
-    job.DefineVariable(QStringLiteral("anzhas"), QString::number(nRows - nRows / 2));
-    const bool bPrinted = job.PrintRows(nRows, [&](int i) {
-        job.DefineField(QStringLiteral("nr"), RowId(i));
-        job.DefineField(QStringLiteral("gesch"), i % 2 ? QStringLiteral("0,1") : QStringLiteral("1,0"));
-        job.DefineField(QStringLiteral("kennzeichen"), QStringLiteral("A%1  %2.5").arg(i % 97).arg(i));
-        job.DefineField(QStringLiteral("geburt"), QStringLiteral("01.04.2006"));
-        job.DefineField(QStringLiteral("farbe"), QStringLiteral("blau-weiß"));
-        // Every seventh row needs two lines, so rows differ in height.
-        job.DefineField(QStringLiteral("bemerkung"), i % 7 == 3
-            ? QStringLiteral("sehr gutes Tier aus einem starken Wurf, breite Brust und kurze Ohren")
-            : QStringLiteral("gut"));
-    });
-    if (!bPrinted)
+    const QString sample = QStringLiteral("Muster");
+    job.Declare({{"rasse", "Marburger Feh", QString::fromUtf8("Weiße Wiener")},
+                 {"modestr", "Jungtiere 2002", QStringLiteral("Elterntiere")},
+                 {"anzram", "10", QString::number(nRows / 2)},
+                 {"anzhas", "8", QString::number(nRows - nRows / 2)}},
+                {{"nr", sample, [](int i) { return RowId(i); }},
+                 {"gesch", sample, [](int i) { return i % 2 ? QStringLiteral("0,1") : QStringLiteral("1,0"); }},
+                 {"kennzeichen", sample, [](int i) { return QStringLiteral("A%1  %2.5").arg(i % 97).arg(i); }},
+                 {"geburt", sample, QStringLiteral("01.04.2006")},
+                 {"farbe", sample, QString::fromUtf8("blau-weiß")},
+                 // Every seventh row needs two lines, so rows differ in height.
+                 {"bemerkung", sample, [](int i) {
+                      return i % 7 == 3 ? QStringLiteral("sehr gutes Tier aus einem starken Wurf, breite Brust und kurze Ohren")
+                                        : QStringLiteral("gut");
+                  }}});
+    if (!job.StartPrint(nullptr, CPrintJob::ListProject, bSpreadsheet) || !job.PrintRows(nRows))
         return false;
     job.EndPrint(nullptr);
     return true;
@@ -269,15 +261,13 @@ void TestReport::LabelsFillSheets()
 {
     CTestReportUi ui;
     CPrintJob job(DataFile("etiketten.lbl"), QStringLiteral("5.7"));
-    for (const char* name : {"geschlecht", "rechts", "links", "stammfarbe"})
-        job.DefineVariable(QString::fromLatin1(name), QStringLiteral("Muster"));
+    const QString sample = QStringLiteral("Muster");
+    job.Declare({{"geschlecht", sample, [](int i) { return QStringLiteral("Karte %1").arg(i + 1); }},
+                 {"rechts", sample, [](int i) { return QStringLiteral("A%1").arg(i); }},
+                 {"links", sample, QStringLiteral("3.5")},
+                 {"stammfarbe", sample, QStringLiteral("16711680")}}); // red as 0xRRGGBB
     QVERIFY(job.StartPrint(nullptr, CPrintJob::LabelProject, false));
-    QVERIFY(job.PrintPages(7, [&](int i) {
-        job.DefineVariable(QStringLiteral("geschlecht"), QStringLiteral("Karte %1").arg(i + 1));
-        job.DefineVariable(QStringLiteral("rechts"), QStringLiteral("A%1").arg(i));
-        job.DefineVariable(QStringLiteral("links"), QStringLiteral("3.5"));
-        job.DefineVariable(QStringLiteral("stammfarbe"), QStringLiteral("16711680")); // red as 0xRRGGBB
-    }));
+    QVERIFY(job.PrintPages(7));
     job.EndPrint(nullptr);
 
     const auto& pages = ui.preview.Pages();
@@ -453,16 +443,13 @@ void TestReport::OversizedContentIsCut()
           { "type": "text", "x": 0, "y": 0, "width": 100, "height": 6, "text": "Ende" } ] } } })");
     CTestReportUi ui;
     CPrintJob job(path, QStringLiteral("5.7"));
-    job.DefineField(QStringLiteral("nr"), QString());
-    job.DefineField(QStringLiteral("notiz"), QString());
-    QVERIFY(job.StartPrint(nullptr, CPrintJob::ListProject, false));
     QStringList huge;
     for (int i = 0; i < 400; ++i)
         huge << QStringLiteral("Zeile %1").arg(i);
-    QVERIFY(job.PrintRows(3, [&](int i) {
-        job.DefineField(QStringLiteral("nr"), RowId(i));
-        job.DefineField(QStringLiteral("notiz"), i == 1 ? huge.join(QLatin1Char('\n')) : QStringLiteral("kurz"));
-    }));
+    job.Declare({}, {{"nr", QString(), [](int i) { return RowId(i); }},
+                     {"notiz", QString(), [&](int i) { return i == 1 ? huge.join(QLatin1Char('\n')) : QStringLiteral("kurz"); }}});
+    QVERIFY(job.StartPrint(nullptr, CPrintJob::ListProject, false));
+    QVERIFY(job.PrintRows(3));
     job.EndPrint(nullptr);
 
     const auto& pages = ui.preview.Pages();

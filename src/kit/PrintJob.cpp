@@ -20,16 +20,28 @@ CPrintJob::CPrintJob(const CVidovuzevDoc& doc, const QString& strFileName)
 
 CPrintJob::~CPrintJob() = default;
 
-void CPrintJob::DefineVariable(const QString& name, const QString& value)
+void CPrintJob::Declare(CPrintValues variables, CPrintValues fields)
 {
-    if (m_pJob)
-        m_pJob->DefineVariable(name, value);
+    m_variables = std::move(variables);
+    m_fields = std::move(fields);
+    if (!m_pJob)
+        return;
+    for (const CPrintValue& v : m_variables)
+        m_pJob->DefineVariable(v.name, v.sample);
+    for (const CPrintValue& f : m_fields)
+        m_pJob->DefineField(f.name, f.sample);
 }
 
-void CPrintJob::DefineField(const QString& name, const QString& value)
+void CPrintJob::DefineVariables(int i)
 {
-    if (m_pJob)
-        m_pJob->DefineField(name, value);
+    for (const CPrintValue& v : m_variables)
+        m_pJob->DefineVariable(v.name, v.value(i));
+}
+
+void CPrintJob::DefineFields(int i)
+{
+    for (const CPrintValue& f : m_fields)
+        m_pJob->DefineField(f.name, f.value(i));
 }
 
 void CPrintJob::Close()
@@ -81,10 +93,11 @@ bool CPrintJob::Cancelled(int nPercent)
     return true;
 }
 
-bool CPrintJob::PrintRows(int nRows, const std::function<void(int)>& defineRow)
+bool CPrintJob::PrintRows(int nRows)
 {
     if (!m_pJob)
         return false;
+    DefineVariables(0);
     using Result = CReportJob::Result;
     int i = 0;
     Result r = Result::Ok;
@@ -93,7 +106,7 @@ bool CPrintJob::PrintRows(int nRows, const std::function<void(int)>& defineRow)
         while (r == Result::Ok && i < nRows) {
             if (m_pJob->CurrentPage() > m_pJob->LastPage())
                 return true;
-            defineRow(i);
+            DefineFields(i);
             if (Cancelled(int(qint64(i) * 100 / nRows)))
                 return false;
             r = m_pJob->PrintRow();
@@ -111,14 +124,14 @@ bool CPrintJob::PrintRows(int nRows, const std::function<void(int)>& defineRow)
     return true;
 }
 
-bool CPrintJob::PrintPages(int nCount, const std::function<void(int)>& defineVariables)
+bool CPrintJob::PrintPages(int nCount)
 {
     if (!m_pJob)
         return false;
     using Result = CReportJob::Result;
     Result r = Result::Ok;
     for (int i = 0; i < nCount && r == Result::Ok && m_pJob->CurrentPage() <= m_pJob->LastPage(); ++i) {
-        defineVariables(i);
+        DefineVariables(i);
         if (Cancelled(int(qint64(i) * 100 / nCount)))
             return false;
         r = m_pJob->PrintObjects();

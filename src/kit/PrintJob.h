@@ -1,8 +1,9 @@
 #pragma once
 
+#include "kit/PrintValue.h"
+
 #include <QString>
 
-#include <functional>
 #include <memory>
 
 class CReportJob;
@@ -14,12 +15,11 @@ class QWidget;
 // when it was chosen. The row and page loops of every print live here.
 //
 //   CPrintJob job(*m_pDoc, "vidovuzevliste.lst");
-//   job.DefineVariable("rasse", "Marburger Feh");           // samples: the names
-//   job.DefineField("kennzeichen", "1A2  3B4");
+//   job.Declare({{"rasse", "Marburger Feh", [&] { return m_strRasse; }}},      // name, sample, value
+//               {{"kennzeichen", "1A2  3B4", [&](int i) { return rows[i]; }}});
 //   if (!job.StartPrint(this, CPrintJob::ListProject, false))
 //       return;
-//   job.DefineVariable("rasse", m_strRasse);                 // real values
-//   if (!job.PrintRows(n, [&](int i) { job.DefineField("kennzeichen", rows[i]); }))
+//   if (!job.PrintRows(n))
 //       return;                                              // cancelled
 //   job.EndPrint(this);
 class CPrintJob
@@ -37,23 +37,23 @@ public:
     CPrintJob(const CPrintJob&) = delete;
     CPrintJob& operator=(const CPrintJob&) = delete;
 
-    // Before StartPrint with sample values (they name what the print offers),
-    // afterwards with the real ones.
-    void DefineVariable(const QString& name, const QString& value);
-    void DefineField(const QString& name, const QString& value);
+    // The print's variables and fields, each named once; defines their samples
+    // at once, so it comes before StartPrint. The values are asked for while printing.
+    void Declare(CPrintValues variables, CPrintValues fields = {});
 
     // Loads the project, offers the outputs (the spreadsheet only when asked)
     // and runs the options dialog. False: nothing is printed and the job is
     // closed; a missing or damaged project was reported as "Error While Printing".
     bool StartPrint(QWidget* parent, int nProjectType, bool bOfferSpreadsheet);
 
-    // The table of a list: nRows rows, page after page up to the last chosen
-    // page; defineRow(i) sets the fields of row i. False when the user cancelled
-    // in the progress box: the job is then closed and the print must end.
-    bool PrintRows(int nRows, const std::function<void(int)>& defineRow);
-    // Forms and labels: nCount pages of variables (one label each on a label
-    // sheet); defineVariables(i) sets them for page or label i. False as above.
-    bool PrintPages(int nCount, const std::function<void(int)>& defineVariables);
+    // The table of a list: the variables' values, then nRows rows of the
+    // fields' values, page after page up to the last chosen page. False when
+    // the user cancelled in the progress box: the job is then closed and the
+    // print must end.
+    bool PrintRows(int nRows);
+    // Forms and labels: nCount pages (one label each on a label sheet), each
+    // with the variables' values of its page or label. False as above.
+    bool PrintPages(int nCount);
 
     // Finishes the table, writes the output and shows the preview when chosen.
     void EndPrint(QWidget* parent);
@@ -68,11 +68,15 @@ public:
     QString m_strOutput;    // the chosen output's code, "PRV" for the preview
 
 private:
+    void DefineVariables(int i);
+    void DefineFields(int i);
     void Close();
     bool Cancelled(int nPercent);
     void Failed(QWidget* parent, const QString& reason);
 
     std::unique_ptr<CReportJob> m_pJob;
+    CPrintValues m_variables;
+    CPrintValues m_fields;
     QString m_strVersion;
     QString m_strProgress;
     QWidget* m_pParent = nullptr;

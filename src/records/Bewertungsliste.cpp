@@ -92,35 +92,23 @@ void CBewertungsliste::OnPrint()
         return;
 
     CPrintJob job(*m_pDoc, QStringLiteral("bewertungsliste.lst"));
-    job.DefineField(QStringLiteral("rasse"), QStringLiteral("Marburger Feh"));
-    job.DefineField(QStringLiteral("gesch"), QStringLiteral("1,0"));
-    job.DefineField(QStringLiteral("kennzeichen"), QStringLiteral("K12  3.5"));
-    job.DefineField(QStringLiteral("datum"), QStringLiteral("01.05.2010"));
-    job.DefineField(QStringLiteral("art"), QStringLiteral("Kreisschau"));
-    for (int i = 1; i <= CEvaluationRecord::kPositions; ++i)
-        job.DefineField(QStringLiteral("bew%1").arg(i), QStringLiteral("9,5"));
-    job.DefineField(QStringLiteral("bewges"), QStringLiteral("95.5"));
-    job.DefineField(QString::fromUtf8("prädikat"), QStringLiteral("sg"));
-    job.DefineField(QStringLiteral("preis"), QStringLiteral("E"));
-    job.DefineField(QStringLiteral("bemerkung"), QStringLiteral("gutes Tier"));
-    if (!job.StartPrint(this, CPrintJob::ListProject, false))
-        return;
-
-    const bool bPrinted = job.PrintRows(int(rows.size()), [&](int i) {
-        const CEvaluationOfAnimal& row = rows[i];
-        const CEvaluationRecord& e = row.evaluation;
-        job.DefineField(QStringLiteral("rasse"), row.rasse);
-        job.DefineField(QStringLiteral("gesch"), row.bHaesin ? QStringLiteral("0,1") : QStringLiteral("1,0"));
-        job.DefineField(QStringLiteral("kennzeichen"), row.rechts + QStringLiteral("  ") + row.links);
-        job.DefineField(QStringLiteral("datum"), e.datum);
-        job.DefineField(QStringLiteral("art"), e.art);
-        for (int p = 0; p < CEvaluationRecord::kPositions; ++p)
-            job.DefineField(QStringLiteral("bew%1").arg(p + 1), e.pkt[p]);
-        job.DefineField(QStringLiteral("bewges"), e.gesamtpkt);
-        job.DefineField(QString::fromUtf8("prädikat"), e.prädikat);
-        job.DefineField(QStringLiteral("preis"), e.preis);
-        job.DefineField(QStringLiteral("bemerkung"), e.bemerkung);
+    const auto ev = [&](int i) -> const CEvaluationRecord& { return rows[i].evaluation; };
+    CPrintValues fields{
+        {"rasse", "Marburger Feh", [&](int i) { return rows[i].rasse; }},
+        {"gesch", "1,0", [&](int i) { return rows[i].bHaesin ? QStringLiteral("0,1") : QStringLiteral("1,0"); }},
+        {"kennzeichen", "K12  3.5", [&](int i) { return rows[i].rechts + QStringLiteral("  ") + rows[i].links; }},
+        {"datum", "01.05.2010", [&](int i) { return ev(i).datum; }},
+        {"art", "Kreisschau", [&](int i) { return ev(i).art; }},
+    };
+    for (int p = 0; p < CEvaluationRecord::kPositions; ++p)
+        fields.push_back({QStringLiteral("bew%1").arg(p + 1), "9,5", [&, p](int i) { return ev(i).pkt[p]; }});
+    fields.insert(fields.end(), {
+        {"bewges", "95.5", [&](int i) { return ev(i).gesamtpkt; }},
+        {"prädikat", "sg", [&](int i) { return ev(i).prädikat; }},
+        {"preis", "E", [&](int i) { return ev(i).preis; }},
+        {"bemerkung", "gutes Tier", [&](int i) { return ev(i).bemerkung; }},
     });
-    if (bPrinted)
+    job.Declare({}, std::move(fields));
+    if (job.StartPrint(this, CPrintJob::ListProject, false) && job.PrintRows(int(rows.size())))
         job.EndPrint(this);
 }

@@ -358,24 +358,13 @@ void CDeckliste::OnPrintMatingList()
     if (nRows == 0 || !Overview())
         return;
     CPrintJob job(*m_pDoc, QStringLiteral("deckliste.lst"));
-    job.DefineVariable(QStringLiteral("rasse"), QStringLiteral("Marburger Feh"));
-    job.DefineField(QStringLiteral("datum"), QStringLiteral("10.02.2003"));
-    job.DefineField(QStringLiteral("vater"), QStringLiteral("K12  3.5"));
-    job.DefineField(QStringLiteral("mutter"), QStringLiteral("K12  4.5"));
-    job.DefineField(QStringLiteral("bemerkung"), QStringLiteral("erfolgreich"));
-    if (!job.StartPrint(this, CPrintJob::ListProject, false))
-        return;
-
-    job.DefineVariable(QStringLiteral("rasse"), Overview()->Breed());
-    const bool bPrinted = job.PrintRows(nRows, [&](int i) {
-        const QTreeWidgetItem* pItem = m_listDeckliste->topLevelItem(i);
-        QString bemerkung = pItem->text(3);
-        bemerkung.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-        job.DefineField(QStringLiteral("datum"), pItem->text(0));
-        job.DefineField(QStringLiteral("vater"), pItem->text(1));
-        job.DefineField(QStringLiteral("mutter"), pItem->text(2));
-        job.DefineField(QStringLiteral("bemerkung"), bemerkung);
-    });
-    if (bPrinted)
+    const auto text = [this](int i, int nColumn) { return m_listDeckliste->topLevelItem(i)->text(nColumn); };
+    job.Declare({{"rasse", "Marburger Feh", [this] { return Overview()->Breed(); }}},
+                {{"datum", "10.02.2003", [&](int i) { return text(i, 0); }},
+                 {"vater", "K12  3.5", [&](int i) { return text(i, 1); }},
+                 {"mutter", "K12  4.5", [&](int i) { return text(i, 2); }},
+                 {"bemerkung", "erfolgreich",
+                  [&](int i) { return text(i, 3).replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }}});
+    if (job.StartPrint(this, CPrintJob::ListProject, false) && job.PrintRows(nRows))
         job.EndPrint(this);
 }

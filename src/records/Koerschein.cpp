@@ -289,44 +289,41 @@ void CKoerschein::OnKillFocusScore(QLineEdit* pEdit)
     pEdit->setText(FormatScore(pEdit->text()));
 }
 
-QVector<QPair<QString, QString>> CKoerschein::PrintVariables(const QString& landesv, const QString& rasse,
-                                                           const QString& zuchter, const QString& besitzer) const
-{
-    QVector<QPair<QString, QString>> variables{
-        {QStringLiteral("landesv"), landesv},
-        {QStringLiteral("geschlecht"), m_nGeschlecht == 1 ? QString::fromUtf8("Die Häsin") : QStringLiteral("Der Rammler")},
-        {QStringLiteral("rechts"), m_strRechts},
-        {QStringLiteral("links"), m_strLinks},
-        {QStringLiteral("rasse"), rasse},
-        {QStringLiteral("zuchter"), zuchter},
-        {QStringLiteral("besitzer"), besitzer},
-        {QStringLiteral("datum"), m_strDatum},
-    };
-    for (int i = 0; i < 7; ++i)
-        variables.append({QStringLiteral("pu%1").arg(i + 1), m_strPu[i]});
-    variables.append({QStringLiteral("puges"), m_strPuges});
-    variables.append({QStringLiteral("punote"), m_strPunote});
-    for (int i = 0; i < 5; ++i)
-        variables.append({QStringLiteral("bh%1").arg(i + 1), m_strBh[i]});
-    variables.append({QStringLiteral("bhges"), m_strBhges});
-    variables.append({QStringLiteral("hbnote"), m_strHbnote});
-    variables.append({QStringLiteral("bemerkung"), m_strBemerkung});
-    return variables;
-}
-
 void CKoerschein::OnPrint()
 {
     ReadControls();
-    CPrintJob job(*m_pDoc, QStringLiteral("koerschein.lst"));
-    for (const auto& variable : PrintVariables(QString(), QString(), QString(), QString()))
-        job.DefineVariable(variable.first, QStringLiteral("Muster"));
-    if (!job.StartPrint(this, CPrintJob::ListProject, false))
-        return;
-
     const QString rasse = m_cbRasse->currentIndex() >= 0 ? m_cbRasse->currentText() : QString();
     QString landesv;
     QString zuchter;
     QString besitzer;
+    const QString sample = QStringLiteral("Muster");
+    // Read when printing, after the settings below are in.
+    const auto text = [](const QString& value) { return [p = &value] { return *p; }; };
+    CPrintValues variables{
+        {"landesv", sample, text(landesv)},
+        {"geschlecht", sample,
+         [this] { return m_nGeschlecht == 1 ? QString::fromUtf8("Die Häsin") : QStringLiteral("Der Rammler"); }},
+        {"rechts", sample, text(m_strRechts)},
+        {"links", sample, text(m_strLinks)},
+        {"rasse", sample, text(rasse)},
+        {"zuchter", sample, text(zuchter)},
+        {"besitzer", sample, text(besitzer)},
+        {"datum", sample, text(m_strDatum)},
+    };
+    for (int i = 0; i < 7; ++i)
+        variables.push_back({QStringLiteral("pu%1").arg(i + 1), sample, text(m_strPu[i])});
+    variables.push_back({"puges", sample, text(m_strPuges)});
+    variables.push_back({"punote", sample, text(m_strPunote)});
+    for (int i = 0; i < 5; ++i)
+        variables.push_back({QStringLiteral("bh%1").arg(i + 1), sample, text(m_strBh[i])});
+    variables.push_back({"bhges", sample, text(m_strBhges)});
+    variables.push_back({"hbnote", sample, text(m_strHbnote)});
+    variables.push_back({"bemerkung", sample, text(m_strBemerkung)});
+
+    CPrintJob job(*m_pDoc, QStringLiteral("koerschein.lst"));
+    job.Declare(std::move(variables));
+    if (!job.StartPrint(this, CPrintJob::ListProject, false))
+        return;
     // What could not be read prints empty.
     TryRead(this, [&] {
         const CSettingsRecord settings = CSettingsStore(m_pDoc->m_db).Get();
@@ -334,9 +331,7 @@ void CKoerschein::OnPrint()
         zuchter = NameWithAddress(m_pDoc->m_db, m_strZuechter);
         besitzer = NameWithAddress(m_pDoc->m_db, settings.züchter);
     });
-    for (const auto& variable : PrintVariables(landesv, rasse, zuchter, besitzer))
-        job.DefineVariable(variable.first, variable.second);
     // The form is one row of the project's table.
-    if (job.PrintRows(1, [](int) {}))
+    if (job.PrintRows(1))
         job.EndPrint(this);
 }

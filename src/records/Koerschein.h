@@ -59,10 +59,6 @@ public:
     QPushButton* m_pBtnLoeschen;
 
 private:
-    // The print's variables after "version", in the order they are defined.
-    QVector<QPair<QString, QString>> PrintVariables(const QString& landesv, const QString& rasse,
-                                                    const QString& zuchter, const QString& besitzer) const;
-
     QButtonGroup* m_pGeschlecht;
     QLineEdit* m_pDatum;
     QLineEdit* m_pRechts;

@@ -54,12 +54,15 @@ QGroupBox* NewParentGroup(QWidget* owner, const QString& title, const char* spot
     return pBox;
 }
 
-void DefineRow(CPrintJob& job, const QString& suffix, const SCHZMLIST& row)
+// The fields of one page of the form's table: suffix "" the left, "2" the right.
+void AddRowFields(CPrintValues& fields, const QString& suffix, const SCHZMLIST& sample,
+                  const std::function<SCHZMLIST(int)>& row)
 {
-    job.DefineField(QStringLiteral("gesch") + suffix, row.gesch);
-    job.DefineField(QStringLiteral("links") + suffix, row.links);
-    job.DefineField(QStringLiteral("bemerk") + suffix, row.bemerk);
-    job.DefineField(QStringLiteral("farbe") + suffix, row.farbe);
+    const std::pair<const char*, QString SCHZMLIST::*> columns[] = {
+        {"gesch", &SCHZMLIST::gesch}, {"links", &SCHZMLIST::links}, {"bemerk", &SCHZMLIST::bemerk},
+        {"farbe", &SCHZMLIST::farbe}};
+    for (const auto& [name, member] : columns)
+        fields.push_back({QString::fromLatin1(name) + suffix, sample.*member, [row, m = member](int r) { return row(r).*m; }});
 }
 
 } // namespace
@@ -232,41 +235,35 @@ void CScheckenTieranmeld::OnPrint()
     if (!GatherRegistration())
         return;
 
-    CPrintJob job(*m_pDoc, QStringLiteral("taschecken.lst"));
     const QString tattooR = QStringLiteral("K12");
     const QString tattooL = QStringLiteral("3.0.12");
     const QString date = QStringLiteral("12.03.2003");
-    const std::pair<const char*, QString> samples[] = {
-        {"rechteseite", QStringLiteral("0")}, {"ramrechts", tattooR}, {"ramlinks", tattooL},
-        {"hasrechts", tattooR}, {"haslinks", tattooL}, {"rasse", QStringLiteral("Marburger Feh")},
-        {"farbe", QStringLiteral("weiss")}, {"züchter", QStringLiteral("Hans Muster")}, {"verein", tattooR},
-        {"zuchtjahr", QStringLiteral("2003")}, {"wurfdatum", date}, {"deckdatum", date},
-        {"wurfst", QStringLiteral("5")}, {"aufgezogen", QStringLiteral("2")}, {"vgescheckt", QStringLiteral("1")},
-        {"mgescheckt", QStringLiteral("0")},
+    CPrintValues variables{
+        {"rechteseite", "0", m_arZeilen.size() > kRowsPerPage ? QStringLiteral("1") : QStringLiteral("0")},
+        {"ramrechts", tattooR, m_kopf.ramrechts},
+        {"ramlinks", tattooL, m_kopf.ramlinks},
+        {"hasrechts", tattooR, m_kopf.hasrechts},
+        {"haslinks", tattooL, m_kopf.haslinks},
+        {"rasse", "Marburger Feh", m_kopf.rasse},
+        {"farbe", "weiss", m_kopf.farbe},
+        {"züchter", "Hans Muster", m_kopf.züchter},
+        {"verein", tattooR, m_kopf.verein},
+        {"zuchtjahr", "2003", m_kopf.zuchtjahr},
+        {"wurfdatum", date, m_kopf.wurfdatum},
+        {"deckdatum", date, m_strDeckdatum},
+        {"wurfst", "5", m_strWurfstaerke},
+        {"aufgezogen", "2", m_strAufgezogen},
+        {"vgescheckt", "1", m_nVater == 1 ? QStringLiteral("0") : QStringLiteral("1")},
+        {"mgescheckt", "0", m_nMutter == 1 ? QStringLiteral("0") : QStringLiteral("1")},
     };
-    for (const auto& [name, value] : samples)
-        job.DefineVariable(QString::fromUtf8(name), value);
-    DefineRow(job, QString(), {QStringLiteral("1,0"), tattooR, tattooL, QStringLiteral("test"), QStringLiteral("kk")});
-    DefineRow(job, QStringLiteral("2"), {QStringLiteral("0,1"), tattooR, tattooL, QStringLiteral("ja"), QStringLiteral("kk")});
-    if (!job.StartPrint(this, CPrintJob::ListProject, false))
-        return;
-
-    const std::pair<const char*, QString> values[] = {
-        {"rechteseite", m_arZeilen.size() > kRowsPerPage ? QStringLiteral("1") : QStringLiteral("0")},
-        {"ramrechts", m_kopf.ramrechts}, {"ramlinks", m_kopf.ramlinks}, {"hasrechts", m_kopf.hasrechts},
-        {"haslinks", m_kopf.haslinks}, {"rasse", m_kopf.rasse}, {"farbe", m_kopf.farbe},
-        {"züchter", m_kopf.züchter}, {"verein", m_kopf.verein}, {"zuchtjahr", m_kopf.zuchtjahr},
-        {"wurfdatum", m_kopf.wurfdatum}, {"deckdatum", m_strDeckdatum}, {"wurfst", m_strWurfstaerke},
-        {"aufgezogen", m_strAufgezogen}, {"vgescheckt", m_nVater == 1 ? QStringLiteral("0") : QStringLiteral("1")},
-        {"mgescheckt", m_nMutter == 1 ? QStringLiteral("0") : QStringLiteral("1")},
-    };
-    for (const auto& [name, value] : values)
-        job.DefineVariable(QString::fromUtf8(name), value);
     const auto row = [this](int i) { return i < m_arZeilen.size() ? m_arZeilen[i] : SCHZMLIST(); };
-    const bool bPrinted = job.PrintRows(kRowsPerPage, [&](int r) {
-        DefineRow(job, QString(), row(r));
-        DefineRow(job, QStringLiteral("2"), row(r + kRowsPerPage));
-    });
-    if (bPrinted)
+    CPrintValues fields;
+    AddRowFields(fields, QString(), {QStringLiteral("1,0"), tattooR, tattooL, QStringLiteral("test"), QStringLiteral("kk")}, row);
+    AddRowFields(fields, QStringLiteral("2"), {QStringLiteral("0,1"), tattooR, tattooL, QStringLiteral("ja"), QStringLiteral("kk")},
+                 [&](int r) { return row(r + kRowsPerPage); });
+
+    CPrintJob job(*m_pDoc, QStringLiteral("taschecken.lst"));
+    job.Declare(std::move(variables), std::move(fields));
+    if (job.StartPrint(this, CPrintJob::ListProject, false) && job.PrintRows(kRowsPerPage))
         job.EndPrint(this);
 }

@@ -60,13 +60,15 @@ QComboBox* NewCombo(const char* id, bool bEditable)
     return pBox;
 }
 
-void DefineRow(CPrintJob& job, const QString& suffix, const ZMLIST& row)
+// The fields of one half of the form's table: suffix "" the left, "2" the right.
+void AddRowFields(CPrintValues& fields, const QString& suffix, const ZMLIST& sample,
+                  const std::function<ZMLIST(int)>& row)
 {
-    job.DefineField(QStringLiteral("gesch") + suffix, row.gesch);
-    job.DefineField(QStringLiteral("farbe") + suffix, row.farbe);
-    job.DefineField(QStringLiteral("rechts") + suffix, row.rechts);
-    job.DefineField(QStringLiteral("links") + suffix, row.links);
-    job.DefineField(QStringLiteral("bemerk") + suffix, row.bemerk);
+    const std::pair<const char*, QString ZMLIST::*> columns[] = {
+        {"gesch", &ZMLIST::gesch}, {"farbe", &ZMLIST::farbe}, {"rechts", &ZMLIST::rechts},
+        {"links", &ZMLIST::links}, {"bemerk", &ZMLIST::bemerk}};
+    for (const auto& [name, member] : columns)
+        fields.push_back({QString::fromLatin1(name) + suffix, sample.*member, [row, m = member](int r) { return row(r).*m; }});
 }
 
 } // namespace
@@ -420,49 +422,32 @@ void CZuchtmeldung::OnPrint()
     if (!GatherReport())
         return;
 
-    CPrintJob job(*m_pDoc, QStringLiteral("zuchtmeldung.lst"));
     const QString tattooR = QStringLiteral("K12");
     const QString tattooL = QStringLiteral("3.0.12");
     const QString date = QStringLiteral("12.03.2003");
     const QString owner = QStringLiteral("Hans Muster");
-    const std::pair<const char*, QString> samples[] = {
-        {"seitenmodus", QStringLiteral("0")}, {"ramrasse", QStringLiteral("MF")}, {"hasrasse", QStringLiteral("MF")},
-        {"ramfarbe", QStringLiteral("mittel")}, {"hasfarbe", QStringLiteral("mittel")}, {"ramrechts", tattooR},
-        {"ramlinks", tattooL}, {"hasrechts", tattooR}, {"haslinks", tattooL}, {"wurfdatum", date},
-        {"rambesitzer", owner}, {"hasbesitzer", owner}, {"deckdatum", date}, {"kenzdatum", date},
-        {"ezbdatum", date}, {"wurfst", QStringLiteral("5")}, {"tot", QStringLiteral("3")},
-        {"aufgezogen", QStringLiteral("2")},
-    };
-    for (const auto& [name, value] : samples)
-        job.DefineVariable(QString::fromLatin1(name), value);
-    DefineRow(job, QString(), {QStringLiteral("1,0"), QStringLiteral("mittel"), tattooR, tattooL, QStringLiteral("test")});
-    DefineRow(job, QStringLiteral("2"), {QStringLiteral("0,1"), QStringLiteral("blau"), tattooR, tattooL, QStringLiteral("ja")});
-    if (!job.StartPrint(this, CPrintJob::ListProject, false))
-        return;
-
     // More than one half's young: the other half takes the rest, whatever was chosen.
     const QString seitenmodus = m_bSeitenwahl ? QString::number(m_nSeitenmodus) : QStringLiteral("2");
-    const std::pair<const char*, QString> values[] = {
-        {"seitenmodus", seitenmodus}, {"ramrasse", m_kopf.rasse}, {"hasrasse", m_kopf.rasse},
-        {"ramfarbe", m_kopf.ramfarbe}, {"ramrechts", m_kopf.ramrechts}, {"ramlinks", m_kopf.ramlinks},
-        {"hasfarbe", m_kopf.hasfarbe}, {"hasrechts", m_kopf.hasrechts}, {"haslinks", m_kopf.haslinks},
-        {"wurfdatum", m_kopf.wurfdatum}, {"rambesitzer", m_strRammlerBesitzer},
-        {"hasbesitzer", m_strHaesinBesitzer}, {"deckdatum", m_strDeckdatum}, {"kenzdatum", m_strKennzeichnung},
-        {"ezbdatum", m_strZuchtbuch}, {"wurfst", m_strWurfstaerke}, {"tot", m_strTot},
-        {"aufgezogen", m_strAufgezogen},
+    CPrintValues variables{
+        {"seitenmodus", "0", seitenmodus},           {"ramrasse", "MF", m_kopf.rasse},
+        {"hasrasse", "MF", m_kopf.rasse},            {"ramfarbe", "mittel", m_kopf.ramfarbe},
+        {"hasfarbe", "mittel", m_kopf.hasfarbe},     {"ramrechts", tattooR, m_kopf.ramrechts},
+        {"ramlinks", tattooL, m_kopf.ramlinks},      {"hasrechts", tattooR, m_kopf.hasrechts},
+        {"haslinks", tattooL, m_kopf.haslinks},      {"wurfdatum", date, m_kopf.wurfdatum},
+        {"rambesitzer", owner, m_strRammlerBesitzer}, {"hasbesitzer", owner, m_strHaesinBesitzer},
+        {"deckdatum", date, m_strDeckdatum},         {"kenzdatum", date, m_strKennzeichnung},
+        {"ezbdatum", date, m_strZuchtbuch},          {"wurfst", "5", m_strWurfstaerke},
+        {"tot", "3", m_strTot},                      {"aufgezogen", "2", m_strAufgezogen},
     };
-    for (const auto& [name, value] : values)
-        job.DefineVariable(QString::fromLatin1(name), value);
     const bool bTwice = m_bSeitenwahl && m_nSeitenmodus == 2;
     const auto row = [this](int i) { return i < m_arZeilen.size() ? m_arZeilen[i] : ZMLIST(); };
-    const bool bPrinted = job.PrintRows(kRowsPerHalf, [&](int r) {
-        const ZMLIST left = row(r);
-        DefineRow(job, QString(), left);
-        if (!m_bSeitenwahl)
-            DefineRow(job, QStringLiteral("2"), row(r + kRowsPerHalf));
-        else
-            DefineRow(job, QStringLiteral("2"), bTwice ? left : ZMLIST());
-    });
-    if (bPrinted)
+    CPrintValues fields;
+    AddRowFields(fields, QString(), {QStringLiteral("1,0"), QStringLiteral("mittel"), tattooR, tattooL, QStringLiteral("test")}, row);
+    AddRowFields(fields, QStringLiteral("2"), {QStringLiteral("0,1"), QStringLiteral("blau"), tattooR, tattooL, QStringLiteral("ja")},
+                 [&](int r) { return !m_bSeitenwahl ? row(r + kRowsPerHalf) : bTwice ? row(r) : ZMLIST(); });
+
+    CPrintJob job(*m_pDoc, QStringLiteral("zuchtmeldung.lst"));
+    job.Declare(std::move(variables), std::move(fields));
+    if (job.StartPrint(this, CPrintJob::ListProject, false) && job.PrintRows(kRowsPerHalf))
         job.EndPrint(this);
 }

@@ -138,27 +138,18 @@ void CAbstNachweis::Print()
         return;
     }
 
-    CPrintJob job(*m_pDoc, QStringLiteral("abstammung.lbl"));
-    job.DefineVariable(QStringLiteral("geschlecht"), QStringLiteral("Rammler"));
-    job.DefineVariable(QStringLiteral("datum"), QStringLiteral("17.03.2003"));
-    job.DefineVariable(QStringLiteral("ort"), QStringLiteral("Musterstadt"));
+    CPrintValues variables{{"geschlecht", "Rammler", geschlecht},
+                           {"datum", "17.03.2003", m_strDatum},
+                           {"ort", "Musterstadt", m_strOrt}};
     for (int n = 1; n <= kCertificatePositions; ++n) {
         for (int v = 0; v <= kStammfarbe; ++v) {
             const QString name = QString::fromUtf8(kPositionVariables[v]) + QString::number(n);
-            job.DefineVariable(name, v == kStammfarbe ? QStringLiteral("229999") : name);
+            variables.push_back({name, v == kStammfarbe ? QStringLiteral("229999") : name, positions[n - 1][v]});
         }
     }
-    if (!job.StartPrint(this, CPrintJob::LabelProject, false))
-        return;
-
-    job.DefineVariable(QStringLiteral("geschlecht"), geschlecht);
-    job.DefineVariable(QStringLiteral("datum"), m_strDatum);
-    job.DefineVariable(QStringLiteral("ort"), m_strOrt);
-    for (int n = 1; n <= kCertificatePositions; ++n) {
-        for (int v = 0; v <= kStammfarbe; ++v)
-            job.DefineVariable(QString::fromUtf8(kPositionVariables[v]) + QString::number(n), positions[n - 1][v]);
-    }
-    if (job.PrintPages(1, [](int) {}))
+    CPrintJob job(*m_pDoc, QStringLiteral("abstammung.lbl"));
+    job.Declare(std::move(variables));
+    if (job.StartPrint(this, CPrintJob::LabelProject, false) && job.PrintPages(1))
         job.EndPrint(this);
 }
 

@@ -103,23 +103,19 @@ void CAbstammungGross::LoadPedigree()
 
 void CAbstammungGross::Print()
 {
-    CPrintJob job(*m_pDoc, QStringLiteral("abstammung.lst"));
+    CPrintValues variables;
     for (int i = 0; i < Pedigree::kLarge; ++i) {
         const QString name = QStringLiteral("abs%1").arg(i);
-        job.DefineVariable(name, name);
+        variables.push_back({name, name, [this, i] {
+                                 const TIERDATEN& animal = m_Tiere[i];
+                                 // A position missing either ear prints blank, never half an animal.
+                                 return !animal.rechts.isEmpty() && !animal.links.isEmpty() ? animal.Text()
+                                                                                            : QStringLiteral(" ");
+                             }});
     }
-    job.DefineField(QStringLiteral("dummy"), QStringLiteral("test"));
-    if (!job.StartPrint(this, CPrintJob::ListProject, false))
-        return;
-
-    for (int i = 0; i < Pedigree::kLarge; ++i) {
-        const TIERDATEN& animal = m_Tiere[i];
-        // A position missing either ear prints blank, never half an animal.
-        job.DefineVariable(QStringLiteral("abs%1").arg(i), !animal.rechts.isEmpty() && !animal.links.isEmpty()
-                                                               ? animal.Text()
-                                                               : QStringLiteral(" "));
-    }
-    if (job.PrintRows(1, [](int) {}))
+    CPrintJob job(*m_pDoc, QStringLiteral("abstammung.lst"));
+    job.Declare(std::move(variables), {{"dummy", "test", QStringLiteral("test")}});
+    if (job.StartPrint(this, CPrintJob::ListProject, false) && job.PrintRows(1))
         job.EndPrint(this);
 }
 

@@ -530,59 +530,46 @@ void CAngora::OnPrint()
     });
 
     const CAngoraRecord& r = m_record;
-    QVector<QPair<QString, QString>> variables{
-        {QStringLiteral("rechts"), m_strRechts},   {QStringLiteral("links"), m_strLinks},
-        {QStringLiteral("gesch"), m_strGeschlecht}, {QStringLiteral("wurfst"), m_strWurf},
-        {QStringLiteral("geburt"), m_strGeburt},   {QStringLiteral("hbnr"), hbnr},
-        {QStringLiteral("landesv"), landesv},      {QString::fromUtf8("züchter"), breeder},
-        {QStringLiteral("besitzer"), owner},       {QStringLiteral("tiername"), r.name},
-        {QStringLiteral("llb"), r.llbnr},          {QStringLiteral("pruefstelle"), r.pruefstelle},
-        {QStringLiteral("vom"), r.von},            {QStringLiteral("bis"), r.bis},
-        {QStringLiteral("ort"), r.ort},            {QStringLiteral("am"), r.am},
-        {QStringLiteral("richter"), r.richter}};
-    for (int i = 0; i < 7; ++i)
-        variables.append({QStringLiteral("bew%1").arg(i + 1), r.bew[i]});
-    variables.append({QStringLiteral("bewges"), r.bewges});
-    variables.append({QStringLiteral("bewbemerk"), r.bewbemerk});
-    for (int i = 0; i < 4; ++i)
-        variables.append({QStringLiteral("schur%1").arg(i + 1), r.schur[i]});
-    for (int i = 0; i < 4; ++i)
-        variables.append({QStringLiteral("jwe%1").arg(i + 1), r.jwe[i]});
-    for (int i = 0; i < 4; ++i)
-        variables.append({QStringLiteral("wrz%1").arg(i + 1), r.wrz[i]});
-    variables.append({QStringLiteral("gewicht"), r.gewicht});
-    for (int i = 0; i < 3; ++i)
-        variables.append({QStringLiteral("lp%1").arg(i + 1), r.lp[i]});
-    variables.append({QStringLiteral("ejwe"), r.ejwe});
-    variables.append({QStringLiteral("ewrz"), r.ewrz});
-    variables.append({QStringLiteral("gjwe"), r.gjwe});
-    variables.append({QStringLiteral("gwrz"), r.gwrz});
-    variables.append({QStringLiteral("leistpkt"), r.leistpkt});
-    variables.append({QStringLiteral("gespkt"), r.gespkt});
-    variables.append({QStringLiteral("note"), r.notestr});
-    variables.append({QStringLiteral("llbv"), m_Summaries[1].llbnr});
-    variables.append({QStringLiteral("llbm"), m_Summaries[2].llbnr});
+    // Every sample is "1".
+    const QString one = QStringLiteral("1");
+    CPrintValues variables{
+        {"rechts", one, m_strRechts},   {"links", one, m_strLinks},     {"gesch", one, m_strGeschlecht},
+        {"wurfst", one, m_strWurf},     {"geburt", one, m_strGeburt},   {"hbnr", one, hbnr},
+        {"landesv", one, landesv},      {"züchter", one, breeder},      {"besitzer", one, owner},
+        {"tiername", one, r.name},      {"llb", one, r.llbnr},          {"pruefstelle", one, r.pruefstelle},
+        {"vom", one, r.von},            {"bis", one, r.bis},            {"ort", one, r.ort},
+        {"am", one, r.am},              {"richter", one, r.richter}};
+    const auto numbered = [&](const char* name, const auto& values) {
+        for (int i = 0; i < int(values.size()); ++i)
+            variables.push_back({QString::fromLatin1(name) + QString::number(i + 1), one, values[i]});
+    };
+    numbered("bew", r.bew);
+    variables.insert(variables.end(), {{"bewges", one, r.bewges}, {"bewbemerk", one, r.bewbemerk}});
+    numbered("schur", r.schur);
+    numbered("jwe", r.jwe);
+    numbered("wrz", r.wrz);
+    variables.push_back({"gewicht", one, r.gewicht});
+    numbered("lp", r.lp);
+    variables.insert(variables.end(), {{"ejwe", one, r.ejwe},
+                                       {"ewrz", one, r.ewrz},
+                                       {"gjwe", one, r.gjwe},
+                                       {"gwrz", one, r.gwrz},
+                                       {"leistpkt", one, r.leistpkt},
+                                       {"gespkt", one, r.gespkt},
+                                       {"note", one, r.notestr},
+                                       {"llbv", one, m_Summaries[1].llbnr},
+                                       {"llbm", one, m_Summaries[2].llbnr}});
 
-    const QString fields[6] = {QStringLiteral("kennzeichen"), QString::fromUtf8("züchter"),
-                               QString::fromUtf8("Prüfstelle"), QStringLiteral("JWE"),
-                               QStringLiteral("WRZ"), QStringLiteral("bewert")};
-
+    // Row i is the ancestor at position i + 1.
+    const auto summary = [this](int i) -> const AngoraSummary& { return m_Summaries[i + 1]; };
     CPrintJob job(*m_pDoc, QStringLiteral("angora-leist.lst"));
-    for (const auto& variable : variables)
-        job.DefineVariable(variable.first, QStringLiteral("1"));
-    for (const QString& field : fields)
-        job.DefineField(field, QStringLiteral("1"));
-    if (!job.StartPrint(this, CPrintJob::ListProject, false))
-        return;
-    for (const auto& variable : variables)
-        job.DefineVariable(variable.first, variable.second);
-    const bool bPrinted = job.PrintRows(kPositions - 1, [&](int i) {
-        const int p = i + 1;
-        const AngoraSummary& s = m_Summaries[p];
-        const QString values[6] = {m_Tiere[p].Text(), m_Tiere[p].züchter, s.pruefstelle, s.jwe4, s.wrz4, s.bewert};
-        for (int f = 0; f < 6; ++f)
-            job.DefineField(fields[f], values[f]);
-    });
-    if (bPrinted)
+    job.Declare(std::move(variables),
+                {{"kennzeichen", one, [this](int i) { return m_Tiere[i + 1].Text(); }},
+                 {"züchter", one, [this](int i) { return m_Tiere[i + 1].züchter; }},
+                 {"Prüfstelle", one, [&](int i) { return summary(i).pruefstelle; }},
+                 {"JWE", one, [&](int i) { return summary(i).jwe4; }},
+                 {"WRZ", one, [&](int i) { return summary(i).wrz4; }},
+                 {"bewert", one, [&](int i) { return summary(i).bewert; }}});
+    if (job.StartPrint(this, CPrintJob::ListProject, false) && job.PrintRows(kPositions - 1))
         job.EndPrint(this);
 }

@@ -290,23 +290,27 @@ void CHerdbuch::SumPoints()
 void CHerdbuch::OnPrint()
 {
     ReadControls();
-    CPrintJob job(*m_pDoc, QStringLiteral("herdbuch.lst"));
-    const QStringList columns = CHerdbookRecord::Columns();
-    const QString tattoo = QStringLiteral("K12");
-    job.DefineVariable(QStringLiteral("rechts"), tattoo);
-    job.DefineVariable(QStringLiteral("links"), QStringLiteral("3.5"));
-    job.DefineVariable(QStringLiteral("rasse"), QStringLiteral("Marburger Feh"));
-    job.DefineVariable(QStringLiteral("farbe"), QStringLiteral("grau"));
-    job.DefineVariable(QString::fromUtf8("züchter"), QStringLiteral("Hans Muster, Musterweg 1, 12345 Musterstadt"));
-    job.DefineVariable(QStringLiteral("landesv"), QStringLiteral("Landesverband"));
-    for (const QString& column : columns)
-        job.DefineVariable(column, QStringLiteral("9"));
-    if (!job.StartPrint(this, CPrintJob::ListProject, false))
-        return;
-
     TIERDATEN animal;
     QString landesv;
     QString zuechter;
+    const QString tattoo = QStringLiteral("K12");
+    CPrintValues variables{
+        {"rechts", tattoo, [&] { return animal.rechts; }},
+        {"links", "3.5", [&] { return animal.links; }},
+        {"rasse", "Marburger Feh", [&] { return animal.rasse; }},
+        {"farbe", "grau", [&] { return animal.farbe; }},
+        {"züchter", "Hans Muster, Musterweg 1, 12345 Musterstadt", [&] { return zuechter; }},
+        {"landesv", "Landesverband", [&] { return landesv; }},
+    };
+    const QStringList columns = CHerdbookRecord::Columns();
+    const QStringList texts = m_record.Texts();
+    for (int i = 0; i < columns.size(); ++i)
+        variables.push_back({columns[i], "9", texts[i]});
+
+    CPrintJob job(*m_pDoc, QStringLiteral("herdbuch.lst"));
+    job.Declare(std::move(variables));
+    if (!job.StartPrint(this, CPrintJob::ListProject, false))
+        return;
     // What could not be read prints empty.
     TryRead(this, [&] {
         if (m_nTierId != -1)
@@ -314,17 +318,8 @@ void CHerdbuch::OnPrint()
         landesv = CSettingsStore(m_pDoc->m_db).Get().landesv;
         zuechter = BreederLine(m_pDoc->m_db, animal.züchter);
     });
-    job.DefineVariable(QStringLiteral("rechts"), animal.rechts);
-    job.DefineVariable(QStringLiteral("links"), animal.links);
-    job.DefineVariable(QStringLiteral("rasse"), animal.rasse);
-    job.DefineVariable(QStringLiteral("farbe"), animal.farbe);
-    job.DefineVariable(QString::fromUtf8("züchter"), zuechter);
-    job.DefineVariable(QStringLiteral("landesv"), landesv);
-    const QStringList texts = m_record.Texts();
-    for (int i = 0; i < columns.size(); ++i)
-        job.DefineVariable(columns[i], texts[i]);
     // The form is one row of the project's table.
-    if (job.PrintRows(1, [](int) {}))
+    if (job.PrintRows(1))
         job.EndPrint(this);
 }
 

@@ -155,31 +155,17 @@ void CNachkommen::PrintOffspring()
         heading = QString::fromUtf8("Nachkommen der Häsin ") + m_strMutter;
     }
 
+    const QString sampleTattoo = Tattoo(QStringLiteral("1A2"), QStringLiteral("3B4"));
     CPrintJob job(*m_pDoc, QStringLiteral("nachkommenliste.lst"));
-    job.DefineVariable(QStringLiteral("version"), QStringLiteral("4.0"));
-    job.DefineVariable(QStringLiteral("ueberschrift"), heading);
-    job.DefineVariable(QStringLiteral("rasse"), QStringLiteral("Marburger Feh"));
-    job.DefineField(QStringLiteral("gesch"), QStringLiteral("0,1"));
-    job.DefineField(QStringLiteral("tato"), Tattoo(QStringLiteral("1A2"), QStringLiteral("3B4")));
-    job.DefineField(QStringLiteral("farbe"), QStringLiteral("mittel"));
-    job.DefineField(QStringLiteral("wurfdatum"), QStringLiteral("12.05.2005"));
-    job.DefineField(QStringLiteral("vater"), Tattoo(QStringLiteral("1A2"), QStringLiteral("3B4")));
-    job.DefineField(QStringLiteral("mutter"), Tattoo(QStringLiteral("1A2"), QStringLiteral("3B4")));
-    if (!job.StartPrint(this, CPrintJob::ListProject, false))
-        return;
-    job.DefineVariable(QStringLiteral("version"), m_pDoc->m_strVersion);
     // The breed searched, which the user may have changed here after the overview's.
-    job.DefineVariable(QStringLiteral("rasse"), m_strRasse);
-    const bool bPrinted = job.PrintRows(int(rows.size()), [&](int i) {
-        const COffspringEntry& e = rows[i];
-        job.DefineField(QStringLiteral("gesch"), e.bHaesin ? QStringLiteral("0,1") : QStringLiteral("1,0"));
-        job.DefineField(QStringLiteral("tato"), Tattoo(e.rechts, e.links));
-        job.DefineField(QStringLiteral("farbe"), e.farbe);
-        job.DefineField(QStringLiteral("wurfdatum"), e.geburt);
-        job.DefineField(QStringLiteral("vater"), Tattoo(e.vaterRechts, e.vaterLinks));
-        job.DefineField(QStringLiteral("mutter"), Tattoo(e.mutterRechts, e.mutterLinks));
-    });
-    if (bPrinted)
+    job.Declare({{"ueberschrift", heading, heading}, {"rasse", "Marburger Feh", m_strRasse}},
+                {{"gesch", "0,1", [&](int i) { return rows[i].bHaesin ? QStringLiteral("0,1") : QStringLiteral("1,0"); }},
+                 {"tato", sampleTattoo, [&](int i) { return Tattoo(rows[i].rechts, rows[i].links); }},
+                 {"farbe", "mittel", [&](int i) { return rows[i].farbe; }},
+                 {"wurfdatum", "12.05.2005", [&](int i) { return rows[i].geburt; }},
+                 {"vater", sampleTattoo, [&](int i) { return Tattoo(rows[i].vaterRechts, rows[i].vaterLinks); }},
+                 {"mutter", sampleTattoo, [&](int i) { return Tattoo(rows[i].mutterRechts, rows[i].mutterLinks); }}});
+    if (job.StartPrint(this, CPrintJob::ListProject, false) && job.PrintRows(int(rows.size())))
         job.EndPrint(this);
 }
 

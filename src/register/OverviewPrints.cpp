@@ -12,11 +12,8 @@
 #include <QCollator>
 #include <QHash>
 #include <QLocale>
-#include <QStringList>
 
 #include <algorithm>
-#include <numeric>
-#include <vector>
 
 namespace {
 
@@ -67,134 +64,98 @@ QString COverviewPrints::ModeText(const QString& strParents, const QString& strY
 void COverviewPrints::PrintAnimalList()
 {
     m_pOverview->ReadControls();
+    const QVector<UEBERSICHTZEILE>& rows = m_pOverview->Rows();
+    QHash<qint64, CAnimalPrintDetails> details;
+    const auto detail = [&](int i) { return rows[i].id != -1 ? details.value(rows[i].id) : CAnimalPrintDetails(); };
     CPrintJob job(*m_pDoc, QStringLiteral("vidovuzevliste.lst"));
-    job.DefineVariable(QStringLiteral("rasse"), QStringLiteral("Marburger Feh"));
-    job.DefineVariable(QStringLiteral("modestr"), QStringLiteral("Jungtiere 2002"));
-    job.DefineVariable(QStringLiteral("anzram"), QStringLiteral("10"));
-    job.DefineVariable(QStringLiteral("anzhas"), QStringLiteral("8"));
-    job.DefineField(QStringLiteral("gesch"), QStringLiteral("1,0"));
-    job.DefineField(QStringLiteral("kennzeichen"), kSampleTattoo);
-    job.DefineField(QStringLiteral("vater"), kSampleTattoo);
-    job.DefineField(QStringLiteral("mutter"), kSampleTattoo);
-    job.DefineField(QStringLiteral("farbe"), QStringLiteral("mittel"));
-    job.DefineField(QStringLiteral("bemerkung"), QStringLiteral("gutes Tier"));
-    job.DefineField(QStringLiteral("geburt"), QStringLiteral("01.01.2006"));
+    job.Declare({{"rasse", "Marburger Feh", m_pOverview->Breed()},
+                 {"modestr", "Jungtiere 2002",
+                  ModeText(QStringLiteral("Elterntiere"), QStringLiteral("Jungtiere "), QStringLiteral("Ahnenliste"))},
+                 {"anzram", "10", QString::number(m_pOverview->BuckCount())},
+                 {"anzhas", "8", QString::number(m_pOverview->DoeCount())}},
+                {{"gesch", "1,0", [&](int i) { return rows[i].cols[0]; }},
+                 {"kennzeichen", kSampleTattoo,
+                  [&](int i) { return rows[i].id != -1 ? rows[i].cols[1] + QStringLiteral("  ") + rows[i].cols[2] : QString(); }},
+                 {"vater", kSampleTattoo, [&](int i) { return detail(i).vater; }},
+                 {"mutter", kSampleTattoo, [&](int i) { return detail(i).mutter; }},
+                 {"farbe", "mittel", [&](int i) { return rows[i].cols[3]; }},
+                 {"bemerkung", "gutes Tier", [&](int i) { return rows[i].cols[4]; }},
+                 {"geburt", "01.01.2006", [&](int i) { return detail(i).geburt; }}});
     if (!job.StartPrint(m_pOverview, CPrintJob::ListProject, false))
         return;
-
-    job.DefineVariable(QStringLiteral("rasse"), m_pOverview->Breed());
-    job.DefineVariable(QStringLiteral("modestr"),
-                       ModeText(QStringLiteral("Elterntiere"), QStringLiteral("Jungtiere "), QStringLiteral("Ahnenliste")));
-    job.DefineVariable(QStringLiteral("anzram"), QString::number(m_pOverview->BuckCount()));
-    job.DefineVariable(QStringLiteral("anzhas"), QString::number(m_pOverview->DoeCount()));
-    const QHash<qint64, CAnimalPrintDetails> details = LoadAnimalDetails(*m_pDoc, *m_pOverview);
-    const QVector<UEBERSICHTZEILE>& rows = m_pOverview->Rows();
-    const bool bPrinted = job.PrintRows(int(rows.size()), [&](int i) {
-        const UEBERSICHTZEILE& row = rows[i];
-        const bool bAnimal = row.id != -1;
-        const CAnimalPrintDetails d = bAnimal ? details.value(row.id) : CAnimalPrintDetails();
-        job.DefineField(QStringLiteral("gesch"), row.cols[0]);
-        job.DefineField(QStringLiteral("kennzeichen"),
-                        bAnimal ? row.cols[1] + QStringLiteral("  ") + row.cols[2] : QString());
-        job.DefineField(QStringLiteral("vater"), d.vater);
-        job.DefineField(QStringLiteral("mutter"), d.mutter);
-        job.DefineField(QStringLiteral("farbe"), row.cols[3]);
-        job.DefineField(QStringLiteral("bemerkung"), row.cols[4]);
-        job.DefineField(QStringLiteral("geburt"), d.geburt);
-    });
-    if (bPrinted)
+    details = LoadAnimalDetails(*m_pDoc, *m_pOverview);
+    if (job.PrintRows(int(rows.size())))
         job.EndPrint(m_pOverview);
 }
 
 void COverviewPrints::PrintNotesList()
 {
     m_pOverview->ReadControls();
-    CPrintJob job(*m_pDoc, QStringLiteral("notizenliste.lst"));
-    job.DefineVariable(QStringLiteral("rasse"), QStringLiteral("Marburger Feh"));
-    job.DefineVariable(QStringLiteral("modestr"), QStringLiteral("Notizenliste Elterntiere"));
-    job.DefineVariable(QStringLiteral("mitgruppierung"), QStringLiteral("1"));
-    job.DefineField(QStringLiteral("gesch"), QStringLiteral("1,0"));
-    job.DefineField(QStringLiteral("kennzeichen"), kSampleTattoo);
-    job.DefineField(QStringLiteral("vater"), kSampleTattoo);
-    job.DefineField(QStringLiteral("mutter"), kSampleTattoo);
-    job.DefineField(QStringLiteral("geburt"), QStringLiteral("01.01.2006"));
-    job.DefineField(QStringLiteral("notiz"), QStringLiteral("alles ok"));
-    if (!job.StartPrint(m_pOverview, CPrintJob::ListProject, false))
-        return;
-
-    job.DefineVariable(QStringLiteral("rasse"), m_pOverview->Breed());
-    job.DefineVariable(QStringLiteral("modestr"),
-                       ModeText(QStringLiteral("Notizenliste Elterntiere"), QStringLiteral("Notizenliste Jungtiere "),
-                                QStringLiteral("Notizenliste Ahnentiere")));
-    // Young animals come in litter blocks.
-    job.DefineVariable(QStringLiteral("mitgruppierung"),
-                       m_pOverview->ListMode() == EListMode::Jungtiere ? QStringLiteral("1") : QStringLiteral("0"));
-    const QHash<qint64, CAnimalPrintDetails> details = LoadAnimalDetails(*m_pDoc, *m_pOverview);
     const QVector<UEBERSICHTZEILE>& rows = m_pOverview->Rows();
-    const bool bPrinted = job.PrintRows(int(rows.size()), [&](int i) {
+    QHash<qint64, CAnimalPrintDetails> details;
+    const auto detail = [&](int i) { return rows[i].id != -1 ? details.value(rows[i].id) : CAnimalPrintDetails(); };
+    const auto tattoo = [&](int i) {
         const UEBERSICHTZEILE& row = rows[i];
-        const bool bAnimal = row.id != -1;
-        const CAnimalPrintDetails d = bAnimal ? details.value(row.id) : CAnimalPrintDetails();
         QString kennzeichen;
-        if (bAnimal) {
+        if (row.id != -1) {
             kennzeichen = row.cols[1] + QStringLiteral("  ");
             if (row.cols[2] != QLatin1String("unbek."))
                 kennzeichen += row.cols[2];
         }
-        job.DefineField(QStringLiteral("gesch"), row.cols[0]);
-        job.DefineField(QStringLiteral("kennzeichen"), kennzeichen);
-        job.DefineField(QStringLiteral("vater"), d.vater);
-        job.DefineField(QStringLiteral("mutter"), d.mutter);
-        job.DefineField(QStringLiteral("geburt"), d.geburt);
-        job.DefineField(QStringLiteral("notiz"), d.notiz);
-    });
-    if (bPrinted)
+        return kennzeichen;
+    };
+    CPrintJob job(*m_pDoc, QStringLiteral("notizenliste.lst"));
+    job.Declare({{"rasse", "Marburger Feh", m_pOverview->Breed()},
+                 {"modestr", "Notizenliste Elterntiere",
+                  ModeText(QStringLiteral("Notizenliste Elterntiere"), QStringLiteral("Notizenliste Jungtiere "),
+                           QStringLiteral("Notizenliste Ahnentiere"))},
+                 // Young animals come in litter blocks.
+                 {"mitgruppierung", "1",
+                  m_pOverview->ListMode() == EListMode::Jungtiere ? QStringLiteral("1") : QStringLiteral("0")}},
+                {{"gesch", "1,0", [&](int i) { return rows[i].cols[0]; }},
+                 {"kennzeichen", kSampleTattoo, tattoo},
+                 {"vater", kSampleTattoo, [&](int i) { return detail(i).vater; }},
+                 {"mutter", kSampleTattoo, [&](int i) { return detail(i).mutter; }},
+                 {"geburt", "01.01.2006", [&](int i) { return detail(i).geburt; }},
+                 {"notiz", "alles ok", [&](int i) { return detail(i).notiz; }}});
+    if (!job.StartPrint(m_pOverview, CPrintJob::ListProject, false))
+        return;
+    details = LoadAnimalDetails(*m_pDoc, *m_pOverview);
+    if (job.PrintRows(int(rows.size())))
         job.EndPrint(m_pOverview);
 }
 
 void COverviewPrints::PrintSalesList()
 {
     m_pOverview->ReadControls();
-    CPrintJob job(*m_pDoc, QStringLiteral("tierverkaufliste.lst"));
-    job.DefineVariable(QStringLiteral("rasse"), QStringLiteral("Marburger Feh"));
-    job.DefineVariable(QStringLiteral("jahrgang"), QStringLiteral("2002"));
-    job.DefineField(QStringLiteral("gesch"), QStringLiteral("1,0"));
-    job.DefineField(QStringLiteral("kennzeichen"), kSampleTattoo);
-    job.DefineField(QStringLiteral("zuchtername"), QStringLiteral("Hans Muster"));
-    job.DefineField(QStringLiteral("zuchter"), QStringLiteral("Hans Muster, Musterweg 1, 12345 Musterstadt"));
-    if (!job.StartPrint(m_pOverview, CPrintJob::ListProject, false))
-        return;
-
-    job.DefineVariable(QStringLiteral("rasse"), m_pOverview->Breed());
-    job.DefineVariable(QStringLiteral("jahrgang"), m_pOverview->Year());
+    const QVector<UEBERSICHTZEILE>& rows = m_pOverview->Rows();
     // Buyer and address per animal. A buyer missing from the address book
     // leaves the address part empty.
     QHash<qint64, QPair<QString, QString>> buyers;
+    const auto buyer = [&](int i) {
+        return rows[i].id != -1 ? buyers.value(rows[i].id) : QPair<QString, QString>();
+    };
+    CPrintJob job(*m_pDoc, QStringLiteral("tierverkaufliste.lst"));
+    job.Declare({{"rasse", "Marburger Feh", m_pOverview->Breed()}, {"jahrgang", "2002", m_pOverview->Year()}},
+                {{"gesch", "1,0", [&](int i) { return rows[i].cols[0]; }},
+                 {"kennzeichen", kSampleTattoo,
+                  [&](int i) { return rows[i].id != -1 ? rows[i].cols[1] + QStringLiteral("  ") + rows[i].cols[2] : QString(); }},
+                 {"zuchtername", "Hans Muster", [&](int i) { return buyer(i).first; }},
+                 {"zuchter", "Hans Muster, Musterweg 1, 12345 Musterstadt", [&](int i) {
+                      const QPair<QString, QString> b = buyer(i);
+                      return b.first.isEmpty() ? QString() : b.first + QStringLiteral(", ") + b.second;
+                  }}});
+    if (!job.StartPrint(m_pOverview, CPrintJob::ListProject, false))
+        return;
     // The buyers' columns stay empty.
-    TryRead(m_pOverview, [&] {
-        buyers = CAnimalStore(m_pDoc->m_db).Buyers(AnimalIds(*m_pOverview));
-    });
-    const QVector<UEBERSICHTZEILE>& rows = m_pOverview->Rows();
-    const bool bPrinted = job.PrintRows(int(rows.size()), [&](int i) {
-        const UEBERSICHTZEILE& row = rows[i];
-        const bool bAnimal = row.id != -1;
-        const QPair<QString, QString> buyer = bAnimal ? buyers.value(row.id) : QPair<QString, QString>();
-        job.DefineField(QStringLiteral("gesch"), row.cols[0]);
-        job.DefineField(QStringLiteral("kennzeichen"),
-                        bAnimal ? row.cols[1] + QStringLiteral("  ") + row.cols[2] : QString());
-        job.DefineField(QStringLiteral("zuchtername"), buyer.first);
-        job.DefineField(QStringLiteral("zuchter"),
-                        buyer.first.isEmpty() ? QString() : buyer.first + QStringLiteral(", ") + buyer.second);
-    });
-    if (bPrinted)
+    TryRead(m_pOverview, [&] { buyers = CAnimalStore(m_pDoc->m_db).Buyers(AnimalIds(*m_pOverview)); });
+    if (job.PrintRows(int(rows.size())))
         job.EndPrint(m_pOverview);
 }
 
 void COverviewPrints::PrintBreederList()
 {
     m_pOverview->ReadControls();
-    const QStringList names{QStringLiteral("name"), QString::fromUtf8("straße"), QStringLiteral("ort"),
-                            QStringLiteral("telefon"), QStringLiteral("fax")};
     QVector<CBreederRecord> all;
     try {
         all = CBreederStore(m_pDoc->m_db).All();
@@ -204,36 +165,20 @@ void COverviewPrints::PrintBreederList()
     }
     if (all.isEmpty())
         return;
-    QVector<QStringList> addresses(names.size());
-    for (const CBreederRecord& r : all) {
-        addresses[0] << r.name;
-        addresses[1] << r.straße;
-        addresses[2] << r.ort;
-        addresses[3] << r.telefon;
-        addresses[4] << r.fax;
-    }
-    const int nRows = int(all.size());
     // Sorted by name the German way (umlauts beside their vowels, case ignored).
-    std::vector<int> order(nRows);
-    std::iota(order.begin(), order.end(), 0);
     QCollator collator(QLocale(QLocale::German, QLocale::Germany));
     collator.setCaseSensitivity(Qt::CaseInsensitive);
-    std::stable_sort(order.begin(), order.end(),
-                     [&](int a, int b) { return collator.compare(addresses[0][a], addresses[0][b]) < 0; });
+    std::stable_sort(all.begin(), all.end(), [&](const CBreederRecord& a, const CBreederRecord& b) {
+        return collator.compare(a.name, b.name) < 0;
+    });
 
     CPrintJob job(*m_pDoc, QString::fromUtf8("züchterliste.lst"));
-    job.DefineField(names[0], QStringLiteral("Hans Muster"));
-    job.DefineField(names[1], QStringLiteral("Musterweg 1"));
-    job.DefineField(names[2], QStringLiteral("12345 Musterstadt"));
-    job.DefineField(names[3], QStringLiteral("01234 56789"));
-    job.DefineField(names[4], QStringLiteral("01234 56780"));
-    if (!job.StartPrint(m_pOverview, CPrintJob::ListProject, false))
-        return;
-    const bool bPrinted = job.PrintRows(nRows, [&](int i) {
-        for (int c = 0; c < names.size(); ++c)
-            job.DefineField(names[c], addresses[c][order[i]]);
-    });
-    if (bPrinted)
+    job.Declare({}, {{"name", "Hans Muster", [&](int i) { return all[i].name; }},
+                     {"straße", "Musterweg 1", [&](int i) { return all[i].straße; }},
+                     {"ort", "12345 Musterstadt", [&](int i) { return all[i].ort; }},
+                     {"telefon", "01234 56789", [&](int i) { return all[i].telefon; }},
+                     {"fax", "01234 56780", [&](int i) { return all[i].fax; }}});
+    if (job.StartPrint(m_pOverview, CPrintJob::ListProject, false) && job.PrintRows(int(all.size())))
         job.EndPrint(m_pOverview);
 }
 
