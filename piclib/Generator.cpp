@@ -333,7 +333,6 @@ private:
             for (int i = 0; i < 5; ++i)
                 m_painter.drawEllipse(QPointF(-s * (0.4 - i * 0.12), -s * (0.2 + (i % 2) * 0.15)),
                                       s * 0.05, s * 0.04);
-            m_painter.drawRoundedRect(QRectF(-s * 0.35, -s * 0.58, s * 0.5, s * 0.04), s * 0.02, s * 0.02);
         }
 
         m_painter.setPen(Qt::NoPen);
