@@ -269,6 +269,7 @@ void TestStartbild::StartScreenShows()
 
     QCOMPARE(m_pMessages->shown, QStringList());
     QCOMPARE(screen.m_bPictureLoaded, id != 0);
+    QVERIFY(!QFile::exists(QStringLiteral(":/BILD/101"))); // the library was freed again
     if (id > 0)
         QCOMPARE(screen.m_picture.m_image, LibraryImage(id));
     if (id == -1)

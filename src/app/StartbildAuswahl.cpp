@@ -131,7 +131,8 @@ void CStartbildAuswahl::FillPage()
     CPicture picture;
     for (int nPosition = 0; nPosition < pages.CountOnPage(m_nPage); ++nPosition) {
         const int nNumber = pages.NumberAt(m_nPage, nPosition);
-        if (!picture.LoadFromResource(nNumber + CPictureLibrary::kFirstId - 1))
+        // Decoded at thumbnail size: a page fills at once.
+        if (!picture.LoadFromResource(nNumber + CPictureLibrary::kFirstId - 1, kThumbnail))
             continue; // the picture box has told why
         QPixmap thumbnail(kThumbnail);
         thumbnail.fill(Qt::white);
