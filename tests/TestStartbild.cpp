@@ -2,7 +2,7 @@
 
 #include "app/Startbild.h"
 #include "app/StartbildAuswahl.h"
-#include "app/VidovuzevDoc.h"
+#include "kit/VidovuzevDoc.h"
 #include "controls/Picture.h"
 #include "controls/PictureLibrary.h"
 #include "store/PicturePages.h"

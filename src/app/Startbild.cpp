@@ -1,8 +1,8 @@
 #include "app/Startbild.h"
 #include "app/StartbildAuswahl.h"
-#include "app/VidovuzevDoc.h"
 #include "controls/Messages.h"
 #include "controls/PictureLibrary.h"
+#include "kit/VidovuzevDoc.h"
 #include "store/StartPictureChoice.h"
 
 #include <QFile>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/Screen.h"
 #include "controls/Picture.h"
+#include "kit/Screen.h"
 
 class QMouseEvent;
 

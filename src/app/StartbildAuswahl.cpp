@@ -1,5 +1,5 @@
 #include "app/StartbildAuswahl.h"
-#include "app/VidovuzevDoc.h"
+#include "kit/VidovuzevDoc.h"
 #include "controls/Messages.h"
 #include "controls/Picture.h"
 #include "store/PicturePages.h"
