@@ -302,8 +302,14 @@ void TestStartbild::MissingLibraryIsToldOnceAndTheScreenStaysUsable()
     SetProfile(QStringLiteral("5"));
     const QString error = QStringLiteral("Fehler beim Laden der libtovik.so");
 
+    // Loaded before the window is on screen, as at start: told once it is shown.
     CStartbild screen(&m_pDb->Doc());
     screen.resize(800, 600);
+    screen.RefreshView();
+    QCOMPARE(m_pMessages->shown, QStringList());
+    screen.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&screen));
+    QTRY_COMPARE(m_pMessages->shown, QStringList({error}));
     screen.RefreshView();
     screen.RefreshView();
     QCOMPARE(m_pMessages->shown, QStringList({error}));

@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRandomGenerator>
+#include <QShowEvent>
 
 namespace {
 
@@ -61,14 +62,33 @@ bool CStartbild::LoadLibraryPicture(int nNumber)
 {
     CPictureLibrary library; // freed again on return; the decoded picture stays
     if (!library.Load(m_pDoc->m_strProgDir)) {
-        if (!m_bLibraryErrorShown) {
-            m_bLibraryErrorShown = true;
-            Messages().Error(this, CPictureLibrary::LoadError());
-        }
+        TellLibraryMissing();
         return false;
     }
     m_bLibraryErrorShown = false;
     return m_picture.LoadFromResource(nNumber + CPictureLibrary::kFirstId - 1);
+}
+
+void CStartbild::TellLibraryMissing()
+{
+    if (m_bLibraryErrorShown)
+        return;
+    m_bLibraryErrorShown = true;
+    if (isVisible())
+        Messages().Error(this, CPictureLibrary::LoadError());
+    else
+        m_bLibraryErrorWaiting = true;
+}
+
+void CStartbild::showEvent(QShowEvent* event)
+{
+    CScreen::showEvent(event);
+    if (!m_bLibraryErrorWaiting)
+        return;
+    m_bLibraryErrorWaiting = false;
+    // Queued, so the window is painted before the box covers it.
+    QMetaObject::invokeMethod(
+        this, [this] { Messages().Error(this, CPictureLibrary::LoadError()); }, Qt::QueuedConnection);
 }
 
 QString CStartbild::TitleText() const

@@ -4,6 +4,7 @@
 #include "kit/Screen.h"
 
 class QMouseEvent;
+class QShowEvent;
 
 // Screen 9, shown at start: the program title and the chosen start picture on black.
 // A right click opens the picture chooser.
@@ -33,10 +34,14 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     bool LoadLibraryPicture(int nNumber);
+    void TellLibraryMissing();
 
-    // A missing library is told once, not at every load, until it loads again.
+    // A missing library is told once, not at every load, until it loads again; at start
+    // not before the window is on screen.
     bool m_bLibraryErrorShown = false;
+    bool m_bLibraryErrorWaiting = false;
 };
