@@ -1,11 +1,14 @@
 #include "app/Screens.h"
 #include "app/Einstellungen.h"
+#include "app/ProgNotizen.h"
+#include "app/Zuechter.h"
 #include "app/PlaceholderView.h"
 #include "app/Startbild.h"
 #include "records/Bewertungsliste.h"
 #include "records/ScheckenTieranmeld.h"
 #include "records/Zuchtmeldung.h"
 #include "records/Deckliste.h"
+#include "records/Einausgaben.h"
 #include "records/Koerschein.h"
 #include "register/Eigenschaften.h"
 #include "register/ExportTovik.h"
@@ -31,9 +34,9 @@ const std::vector<CScreenInfo>& Screens()
     static const std::vector<CScreenInfo> screens = {
         {EScreen::Startbild, "Startbild", &Make<CStartbild>, false},
         {EScreen::Eigenschaften, "Tier-Eigenschaften", &Make<CEigenschaften>, false},
-        {EScreen::Zuechter, "Züchter-Adressen", &Placeholder, false},
+        {EScreen::Zuechter, "Züchter-Adressen", &Make<CZuechter>, false},
         {EScreen::Einstellungen, "Einstellungen", &Make<CEinstellungen>, false},
-        {EScreen::Notizen, "Notizen", &Placeholder, false},
+        {EScreen::Notizen, "Notizen", &Make<CProgNotizen>, false},
         {EScreen::Impfliste, "Impfliste", &Placeholder, false},
         {EScreen::Gewichtsliste, "Gewichtsliste", &Placeholder, false},
         {EScreen::Deckliste, "Deckliste", &Make<CDeckliste>, false},
@@ -46,7 +49,7 @@ const std::vector<CScreenInfo>& Screens()
         {EScreen::Stallkarte, "Stallkarte", &Placeholder, true},
         {EScreen::Bewertungsliste, "Bewertungsliste", &Make<CBewertungsliste>, true},
         {EScreen::ExportImport, "Export / Import", &Make<CExportTovik>, true},
-        {EScreen::EinAusgaben, "Einnahmen / Ausgaben", &Placeholder, false},
+        {EScreen::EinAusgaben, "Einnahmen / Ausgaben", &Make<CEinausgaben>, false},
         {EScreen::Koerschein, "Körschein", &Make<CKoerschein>, true},
         {EScreen::Vergleich, "Verwandtschaft: Vergleich", &Placeholder, true},
         {EScreen::Nachkommen, "Nachkommen-Suche", &Placeholder, false},
