@@ -1,7 +1,7 @@
 #include "ReportTestUi.h"
 #include "TestSupport.h"
 
-#include "app/VidovuzevDoc.h"
+#include "kit/VidovuzevDoc.h"
 #include "app/Zuechter.h"
 #include "controls/Umbenennen.h"
 #include "db/Database.h"
@@ -49,6 +49,7 @@ private slots:
 
     void AddedChangedAndLoaded();
     void SaveRefusedOrFailedKeepsInput();
+    void LeavingAsksForTypedAddress();
     void DeleteRefusedForBreederOfAnimals();
     void DeleteNamesWhatGoesWithIt();
     void RenameReachesEveryTable();
@@ -275,6 +276,31 @@ void TestAddressBook::SaveRefusedOrFailedKeepsInput()
     QCOMPARE(m_pScreen->m_pName->text(), QStringLiteral("Bauer"));
     QCOMPARE(m_pScreen->m_pOrt->text(), QStringLiteral("Adorf"));
     QCOMPARE(m_pDb->Count(QStringLiteral("Adressen")), 0);
+}
+
+void TestAddressBook::LeavingAsksForTypedAddress()
+{
+    m_pDb->AddBreeder(QStringLiteral("Bauer"), QString(), QStringLiteral("Adorf"));
+    m_pScreen->RefreshView();
+    Select(QStringLiteral("Bauer"));
+    QVERIFY(!m_pScreen->HasUnsavedInput()); // loaded, not typed
+
+    m_pScreen->m_pOrt->setText(QStringLiteral("Bdorf"));
+    m_pMessages->answers = {1};
+    QVERIFY(m_pScreen->ConfirmLeave());
+    QCOMPARE(m_pDb->Text(QStringLiteral("SELECT ort FROM Adressen WHERE name='Bauer'")), QStringLiteral("Bdorf"));
+
+    // Saving what cannot be saved keeps the breeder on the screen with the input.
+    m_pScreen->m_pTelefon->setText(QStringLiteral("0123"));
+    m_pMessages->answers = {1};
+    QVERIFY(!m_pScreen->ConfirmLeave());
+    QCOMPARE(m_pMessages->shown.last(), QStringLiteral("Bitte geben Sie den Namen ein."));
+    QCOMPARE(m_pScreen->m_pTelefon->text(), QStringLiteral("0123"));
+
+    m_pMessages->answers = {0};
+    QVERIFY(m_pScreen->ConfirmLeave());
+    QCOMPARE(m_pScreen->m_pTelefon->text(), QString());
+    QCOMPARE(m_pDb->Count(QStringLiteral("Adressen")), 1);
 }
 
 void TestAddressBook::DeleteRefusedForBreederOfAnimals()

@@ -1,7 +1,7 @@
 #include "ReportTestUi.h"
 #include "TestSupport.h"
 
-#include "app/VidovuzevDoc.h"
+#include "kit/VidovuzevDoc.h"
 #include "db/Database.h"
 #include "records/Einausgaben.h"
 #include "store/AmountText.h"
@@ -46,6 +46,7 @@ private slots:
     void AddRefusedKeepsInput();
     void FailedInsertKeepsInput();
     void FailedQueryShowsNoBalance();
+    void LeavingAsksForTypedEntry();
 
     void PrintHoldsEveryEntryAndBalance();
     void EmptyPeriodPrintsHeading();
@@ -357,6 +358,29 @@ void TestLedger::FailedQueryShowsNoBalance()
              qPrintable(m_pMessages->shown[0]));
     QCOMPARE(m_pScreen->m_pGewinn->text(), QString());
     QCOMPARE(m_pScreen->m_pList->topLevelItemCount(), 0);
+}
+
+void TestLedger::LeavingAsksForTypedEntry()
+{
+    SetPeriod(QDate(2024, 1, 1), QDate(2024, 12, 31));
+    Add(QStringLiteral("2024-02-01"), QStringLiteral("Heu"), 0, 0);
+    m_pScreen->OnPeriodChanged();
+    // A chosen row is shown, not typed, even after its empty amounts were formatted.
+    m_pScreen->m_pList->setCurrentItem(m_pScreen->m_pList->topLevelItem(0));
+    m_pScreen->OnIncomeKillFocus();
+    QVERIFY(m_pScreen->ConfirmLeave());
+    QCOMPARE(m_pMessages->shown, QStringList());
+
+    m_pScreen->m_pAusgabe->setText(QStringLiteral("7,5"));
+    m_pMessages->answers = {1};
+    QVERIFY(m_pScreen->ConfirmLeave());
+    QCOMPARE(m_pDb->Scalar(QStringLiteral("SELECT ausgabe FROM Bilanz")).toDouble(), 7.5);
+
+    Type(QStringLiteral("02.02.2024"), QStringLiteral("Stroh"), QString(), QStringLiteral("3"));
+    m_pMessages->answers = {0};
+    QVERIFY(m_pScreen->ConfirmLeave());
+    QCOMPARE(m_pScreen->m_pVorgang->text(), QString());
+    QCOMPARE(m_pDb->Count(QStringLiteral("Bilanz")), 1);
 }
 
 void TestLedger::PrintHoldsEveryEntryAndBalance()

@@ -1,7 +1,7 @@
 #include "TestSupport.h"
 
 #include "app/ProgNotizen.h"
-#include "app/VidovuzevDoc.h"
+#include "kit/VidovuzevDoc.h"
 
 #include <QPlainTextEdit>
 #include <QtTest>
@@ -20,6 +20,8 @@ private slots:
     void MissingSettingsRow();
     void LeavingWithoutSavingReloads();
     void FailedSaveKeepsText();
+    void LeavingAsksForTypedText_data();
+    void LeavingAsksForTypedText();
 
 private:
     std::unique_ptr<CTestDb> m_pDb;
@@ -85,6 +87,36 @@ void TestProgNotizen::FailedSaveKeepsText()
     QCOMPARE(m_pMessages->shown.size(), 1);
     QVERIFY2(m_pMessages->shown[0].contains(QStringLiteral("nicht gespeichert")), qPrintable(m_pMessages->shown[0]));
     QCOMPARE(m_pScreen->m_pNotiz->toPlainText(), QStringLiteral("wichtig"));
+}
+
+void TestProgNotizen::LeavingAsksForTypedText_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("leaves");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("Ja saves") << 1 << true << "neu" << "neu";
+    QTest::newRow("Nein discards") << 0 << true << "alt" << "alt";
+    QTest::newRow("Abbrechen stays") << -1 << false << "alt" << "neu";
+}
+
+void TestProgNotizen::LeavingAsksForTypedText()
+{
+    QFETCH(int, answer);
+    QFETCH(bool, leaves);
+    QFETCH(QString, stored);
+    QFETCH(QString, shown);
+    m_pDb->Exec(QStringLiteral("UPDATE Einstellungen SET notiz='alt' WHERE id=1"));
+    m_pScreen->RefreshView();
+    QVERIFY(m_pScreen->ConfirmLeave()); // nothing typed: no question
+    QCOMPARE(m_pMessages->shown, QStringList());
+
+    m_pScreen->m_pNotiz->setPlainText(QStringLiteral("neu"));
+    m_pMessages->answers = {answer};
+    QCOMPARE(m_pScreen->ConfirmLeave(), leaves);
+    QCOMPARE(m_pMessages->shown.size(), 1);
+    QCOMPARE(m_pDb->Text(QStringLiteral("SELECT notiz FROM Einstellungen WHERE id=1")), stored);
+    QCOMPARE(m_pScreen->m_pNotiz->toPlainText(), shown);
 }
 
 QTEST_MAIN(TestProgNotizen)

@@ -1,5 +1,5 @@
 #include "app/ProgNotizen.h"
-#include "app/VidovuzevDoc.h"
+#include "kit/VidovuzevDoc.h"
 #include "controls/Messages.h"
 #include "db/Transaction.h"
 #include "store/SettingsStore.h"
@@ -41,6 +41,16 @@ void CProgNotizen::RefreshView()
     }
     m_pNotiz->setPlainText(m_strNotiz);
     m_pSave->setFocus();
+}
+
+bool CProgNotizen::HasUnsavedInput() const
+{
+    return m_pNotiz->toPlainText() != m_strNotiz;
+}
+
+void CProgNotizen::DiscardInput()
+{
+    m_pNotiz->setPlainText(m_strNotiz);
 }
 
 bool CProgNotizen::OnSave()

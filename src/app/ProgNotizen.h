@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Screen.h"
+#include "kit/Screen.h"
 
 #include <QString>
 
@@ -16,6 +16,9 @@ public:
     explicit CProgNotizen(CVidovuzevDoc* pDoc, QWidget* parent = nullptr);
 
     void RefreshView() override;
+    bool HasUnsavedInput() const override;
+    bool SaveInput() override { return OnSave(); }
+    void DiscardInput() override;
 
     bool OnSave();
 

@@ -1,6 +1,6 @@
 #include "app/Zuechter.h"
-#include "app/PrintJob.h"
-#include "app/VidovuzevDoc.h"
+#include "kit/PrintJob.h"
+#include "kit/VidovuzevDoc.h"
 #include "controls/Messages.h"
 #include "controls/Umbenennen.h"
 #include "db/Transaction.h"
@@ -134,6 +134,19 @@ void CZuechter::ClearFields()
                              &m_strEmail, &m_strHomepage, &m_strVerein, &m_strNotiz})
         pMember->clear();
     ShowMembers();
+    m_shownFields = FieldTexts();
+}
+
+bool CZuechter::HasUnsavedInput() const
+{
+    return FieldTexts() != m_shownFields;
+}
+
+QStringList CZuechter::FieldTexts() const
+{
+    return {m_pName->text(),  m_pStrasse->text(), m_pOrt->text(),      m_pTelefon->text(),
+            m_pHandy->text(), m_pFax->text(),     m_pEmail->text(),    m_pHomepage->text(),
+            m_pVerein->text(), m_pNotiz->toPlainText()};
 }
 
 QString CZuechter::FocusedName() const
@@ -168,6 +181,7 @@ void CZuechter::LoadAddress()
         Messages().Error(this, QStringLiteral("Die Adresse konnte nicht gelesen werden: %1").arg(e.Text()));
     }
     ShowMembers();
+    m_shownFields = FieldTexts();
 }
 
 void CZuechter::ShowMembers()

@@ -1,8 +1,9 @@
 #pragma once
 
-#include "app/Screen.h"
+#include "kit/Screen.h"
 
 #include <QString>
+#include <QStringList>
 
 class QLineEdit;
 class QPlainTextEdit;
@@ -19,6 +20,9 @@ public:
     explicit CZuechter(CVidovuzevDoc* pDoc, QWidget* parent = nullptr);
 
     void RefreshView() override;
+    bool HasUnsavedInput() const override;
+    bool SaveInput() override { return OnSave(); }
+    void DiscardInput() override { FillAddressList(); }
 
     void FillAddressList();
     void ClearFields();
@@ -62,4 +66,8 @@ private:
     void OnItemChanged();
     // The name of the focused row, empty when none is focused.
     QString FocusedName() const;
+    QStringList FieldTexts() const;
+
+    // The fields as last shown from the book (or empty), to tell typed input from it.
+    QStringList m_shownFields;
 };

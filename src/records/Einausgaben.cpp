@@ -1,6 +1,6 @@
 #include "records/Einausgaben.h"
-#include "app/PrintJob.h"
-#include "app/VidovuzevDoc.h"
+#include "kit/PrintJob.h"
+#include "kit/VidovuzevDoc.h"
 #include "controls/Messages.h"
 #include "db/Transaction.h"
 #include "store/AmountText.h"
@@ -146,7 +146,26 @@ void CEinausgaben::RefreshView()
     m_dtVon = QDate(year, 1, 1);
     m_dtBis = QDate(year, 12, 31);
     ShowMembers();
+    MarkEntryShown();
     LoadEntries();
+}
+
+bool CEinausgaben::HasUnsavedInput() const
+{
+    return EntryTexts() != m_shownEntry;
+}
+
+void CEinausgaben::DiscardInput()
+{
+    ClearEntry();
+    ShowMembers();
+    MarkEntryShown();
+}
+
+QStringList CEinausgaben::EntryTexts() const
+{
+    return {m_pDatum->text(), m_pVorgang->text(), FormattedField(m_pEinnahme->text()),
+            FormattedField(m_pAusgabe->text())};
 }
 
 void CEinausgaben::ClearEntry()
@@ -257,6 +276,7 @@ bool CEinausgaben::OnAdd()
     }
     ClearEntry();
     ShowMembers();
+    MarkEntryShown();
     LoadEntries();
     return true;
 }
@@ -280,6 +300,7 @@ void CEinausgaben::OnDelete()
     }
     ClearEntry();
     ShowMembers();
+    MarkEntryShown();
     LoadEntries();
 }
 
@@ -293,6 +314,7 @@ void CEinausgaben::OnItemChanged()
     m_strEinnahme = pItem->text(2);
     m_strAusgabe = pItem->text(3);
     ShowMembers();
+    MarkEntryShown();
 }
 
 void CEinausgaben::OnPeriodChanged()

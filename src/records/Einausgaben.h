@@ -1,9 +1,10 @@
 #pragma once
 
-#include "app/Screen.h"
+#include "kit/Screen.h"
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 
 class QDateEdit;
 class QLineEdit;
@@ -20,6 +21,9 @@ public:
     explicit CEinausgaben(CVidovuzevDoc* pDoc, QWidget* parent = nullptr);
 
     void RefreshView() override;
+    bool HasUnsavedInput() const override;
+    bool SaveInput() override { return OnAdd(); }
+    void DiscardInput() override;
 
     void LoadEntries();
     void ShowMembers();
@@ -57,4 +61,10 @@ public:
 private:
     void OnItemChanged();
     void ClearEntry();
+    // The entry fields with amounts as they read, so "" and "0,00" are the same.
+    QStringList EntryTexts() const;
+    void MarkEntryShown() { m_shownEntry = EntryTexts(); }
+
+    // The entry fields as last shown from the book (or empty), to tell typed input from it.
+    QStringList m_shownEntry;
 };
