@@ -79,6 +79,11 @@ CEinausgaben::CEinausgaben(CVidovuzevDoc* pDoc, QWidget* parent) : CScreen(pDoc,
     m_pAusgabe = NewEdit("1016", 12);
     for (QLineEdit* pAmount : {m_pEinnahme, m_pAusgabe})
         pAmount->setAlignment(Qt::AlignRight);
+    // Fields as wide as what they take, not as the screen.
+    const int nDigit = m_pDatum->fontMetrics().horizontalAdvance(QLatin1Char('0'));
+    for (QLineEdit* pShort : {m_pDatum, m_pEinnahme, m_pAusgabe})
+        pShort->setMaximumWidth(nDigit * 13 + 16);
+    m_pVorgang->setMaximumWidth(m_pVorgang->fontMetrics().horizontalAdvance(QString(30, QLatin1Char('n'))) + 16);
     m_pAdd = new QPushButton(QStringLiteral("hinzufügen"));
     m_pAdd->setObjectName(QStringLiteral("1024"));
     m_pDelete = new QPushButton(QStringLiteral("löschen"));
@@ -139,6 +144,9 @@ void CEinausgaben::RefreshView()
     m_pList->setColumnWidth(1, 240);
     m_pList->setColumnWidth(2, 90);
     m_pList->setColumnWidth(3, 90);
+    // The description takes the room the amounts do not need.
+    m_pList->header()->setStretchLastSection(false);
+    m_pList->header()->setSectionResizeMode(1, QHeaderView::Stretch);
     for (int column : {0, 2, 3})
         m_pList->headerItem()->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
     ClearEntry();
