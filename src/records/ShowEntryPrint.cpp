@@ -1,5 +1,5 @@
 #include "records/ShowEntryPrint.h"
-#include "app/PrintJob.h"
+#include "kit/PrintJob.h"
 #include "store/ShowEntry.h"
 
 void PrintShowEntry(QWidget* parent, const CVidovuzevDoc& doc, const CShowEntry& entry)
