@@ -143,11 +143,10 @@ CAnmeldeBogen::CAnmeldeBogen(CVidovuzevDoc* pDoc, QWidget* parent)
     m_grid->SetCols(kShowEntryColumns);
     m_grid->SetFixedRows(1);
     m_grid->SetFixedCols(0);
+    SetColumnWidths();
     int nWidth = 0;
-    for (int c = 0; c < kShowEntryColumns; ++c) {
-        m_grid->SetColWidth(c, kColumns[c].nTwips);
+    for (int c = 0; c < kShowEntryColumns; ++c)
         nWidth += m_grid->columnWidth(c);
-    }
     int nHeight = 0;
     for (int r = 0; r < kGridRows; ++r)
         nHeight += m_grid->rowHeight(r);
@@ -165,7 +164,8 @@ CAnmeldeBogen::CAnmeldeBogen(CVidovuzevDoc* pDoc, QWidget* parent)
     for (int i = 0; i < kFeeRows; ++i) {
         const CFeeRowInfo& info = kFeeRowInfo[i];
         const int row = i + 1;
-        m_pAnzahl[i] = Edit(info.anzahlId, 2, 3);
+        m_pAnzahl[i] = Edit(info.anzahlId, 2);
+        m_pAnzahl[i]->setFixedWidth(m_pAnzahl[i]->fontMetrics().horizontalAdvance(QStringLiteral("000")) + 12);
         m_pAnzahl[i]->setValidator(new QRegularExpressionValidator(digits, m_pAnzahl[i]));
         m_pAnzahl[i]->setAlignment(Qt::AlignRight);
         fees->addWidget(m_pAnzahl[i], row, 0);
@@ -179,20 +179,22 @@ CAnmeldeBogen::CAnmeldeBogen(CVidovuzevDoc* pDoc, QWidget* parent)
         m_editPreis[i]->setFixedWidth(m_editPreis[i]->fontMetrics().horizontalAdvance(QStringLiteral("0000,00")) + 12);
         fees->addWidget(m_editPreis[i], row, 3);
         fees->addWidget(Euro(), row, 4);
-        m_pGesamt[i] = Edit(info.gesamtId, 10, 8);
+        m_pGesamt[i] = Edit(info.gesamtId, 10);
+        m_pGesamt[i]->setFixedWidth(m_pGesamt[i]->fontMetrics().horizontalAdvance(QStringLiteral("000000.00")) + 12);
         m_pGesamt[i]->setReadOnly(true);
         m_pGesamt[i]->setFocusPolicy(Qt::NoFocus);
         m_pGesamt[i]->setAlignment(Qt::AlignRight);
         fees->addWidget(m_pGesamt[i], row, 6);
         fees->addWidget(Euro(), row, 7);
     }
-    m_pTotal = Edit("1064", 10, 8);
+    m_pTotal = Edit("1064", 10);
     m_pTotal->setReadOnly(true);
     m_pTotal->setFocusPolicy(Qt::NoFocus);
     m_pTotal->setAlignment(Qt::AlignRight);
     QFont bold = m_pTotal->font();
     bold.setBold(true);
     m_pTotal->setFont(bold);
+    m_pTotal->setFixedWidth(m_pGesamt[0]->width());
     fees->addWidget(m_pTotal, kFeeRows + 1, 6);
     fees->addWidget(Euro(), kFeeRows + 1, 7);
     fees->setColumnMinimumWidth(5, 18);
@@ -305,17 +307,31 @@ void CAnmeldeBogen::RefreshView()
     m_grid->SetRow(0);
     for (int c = 0; c < kShowEntryColumns; ++c) {
         m_grid->SetTextMatrix(0, c, QString::fromUtf8(kColumns[c].heading));
-        m_grid->SetColWidth(c, kColumns[c].nTwips);
         m_grid->SetCol(c);
         m_grid->SetCellAlignment(2);   // left, at the bottom
         m_grid->SetCellFontBold(true);
     }
+    SetColumnWidths();
     m_grid->SetRow(qMax(row, 1));
     m_grid->SetCol(col);
     if (Overview())
         m_strRasse = Overview()->Breed();
     ShowMembers();
     EnableBankFields();
+}
+
+void CAnmeldeBogen::SetColumnWidths()
+{
+    // The widths were measured for a smaller font: never narrower than the bold heading.
+    QFont bold = m_grid->font();
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    for (int c = 0; c < kShowEntryColumns; ++c) {
+        m_grid->SetColWidth(c, kColumns[c].nTwips);
+        const int nHeading = metrics.horizontalAdvance(QString::fromUtf8(kColumns[c].heading)) + 12;
+        if (m_grid->columnWidth(c) < nHeading)
+            m_grid->setColumnWidth(c, nHeading);
+    }
 }
 
 void CAnmeldeBogen::EnableBankFields()

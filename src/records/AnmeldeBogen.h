@@ -71,6 +71,7 @@ public:
     QPushButton* m_pBtnDrucken;
 
 private:
+    void SetColumnWidths();
     void EnableBankFields();
     CShowEntry Entry() const;
 
