@@ -17,15 +17,6 @@ QVariant BreederOrNull(const QString& name)
     return name.isEmpty() ? QVariant() : QVariant(name);
 }
 
-// Ids as one bound JSON array, read by json_each.
-QString IdArray(const QVector<qint64>& ids)
-{
-    QStringList texts;
-    texts.reserve(ids.size());
-    for (qint64 id : ids)
-        texts << QString::number(id);
-    return QLatin1Char('[') + texts.join(QLatin1Char(',')) + QLatin1Char(']');
-}
 
 } // namespace
 
@@ -188,11 +179,6 @@ void CAnimalStore::Update(const CAnimalRecord& record)
 void CAnimalStore::SetStatus(qint64 id, EStatus status)
 {
     m_db.Execute(QStringLiteral("UPDATE Vidovuzev SET status=? WHERE id=?"), {StatusLetter(status), id});
-}
-
-void CAnimalStore::MarkRepeated(qint64 id)
-{
-    m_db.Execute(QStringLiteral("UPDATE Vidovuzev SET rechts=rechts||'A' WHERE id=?"), {id});
 }
 
 void CAnimalStore::SetRightEar(qint64 id, const QString& rechts)
