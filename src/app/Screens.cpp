@@ -4,6 +4,7 @@
 #include "app/Zuechter.h"
 #include "app/PlaceholderView.h"
 #include "app/Startbild.h"
+#include "records/AnmeldeBogen.h"
 #include "records/Bewertungsliste.h"
 #include "records/ScheckenTieranmeld.h"
 #include "records/Zuchtmeldung.h"
@@ -43,7 +44,7 @@ const std::vector<CScreenInfo>& Screens()
         {EScreen::Gewichtsliste, "Gewichtsliste", &Placeholder},
         {EScreen::Deckliste, "Deckliste", &Make<CDeckliste>},
         {EScreen::Jungtiere, "Jungtiere erfassen", &Make<CJungtier>},
-        {EScreen::Anmeldebogen, "Anmeldebogen", &Placeholder},
+        {EScreen::Anmeldebogen, "Anmeldebogen", &Make<CAnmeldeBogen>},
         {EScreen::Zuchtmeldung, "Zuchtmeldung", &Make<CZuchtmeldung>},
         {EScreen::Impfzeugnis, "Impfzeugnis", &Placeholder},
         {EScreen::Abgabebeleg, "Abgabebeleg", &Placeholder},
