@@ -46,7 +46,6 @@ CMarkedAnimalsForm::CMarkedAnimalsForm(CVidovuzevDoc* pDoc, const QString& strCa
     m_list->setFlow(QListView::TopToBottom);
     m_list->setWrapping(true);
     m_list->setResizeMode(QListView::Adjust);
-    m_list->setUniformItemSizes(true);
     m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
     auto* top = new QHBoxLayout;
@@ -102,6 +101,12 @@ void CMarkedAnimalsForm::RefreshView()
         m_list->addItem(animal.Entry());
         m_entries.append(animal);
     }
+    // Columns as wide as the widest entry, with room between them.
+    int nWidth = 0;
+    for (int i = 0; i < m_list->count(); ++i)
+        nWidth = std::max(nWidth, m_list->fontMetrics().horizontalAdvance(m_list->item(i)->text()));
+    m_list->setGridSize(QSize(nWidth + m_list->fontMetrics().horizontalAdvance(QStringLiteral("0000")),
+                              m_list->fontMetrics().height() + 2));
 }
 
 void CMarkedAnimalsForm::OnDateKillFocus()
