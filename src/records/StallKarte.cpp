@@ -39,7 +39,8 @@ CStallKarte::CStallKarte(CVidovuzevDoc* pDoc, QWidget* parent)
     m_listTiere->setRootIsDecorated(false);
     m_listTiere->setSelectionMode(QAbstractItemView::SingleSelection);
     m_listTiere->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_listTiere->setHeaderLabels({QString(), QStringLiteral("Rechts"), QStringLiteral("Links"), QStringLiteral("Rasse")});
+    m_listTiere->setHeaderLabels(
+        {QString(), QStringLiteral("Rechts"), QStringLiteral("Links"), QStringLiteral("Rasse")});
     const int nChar = m_listTiere->fontMetrics().horizontalAdvance(QLatin1Char('0'));
     const int widths[] = {5, 9, 9, 18};
     for (int i = 0; i < 4; ++i)
@@ -122,7 +123,8 @@ void CStallKarte::TakeAnimal(const CAnimalPick& pick)
     try {
         remark = CHutchCardStore(m_pDoc->m_db).ShortRemark(pick.id).value_or(QString());
     } catch (const CDbError& e) {
-        Messages().Error(this, QStringLiteral("Die Bemerkung des Tieres konnte nicht gelesen werden: %1").arg(e.Text()));
+        Messages().Error(this,
+                         QStringLiteral("Die Bemerkung des Tieres konnte nicht gelesen werden: %1").arg(e.Text()));
     }
     auto* item = new QTreeWidgetItem({pick.sex == ESex::Haesin ? QStringLiteral("0,1") : QStringLiteral("1,0"),
                                       pick.rechts, pick.links, pick.rasse});
@@ -188,7 +190,8 @@ void CStallKarte::OnPrint()
     try {
         labels = CHutchCardStore(m_pDoc->m_db).Labels(Cards(), format.bDotted);
     } catch (const CDbError& e) {
-        Messages().Error(this, QStringLiteral("Die Daten der Stallkarten konnten nicht gelesen werden: %1").arg(e.Text()));
+        Messages().Error(this,
+                         QStringLiteral("Die Daten der Stallkarten konnten nicht gelesen werden: %1").arg(e.Text()));
         return;
     }
 
