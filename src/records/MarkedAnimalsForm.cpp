@@ -5,6 +5,7 @@
 
 #include "controls/Messages.h"
 #include "db/DbError.h"
+#include "kit/FailedRead.h"
 #include "kit/Overview.h"
 #include "kit/PrintJob.h"
 #include "kit/VidovuzevDoc.h"
@@ -84,13 +85,11 @@ void CMarkedAnimalsForm::RefreshView()
     const int year = Overview() ? ToIntLeading(Overview()->Year()) : 0;
     QVector<CFormAnimal> parents;
     QVector<CFormAnimal> young;
-    try {
+    TryRead(this, [&] {
         const CReceiptStore store(m_pDoc->m_db);
         parents = store.Parents(rasse);
         young = store.Young(rasse, year);
-    } catch (const CDbError& e) {
-        Messages().Error(this, QStringLiteral("Die Tiere konnten nicht gelesen werden: %1").arg(e.Text()));
-    }
+    });
     for (const CFormAnimal& animal : parents) {
         m_list->addItem(animal.Entry());
         m_entries.append(animal);

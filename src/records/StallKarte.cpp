@@ -4,6 +4,7 @@
 #include "controls/Messages.h"
 #include "db/DbError.h"
 #include "kit/AnimalPick.h"
+#include "kit/FailedRead.h"
 #include "kit/PrintJob.h"
 #include "kit/VidovuzevDoc.h"
 
@@ -120,12 +121,7 @@ void CStallKarte::TakeAnimal(const CAnimalPick& pick)
     ReadControls();
     // An animal that is not found starts with an empty remark, never the last card's.
     QString remark;
-    try {
-        remark = CHutchCardStore(m_pDoc->m_db).ShortRemark(pick.id).value_or(QString());
-    } catch (const CDbError& e) {
-        Messages().Error(this,
-                         QStringLiteral("Die Bemerkung des Tieres konnte nicht gelesen werden: %1").arg(e.Text()));
-    }
+    TryRead(this, [&] { remark = CHutchCardStore(m_pDoc->m_db).ShortRemark(pick.id).value_or(QString()); });
     auto* item = new QTreeWidgetItem({pick.sex == ESex::Haesin ? QStringLiteral("0,1") : QStringLiteral("1,0"),
                                       pick.rechts, pick.links, pick.rasse});
     item->setData(0, kIdRole, pick.id);
