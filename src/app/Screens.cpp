@@ -5,7 +5,10 @@
 #include "app/PlaceholderView.h"
 #include "app/Startbild.h"
 #include "records/AnmeldeBogen.h"
+#include "records/Abgabebeleg.h"
 #include "records/Bewertungsliste.h"
+#include "records/ImpfZeugnis.h"
+#include "records/StallKarte.h"
 #include "records/ScheckenTieranmeld.h"
 #include "records/Zuchtmeldung.h"
 #include "records/Deckliste.h"
@@ -46,10 +49,10 @@ const std::vector<CScreenInfo>& Screens()
         {EScreen::Jungtiere, "Jungtiere erfassen", &Make<CJungtier>},
         {EScreen::Anmeldebogen, "Anmeldebogen", &Make<CAnmeldeBogen>},
         {EScreen::Zuchtmeldung, "Zuchtmeldung", &Make<CZuchtmeldung>},
-        {EScreen::Impfzeugnis, "Impfzeugnis", &Placeholder},
-        {EScreen::Abgabebeleg, "Abgabebeleg", &Placeholder},
+        {EScreen::Impfzeugnis, "Impfzeugnis", &Make<CImpfZeugnis>},
+        {EScreen::Abgabebeleg, "Abgabebeleg", &Make<CAbgabebeleg>},
         {EScreen::Schecken, "Tieranmeldung für Schecken", &Make<CScheckenTieranmeld>},
-        {EScreen::Stallkarte, "Stallkarte", &Placeholder},
+        {EScreen::Stallkarte, "Stallkarte", &Make<CStallKarte>},
         {EScreen::Bewertungsliste, "Bewertungsliste", &Make<CBewertungsliste>},
         {EScreen::ExportImport, "Export / Import", &Make<CExportTovik>},
         {EScreen::EinAusgaben, "Einnahmen / Ausgaben", &Make<CEinausgaben>},
