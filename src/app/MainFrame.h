@@ -83,6 +83,7 @@ public slots:
     void OnImport();
     void OnExport();
     void OnDocumentation();
+    void OnDatensicherung();
 
 protected:
     bool event(QEvent* event) override;
