@@ -35,6 +35,7 @@ CBenutzerverwaltung::CBenutzerverwaltung(QWidget* parent, CVidovuzevDoc* pDoc) :
     for (const auto& button : buttons) {
         auto* pButton = new QPushButton(QString::fromUtf8(button.text));
         pButton->setAutoDefault(false);
+        pButton->setMinimumWidth(pButton->sizeHint().width() + 16);
         connect(pButton, &QPushButton::clicked, this, button.slot);
         pButtons->addWidget(pButton);
     }
