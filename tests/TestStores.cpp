@@ -1,6 +1,6 @@
 // The stores under the screens: each table's main paths and failures, without widgets.
 #include "TestSupport.h"
-#include "app/VidovuzevDoc.h"
+#include "kit/VidovuzevDoc.h"
 #include "db/Database.h"
 #include "db/DbError.h"
 #include "db/Transaction.h"

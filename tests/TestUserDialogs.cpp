@@ -4,7 +4,9 @@
 #include "app/Datensicherung.h"
 #include "app/MainFrame.h"
 #include "app/Rechts.h"
-#include "app/VidovuzevDoc.h"
+#include "app/Screens.h"
+#include "kit/Screen.h"
+#include "kit/VidovuzevDoc.h"
 #include "db/Database.h"
 #include "register/VidovuzevUebersicht.h"
 #include "store/Backup.h"
@@ -42,6 +44,29 @@ QStringList Texts(const QListWidget* pList)
     return texts;
 }
 
+// A screen with typed input that records whether it was saved, and into which database.
+class CTypedScreen : public CScreen
+{
+public:
+    using CScreen::CScreen;
+    bool HasUnsavedInput() const override { return m_bTyped; }
+    bool SaveInput() override
+    {
+        m_strSavedInto = m_pDoc->m_db.Path();
+        m_bTyped = false;
+        return true;
+    }
+    void DiscardInput() override { m_bTyped = false; }
+
+    bool m_bTyped = false;
+    QString m_strSavedInto;
+};
+
+CScreen* MakeTypedScreen(const CScreenInfo&, CVidovuzevDoc* pDoc, QWidget* parent)
+{
+    return new CTypedScreen(pDoc, parent);
+}
+
 void Select(CBenutzerverwaltung& dlg, const QString& text)
 {
     const auto items = dlg.m_list->findItems(text, Qt::MatchExactly);
@@ -59,6 +84,8 @@ private slots:
     void StartAsksOnlyForSeveralUsers_data();
     void StartAsksOnlyForSeveralUsers();
     void OpeningUserSwitchesFrame();
+    void TypedInputBeforeSwitch_data();
+    void TypedInputBeforeSwitch();
     void BadUserKeepsCurrentOpen();
     void DeletingMainUserClosesNothing();
     void DeletingOpenUser();
@@ -133,6 +160,49 @@ void TestUserDialogs::OpeningUserSwitchesFrame()
     QCOMPARE(frame.Overview()->TotalCount(), 2);
     QVERIFY(frame.CommandAction(CMainFrame::ID_BENUTZER)->isEnabled());
     QVERIFY(frame.CommandAction(CMainFrame::ID_DATENSICHERUNG)->isEnabled());
+}
+
+void TestUserDialogs::TypedInputBeforeSwitch_data()
+{
+    QTest::addColumn<int>("command");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("dialogRuns");
+    QTest::newRow("users, save") << int(CMainFrame::ID_BENUTZER) << 1 << true;
+    QTest::newRow("users, cancel") << int(CMainFrame::ID_BENUTZER) << -1 << false;
+    QTest::newRow("backup, save") << int(CMainFrame::ID_DATENSICHERUNG) << 1 << true;
+    QTest::newRow("backup, cancel") << int(CMainFrame::ID_DATENSICHERUNG) << -1 << false;
+}
+
+void TestUserDialogs::TypedInputBeforeSwitch()
+{
+    QFETCH(int, command);
+    QFETCH(int, answer);
+    QFETCH(bool, dialogRuns);
+    CTestDb db;
+    MakeUser(db.Dir(), 2, QStringLiteral("Eva Roth"), 0);
+    CTestMessages messages;
+    CMainFrame frame(&db.Doc(), nullptr, &MakeTypedScreen);
+    frame.Rechts()->ShowView(EScreen::Einstellungen);
+    auto* pScreen = static_cast<CTypedScreen*>(frame.Rechts()->CurrentScreen());
+    pScreen->m_bTyped = true;
+
+    // The input belongs to the database open while it was typed.
+    const QString typedIn = db.Doc().m_db.Path();
+    bool bRan = false;
+    messages.answers = {answer};
+    messages.onExec = [&](QDialog& dialog) {
+        bRan = true;
+        if (auto* pUsers = qobject_cast<CBenutzerverwaltung*>(&dialog)) {
+            Select(*pUsers, QStringLiteral("Eva Roth"));
+            pUsers->OnOpen();
+        }
+        return dialog.result();
+    };
+    frame.CommandAction(command)->trigger();
+    QCOMPARE(messages.shown.value(0), QStringLiteral("Die Änderungen wurden nicht gespeichert. Jetzt speichern?"));
+    QCOMPARE(bRan, dialogRuns);
+    QCOMPARE(pScreen->m_strSavedInto, dialogRuns ? typedIn : QString());
+    QCOMPARE(pScreen->m_bTyped, !dialogRuns);
 }
 
 void TestUserDialogs::BadUserKeepsCurrentOpen()

@@ -1,6 +1,6 @@
 // The users' database files, backup and restore, without widgets.
 #include "TestSupport.h"
-#include "app/VidovuzevDoc.h"
+#include "kit/VidovuzevDoc.h"
 #include "db/Database.h"
 #include "db/Transaction.h"
 #include "store/Backup.h"

@@ -1,5 +1,5 @@
 #include "app/Benutzerverwaltung.h"
-#include "app/VidovuzevDoc.h"
+#include "kit/VidovuzevDoc.h"
 #include "controls/Messages.h"
 #include "store/DatabaseFiles.h"
 #include "store/UserFiles.h"
@@ -10,7 +10,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-CBenutzerverwaltung::CBenutzerverwaltung(QWidget* parent, CVidovuzevDoc* pDoc) : CXDialog(parent, pDoc)
+CBenutzerverwaltung::CBenutzerverwaltung(QWidget* parent, CVidovuzevDoc* pDoc) : CDocDialog(pDoc, parent)
 {
     setWindowTitle(QStringLiteral("Benutzerverwaltung"));
     auto* pLayout = new QHBoxLayout(this);
@@ -187,5 +187,5 @@ void CBenutzerverwaltung::reject()
         Messages().Info(this, QStringLiteral("Bitte wählen Sie einen Benutzer aus!"));
         return;
     }
-    CXDialog::reject();
+    CDocDialog::reject();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controls/XDialog.h"
+#include "kit/DocDialog.h"
 
 #include <QStringList>
 #include <QVector>
@@ -11,7 +11,7 @@ class QPushButton;
 // The user dialog: lists the users' databases by their breeder and opens, creates,
 // takes over or deletes one. While the open user has been deleted and no other opened,
 // the dialog cannot be left but through "Öffnen".
-class CBenutzerverwaltung : public CXDialog
+class CBenutzerverwaltung : public CDocDialog
 {
     Q_OBJECT
 

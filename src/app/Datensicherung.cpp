@@ -1,5 +1,5 @@
 #include "app/Datensicherung.h"
-#include "app/VidovuzevDoc.h"
+#include "kit/VidovuzevDoc.h"
 #include "controls/Messages.h"
 #include "store/Backup.h"
 #include "store/DatabaseFiles.h"
@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-CDatensicherung::CDatensicherung(QWidget* parent, CVidovuzevDoc* pDoc) : CXDialog(parent, pDoc)
+CDatensicherung::CDatensicherung(QWidget* parent, CVidovuzevDoc* pDoc) : CDocDialog(pDoc, parent)
 {
     setWindowTitle(QStringLiteral("Datensicherung"));
     auto* pLayout = new QVBoxLayout(this);

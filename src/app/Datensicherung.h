@@ -1,9 +1,9 @@
 #pragma once
 
-#include "controls/XDialog.h"
+#include "kit/DocDialog.h"
 
 // Compacts, backs up and restores the open user's database.
-class CDatensicherung : public CXDialog
+class CDatensicherung : public CDocDialog
 {
     Q_OBJECT
 

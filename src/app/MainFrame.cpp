@@ -1,14 +1,15 @@
 #include "app/MainFrame.h"
 #include "app/Benutzerverwaltung.h"
 #include "app/Datensicherung.h"
-#include "app/Screen.h"
+#include "kit/Screen.h"
 #include "store/BreederStore.h"
 #include "db/DbError.h"
 #include "controls/Messages.h"
 #include "store/NumText.h"
-#include "app/VidovuzevDoc.h"
+#include "kit/VidovuzevDoc.h"
 #include "register/Eigenschaften.h"
 #include "register/ExportTovik.h"
+#include "register/Jungtier.h"
 #include "register/OverviewPrints.h"
 #include "register/VidovuzevUebersicht.h"
 
@@ -20,6 +21,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPainterPath>
+#include <QSignalBlocker>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QStatusTipEvent>
@@ -190,7 +192,7 @@ CMainFrame::CMainFrame(CVidovuzevDoc* pDoc, QWidget* parent, CRechts::ViewFactor
     m_pSplitter = new QSplitter(Qt::Horizontal, this);
     m_pOverview = new CVidovuzevUebersicht(pDoc);
     m_pRechts = new CRechts(pDoc, m_pOverview, nullptr, std::move(factory));
-    m_pOverview->SetRechts(m_pRechts);
+    SetNavigation(this);
     m_pSplitter->addWidget(m_pOverview);
     m_pSplitter->addWidget(m_pRechts);
     m_pSplitter->setChildrenCollapsible(false);
@@ -219,6 +221,12 @@ CMainFrame::CMainFrame(CVidovuzevDoc* pDoc, QWidget* parent, CRechts::ViewFactor
     connect(pIdle, &QTimer::timeout, this, &CMainFrame::UpdateToolBarCommands);
     pIdle->start(250);
     UpdateCommands();
+}
+
+CMainFrame::~CMainFrame()
+{
+    if (&Navigation() == this)
+        SetNavigation(nullptr);
 }
 
 QAction* CMainFrame::AddCommand(QMenu* pMenu, int nId, const QString& text, const QString& strPrompt)
@@ -348,8 +356,17 @@ void CMainFrame::UpdateCommands()
     m_actions.value(ID_ABSTAMMUNGSNACHWEIS)->setEnabled(m_pOverview->IsAnimalSelected());
 }
 
+bool CMainFrame::LeaveShownScreen()
+{
+    // Typed input is saved or given up before its database is closed or replaced.
+    CScreen* pShown = m_pRechts->CurrentScreen();
+    return !pShown || pShown->ConfirmLeave();
+}
+
 void CMainFrame::Login(bool bAtStart)
 {
+    if (!LeaveShownScreen())
+        return;
     CBenutzerverwaltung dlg(this, m_pDoc);
     dlg.m_nMode = bAtStart ? 1 : 0;
     if (dlg.SkipsAtStart())
@@ -362,6 +379,8 @@ void CMainFrame::Login(bool bAtStart)
 
 void CMainFrame::OnDatensicherung()
 {
+    if (!LeaveShownScreen())
+        return;
     CDatensicherung dlg(this, m_pDoc);
     Messages().Exec(dlg);
     // The screen on show may hold data of the state that the backup replaced.
@@ -372,23 +391,63 @@ void CMainFrame::OnDatensicherung()
 
 void CMainFrame::OnNewParentAnimal()
 {
-    m_pRechts->ShowView(EScreen::Eigenschaften);
+    if (!m_pRechts->ShowView(EScreen::Eigenschaften))
+        return;
     if (auto* pSheet = qobject_cast<CEigenschaften*>(m_pRechts->View(EScreen::Eigenschaften)))
         pSheet->NewParentAnimal();
 }
 
 void CMainFrame::OnImport()
 {
-    m_pRechts->ShowView(EScreen::ExportImport);
+    StartImport();
+}
+
+void CMainFrame::OnExport()
+{
+    StartExport();
+}
+
+void CMainFrame::ShowScreen(EScreen screen)
+{
+    m_pRechts->ShowView(screen);
+}
+
+void CMainFrame::ShowAnimal(const CAnimalPick& pick)
+{
+    m_pRechts->ShowAnimal(pick);
+}
+
+void CMainFrame::EnterLitter(const QString& rasse, const QString& vater, const QString& mutter,
+                             const QString& wurfdatum)
+{
+    // The litter entry takes the breed while the overview still lists its parent animals;
+    // a breed without young animals yet would be gone from the young-animal list.
+    if (!m_pRechts->ShowView(EScreen::Jungtiere))
+        return;
+    {
+        // The litter entry has just refreshed itself; a refresh now would take the
+        // young-animal list's breed and lose the preset.
+        const QSignalBlocker blocker(m_pOverview);
+        m_pOverview->ShowList(EListMode::Jungtiere, rasse);
+    }
+    if (auto* pJungtier = qobject_cast<CJungtier*>(m_pRechts->View(EScreen::Jungtiere)))
+        pJungtier->SelectParents(vater, mutter, wurfdatum);
+}
+
+void CMainFrame::StartImport()
+{
+    if (!m_pRechts->ShowView(EScreen::ExportImport))
+        return;
     if (auto* pExport = qobject_cast<CExportTovik*>(m_pRechts->View(EScreen::ExportImport))) {
         pExport->m_bImportMode = true;
         pExport->OpenImportFile();
     }
 }
 
-void CMainFrame::OnExport()
+void CMainFrame::StartExport()
 {
-    m_pRechts->ShowView(EScreen::ExportImport);
+    if (!m_pRechts->ShowView(EScreen::ExportImport))
+        return;
     if (auto* pExport = qobject_cast<CExportTovik*>(m_pRechts->View(EScreen::ExportImport)))
         pExport->StartExport();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Rechts.h"
+#include "kit/Navigation.h"
 
 #include <QHash>
 #include <QMainWindow>
@@ -15,7 +16,8 @@ class QToolBar;
 
 // The main window: menu, toolbar, status bar and the splitter with the overview on
 // the left and the right pane. Carries the command table; its title is always "Vidovuzev".
-class CMainFrame : public QMainWindow
+// It answers the screens' requests for one another.
+class CMainFrame : public QMainWindow, public CNavigation
 {
     Q_OBJECT
 
@@ -59,6 +61,7 @@ public:
     // factory makes the right pane's screens; the default makes the program's own.
     explicit CMainFrame(CVidovuzevDoc* pDoc, QWidget* parent = nullptr,
                         CRechts::ViewFactory factory = CRechts::ViewFactory());
+    ~CMainFrame() override;
 
     // Lets the user choose among the users' databases; bAtStart when called at start-up.
     void Login(bool bAtStart);
@@ -69,6 +72,14 @@ public:
     QToolBar* ToolBar() const { return m_pToolBar; }
     // The menu entry (and toolbar button) of command nId, nullptr for an unknown id.
     QAction* CommandAction(int nId) const { return m_actions.value(nId); }
+
+    // Requests of the screens.
+    void ShowScreen(EScreen screen) override;
+    void ShowAnimal(const CAnimalPick& pick) override;
+    void EnterLitter(const QString& rasse, const QString& vater, const QString& mutter,
+                     const QString& wurfdatum) override;
+    void StartImport() override;
+    void StartExport() override;
 
 signals:
     void AboutRequested();
@@ -93,6 +104,8 @@ private:
     QAction* AddCommand(QMenu* pMenu, int nId, const QString& text, const QString& strPrompt = QString());
     void AddViewCommand(QMenu* pMenu, int nId, const QString& text, EScreen screen, const QString& strPrompt = QString());
     void CreateMenus();
+    // The shown screen's unsaved input is saved or discarded; false when the user stays.
+    bool LeaveShownScreen();
     void CreateToolBar();
     // The rules the toolbar shows without a menu being opened.
     void UpdateToolBarCommands();

@@ -8,11 +8,11 @@
 #include "controls/Messages.h"
 #include "store/NumText.h"
 #include "store/TattooRules.h"
-#include "app/VidovuzevDoc.h"
+#include "kit/VidovuzevDoc.h"
 #include "controls/ClrButton.h"
 #include "db/DbError.h"
 #include "db/Transaction.h"
-#include "records/Angora.h"
+#include "register/Angora.h"
 #include "register/AbstammungGross.h"
 #include "register/Pedigree.h"
 
@@ -47,7 +47,7 @@ int Generation(int position)
 } // namespace
 
 CAbstammung::CAbstammung(CVidovuzevDoc* pDoc, QWidget* parent)
-    : CXDialog(parent, pDoc)
+    : CDocDialog(pDoc, parent)
     , m_Tiere(Pedigree::EmptyPedigree(Pedigree::kSmall))
 {
     m_pTitle = new QLabel;
@@ -375,7 +375,7 @@ bool CAbstammung::eventFilter(QObject* watched, QEvent* event)
         else if (watched == m_pWurf || watched == m_pKurzbemerk || watched == m_pFarbe || watched == m_pZuechter)
             StorePosition();
     }
-    return CXDialog::eventFilter(watched, event);
+    return CDocDialog::eventFilter(watched, event);
 }
 
 void CAbstammung::ShowMembers()

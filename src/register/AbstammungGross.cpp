@@ -1,6 +1,6 @@
 #include "register/AbstammungGross.h"
 
-#include "app/PrintJob.h"
+#include "kit/PrintJob.h"
 #include "controls/ClrButton.h"
 #include "register/Pedigree.h"
 
@@ -27,7 +27,7 @@ const int kButtonIds[kPositions] = {
 } // namespace
 
 CAbstammungGross::CAbstammungGross(CVidovuzevDoc* pDoc, qint64 nTierId, QWidget* parent)
-    : CXDialog(parent, pDoc)
+    : CDocDialog(pDoc, parent)
     , m_nTierId(nTierId)
     , m_Tiere(Pedigree::EmptyPedigree(Pedigree::kLarge))
 {

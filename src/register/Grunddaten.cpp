@@ -5,12 +5,12 @@
 #include "store/NumText.h"
 #include "store/PictureFiles.h"
 #include "store/TattooRules.h"
-#include "app/VidovuzevDoc.h"
+#include "kit/VidovuzevDoc.h"
 #include "controls/ClrButton.h"
 #include "controls/XTabCtrl.h"
 #include "db/DbError.h"
 #include "db/Transaction.h"
-#include "records/Angora.h"
+#include "register/Angora.h"
 #include "register/TenYears.h"
 #include "store/AnimalStore.h"
 #include "store/BreedStore.h"
@@ -80,7 +80,7 @@ QLineEdit* Edit(int nMaxLength, const char* id)
 } // namespace
 
 CGrunddaten::CGrunddaten(QWidget* parent, CVidovuzevDoc* pDoc)
-    : CXDialog(parent, pDoc)
+    : CDocDialog(pDoc, parent)
 {
     setWindowFlags(Qt::Widget);
 

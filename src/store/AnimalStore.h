@@ -22,6 +22,7 @@ struct CAnimalListEntry
     QString farbe;
     QString kurzbemerk;
     int stammfarbe = 0;
+    EStatus status = EStatus::Elterntier;
     QString geburt;       // young animals only: a litter is one birth date and one mother
     qint64 mutterid = -1;
 };

@@ -1,4 +1,5 @@
-#include "app/Screen.h"
+#include "kit/Screen.h"
+#include "controls/Messages.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -20,7 +21,22 @@ bool CanTake(const QWidget* pWidget)
 
 } // namespace
 
-CScreen::CScreen(CVidovuzevDoc* pDoc, QWidget* parent) : CXFormView(pDoc, parent) {}
+CScreen::CScreen(CVidovuzevDoc* pDoc, QWidget* parent) : CXFormView(parent), m_pDoc(pDoc) {}
+
+bool CScreen::ConfirmLeave()
+{
+    if (!HasUnsavedInput())
+        return true;
+    switch (Messages().YesNoCancel(this, QStringLiteral("Die Änderungen wurden nicht gespeichert. Jetzt speichern?"))) {
+    case 1:
+        return SaveInput();
+    case 0:
+        DiscardInput();
+        return true;
+    default:
+        return false;
+    }
+}
 
 bool CScreen::event(QEvent* event)
 {

@@ -4,7 +4,8 @@
 
 #include <QPointer>
 
-class CVidovuzevUebersicht;
+class COverview;
+class CVidovuzevDoc;
 class QKeyEvent;
 
 // A screen of the right pane. The right pane gives it the overview when it is made
@@ -20,7 +21,21 @@ public:
     // What the screen takes over each time it is asked for; the default takes nothing.
     virtual void HandOver() {}
 
-    CVidovuzevUebersicht* m_pOverview = nullptr; // not owned
+    // The overview, not owned; null until the right pane sets it (and in tests of one screen).
+    COverview* Overview() const { return m_pOverview; }
+    void SetOverview(COverview* pOverview) { m_pOverview = pOverview; }
+
+    // Typed input that is not saved yet. A screen that holds such input overrides the
+    // three; the shell calls ConfirmLeave before the input would be lost.
+    virtual bool HasUnsavedInput() const { return false; }
+    // False when the save failed: the input stays and the user with it.
+    virtual bool SaveInput() { return true; }
+    virtual void DiscardInput() {}
+    // Asks "Jetzt speichern?" when input is unsaved: Ja saves, Nein discards, Abbrechen
+    // stays. True when the screen may be left.
+    bool ConfirmLeave();
+
+    CVidovuzevDoc* m_pDoc; // not owned
 
 protected:
     bool event(QEvent* event) override;
@@ -31,6 +46,7 @@ private:
     QWidget* MnemonicTarget(const QKeyEvent& key) const;
     void ActivateMnemonic(QWidget* pTarget);
 
+    COverview* m_pOverview = nullptr;
     // The control that received the Alt-letter claimed from the menu bar: its key
     // press is the screen's.
     QPointer<QWidget> m_pMnemonicFocus;
