@@ -24,7 +24,7 @@ const QString kConnect = QStringLiteral(";PWD=") + QStringLiteral(VIDOVUZEV_DB_P
 // A user file with its breeder and a number of parent animals of breed Rex.
 void MakeUser(const CTestProgramDir& dir, int nNumber, const QString& breeder, int nAnimals)
 {
-    const QString path = CUserFiles(dir.Path(), kConnect).Path(nNumber);
+    const QString path = CUserFiles(dir.Path(), kConnect).GetUserPath(nNumber);
     if (nNumber > 1)
         QFile::copy(dir.File(QStringLiteral("daten/neu.mdb")), path);
     CDatabase db;

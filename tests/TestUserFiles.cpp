@@ -146,7 +146,7 @@ void TestUserFiles::UserList()
     CUserFiles users(dir.Path(), kConnect);
     for (int n = 1; n <= 4; ++n) {
         const QString name = names[n - 1];
-        const QString path = users.Path(n);
+        const QString path = users.GetUserPath(n);
         if (name == QLatin1String("#none"))
             continue;
         if (name == QLatin1String("#bad")) {
@@ -173,7 +173,7 @@ void TestUserFiles::UserList()
     if (action == QLatin1String("delete 1"))
         QCOMPARE(error, QStringLiteral("Der Hauptbenutzer kann nicht gelöscht werden!"));
     if (created)
-        QCOMPARE(users.BreederName(users.Path(created)), QString());
+        QCOMPARE(users.GetUserName(users.GetUserPath(created)), QString());
     // No half-made copy stays behind.
     QCOMPARE(DatenFiles(dir).filter(QStringLiteral(".tmp")), QStringList());
 }
@@ -184,10 +184,10 @@ void TestUserFiles::DeletingUserRemovesItsJournal()
     CTestProgramDir dir;
     CUserFiles users(dir.Path(), kConnect);
     QCOMPARE(users.CreateFromTemplate(), 2);
-    const QString journal = users.Path(2) + QStringLiteral("-journal");
+    const QString journal = users.GetUserPath(2) + QStringLiteral("-journal");
     WriteFile(journal, QByteArray(512, 'x'));
     users.Remove(2);
-    QVERIFY(!QFile::exists(users.Path(2)));
+    QVERIFY(!QFile::exists(users.GetUserPath(2)));
     QVERIFY(!QFile::exists(journal));
 }
 
@@ -203,7 +203,7 @@ void TestUserFiles::TakeOverFromOtherProgramDir()
     CUserFiles users(dir.Path(), kConnect);
     QCOMPARE(users.TakeOver(source), 2);
     QCOMPARE(Texts(users.Entries()), (QStringList{"Benutzer 1", "Anna Berger"}));
-    QCOMPARE(Ears(users.Path(2)), QStringList{"B44"});
+    QCOMPARE(Ears(users.GetUserPath(2)), QStringList{"B44"});
     QCOMPARE(ReadFile(source), sourceBytes);
 }
 

@@ -29,7 +29,7 @@ QString CBackup::RefusedTarget(const QString& target) const
                                   m_strProgDir + QStringLiteral("daten/export.mdb")};
     const CUserFiles users(m_strProgDir, m_strConnect);
     for (int n = 1; n <= CUserFiles::kMaxUsers; ++n)
-        protectedFiles << users.Path(n);
+        protectedFiles << users.GetUserPath(n);
     for (const QString& file : protectedFiles) {
         if (CDatabaseFiles::SameFile(target, file))
             return QStringLiteral("Die Datei \"%1\" ist eine Datenbank des Programms und wird nicht überschrieben. "

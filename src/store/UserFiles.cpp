@@ -17,7 +17,7 @@ CUserFiles::CUserFiles(const QString& progDir, const QString& connect)
 {
 }
 
-QString CUserFiles::Path(int nNumber) const
+QString CUserFiles::GetUserPath(int nNumber) const
 {
     if (nNumber == 1)
         return m_strProgDir + QStringLiteral("daten/tovik.mdb");
@@ -32,13 +32,13 @@ QString CUserFiles::TemplatePath() const
 int CUserFiles::NumberOf(const QString& path) const
 {
     for (int n = 1; n <= kMaxUsers; ++n) {
-        if (CDatabaseFiles::SameFile(path, Path(n)))
+        if (CDatabaseFiles::SameFile(path, GetUserPath(n)))
             return n;
     }
     return 0;
 }
 
-QString CUserFiles::BreederName(const QString& path) const
+QString CUserFiles::GetUserName(const QString& path) const
 {
     CDatabase file;
     file.OpenReadOnly(path, m_strConnect);
@@ -51,11 +51,11 @@ QVector<CUserEntry> CUserFiles::Entries() const
     for (int n = 1; n <= kMaxUsers; ++n) {
         CUserEntry entry;
         entry.nNumber = n;
-        entry.path = Path(n);
+        entry.path = GetUserPath(n);
         if (!QFileInfo::exists(entry.path))
             continue;
         try {
-            entry.name = BreederName(entry.path);
+            entry.name = GetUserName(entry.path);
         } catch (const CDbError& e) {
             entry.error = e.Text();
         }
@@ -68,14 +68,14 @@ int CUserFiles::Count() const
 {
     int count = 0;
     for (int n = 1; n <= kMaxUsers; ++n)
-        count += QFileInfo::exists(Path(n)) ? 1 : 0;
+        count += QFileInfo::exists(GetUserPath(n)) ? 1 : 0;
     return count;
 }
 
 int CUserFiles::FreeNumber() const
 {
     for (int n = 1; n <= kMaxUsers; ++n) {
-        if (!QFileInfo::exists(Path(n)))
+        if (!QFileInfo::exists(GetUserPath(n)))
             return n;
     }
     return 0;
@@ -101,7 +101,7 @@ int CUserFiles::CreateFrom(const QString& source)
     file.OpenReadOnly(source, m_strConnect);
     const QString copy = CDatabaseFiles::WriteCopy(file, m_strProgDir + QStringLiteral("daten"), m_strConnect);
     try {
-        CDatabaseFiles::Move(copy, Path(nNumber), false);
+        CDatabaseFiles::Move(copy, GetUserPath(nNumber), false);
     } catch (const CDbError&) {
         CDatabaseFiles::Remove(copy);
         throw;
@@ -113,6 +113,6 @@ void CUserFiles::Remove(int nNumber)
 {
     if (nNumber == 1)
         throw CDbError(QStringLiteral("Der Hauptbenutzer kann nicht gelöscht werden!"));
-    if (!CDatabaseFiles::Remove(Path(nNumber)))
-        throw CDbError(QStringLiteral("Die Datei \"%1\" kann nicht gelöscht werden.").arg(Path(nNumber)));
+    if (!CDatabaseFiles::Remove(GetUserPath(nNumber)))
+        throw CDbError(QStringLiteral("Die Datei \"%1\" kann nicht gelöscht werden.").arg(GetUserPath(nNumber)));
 }

@@ -24,13 +24,13 @@ public:
 
     CUserFiles(const QString& progDir, const QString& connect);
 
-    QString Path(int nNumber) const;
+    QString GetUserPath(int nNumber) const;
     QString TemplatePath() const;
     // The user whose file path is, 0 for none.
     int NumberOf(const QString& path) const;
 
     // The breeder name in the file's settings; read-only. Throws CDbError.
-    QString BreederName(const QString& path) const;
+    QString GetUserName(const QString& path) const;
     // Every existing user in the order of their numbers; a file that cannot be read is
     // listed all the same, with the reason.
     QVector<CUserEntry> Entries() const;
