@@ -5,6 +5,7 @@
 #include "store/BreederStore.h"
 #include "db/DbError.h"
 #include "controls/Messages.h"
+#include "controls/MnemonicClaim.h"
 #include "store/NumText.h"
 #include "kit/VidovuzevDoc.h"
 #include "register/Eigenschaften.h"
@@ -25,7 +26,6 @@
 #include <QSplitter>
 #include <QStatusBar>
 #include <QStatusTipEvent>
-#include <QTimer>
 #include <QToolBar>
 #include <QUrl>
 
@@ -188,6 +188,14 @@ CMainFrame::CMainFrame(CVidovuzevDoc* pDoc, QWidget* parent, CRechts::ViewFactor
     : QMainWindow(parent), m_pDoc(pDoc)
 {
     setWindowTitle(QStringLiteral("Vidovuzev"));
+    m_pMnemonics = new CMnemonicClaim(
+        this, [this](const QKeySequence& key) { return MenuOfMnemonic(key) != nullptr; },
+        [this](const QKeySequence& key) {
+            // The key press opens the menu instead of typing the letter.
+            if (QAction* pMenu = MenuOfMnemonic(key))
+                menuBar()->setActiveAction(pMenu);
+            return true;
+        });
 
     m_pSplitter = new QSplitter(Qt::Horizontal, this);
     m_pOverview = new CVidovuzevUebersicht(pDoc);
@@ -216,10 +224,8 @@ CMainFrame::CMainFrame(CVidovuzevDoc* pDoc, QWidget* parent, CRechts::ViewFactor
     m_pOverview->RefreshView();
     m_pOverview->setFocus();
 
-    // The toolbar follows its rules while no menu is open, as an idle update would.
-    auto* pIdle = new QTimer(this);
-    connect(pIdle, &QTimer::timeout, this, &CMainFrame::UpdateToolBarCommands);
-    pIdle->start(250);
+    // The toolbar follows what the overview lists; the menus check their rules when opened.
+    connect(m_pOverview, &COverview::RowsChanged, this, &CMainFrame::UpdateToolBarCommands);
     UpdateCommands();
 }
 
@@ -485,29 +491,23 @@ void CMainFrame::OnNextPane()
     pTarget->setFocus(Qt::OtherFocusReason);
 }
 
+QAction* CMainFrame::MenuOfMnemonic(const QKeySequence& pressed) const
+{
+    for (QAction* pMenu : menuBar()->actions()) {
+        if (pMenu->isVisible() && pMenu->isEnabled() && QKeySequence::mnemonic(pMenu->text()) == pressed)
+            return pMenu;
+    }
+    return nullptr;
+}
+
 bool CMainFrame::event(QEvent* event)
 {
     // An Alt-letter that the focused screen did not claim belongs to the menu bar. Left
     // to the shortcuts, a button of the shown screen with the same letter would take
     // every other press even while the focus is in the overview.
-    if (event->type() == QEvent::ShortcutOverride) {
-        const auto* pKey = static_cast<QKeyEvent*>(event);
-        QWidget* pFocus = QApplication::focusWidget();
-        const QKeySequence pressed(QKeyCombination(pKey->modifiers() & ~Qt::KeypadModifier, Qt::Key(pKey->key())));
-        if ((pKey->modifiers() & Qt::AltModifier) && pFocus && pFocus != this) {
-            for (QAction* pMenu : menuBar()->actions()) {
-                if (!pMenu->isVisible() || !pMenu->isEnabled() || QKeySequence::mnemonic(pMenu->text()) != pressed)
-                    continue;
-                if (m_pMnemonicFocus)
-                    m_pMnemonicFocus->removeEventFilter(this);
-                m_pMnemonicFocus = pFocus;
-                m_pMnemonicMenu = pMenu;
-                pFocus->installEventFilter(this);
-                event->accept();
-                return true;
-            }
-        }
-    }
+    QWidget* pFocus = QApplication::focusWidget();
+    if (pFocus != this && m_pMnemonics->Claim(event, pFocus))
+        return true;
     // With no prompt of its own the message pane goes back to "Bereit".
     if (event->type() == QEvent::StatusTip) {
         const QString tip = static_cast<QStatusTipEvent*>(event)->tip();
@@ -515,16 +515,4 @@ bool CMainFrame::event(QEvent* event)
         return true;
     }
     return QMainWindow::event(event);
-}
-
-bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
-{
-    // The key press of the claimed Alt-letter opens the menu instead of typing the letter.
-    if (watched == m_pMnemonicFocus && event->type() == QEvent::KeyPress) {
-        m_pMnemonicFocus->removeEventFilter(this);
-        m_pMnemonicFocus = nullptr;
-        menuBar()->setActiveAction(m_pMnemonicMenu);
-        return true;
-    }
-    return QMainWindow::eventFilter(watched, event);
 }

@@ -5,11 +5,12 @@
 
 #include <QHash>
 #include <QMainWindow>
-#include <QPointer>
 
+class CMnemonicClaim;
 class CVidovuzevDoc;
 class CVidovuzevUebersicht;
 class QAction;
+class QKeySequence;
 class QMenu;
 class QSplitter;
 class QToolBar;
@@ -98,7 +99,6 @@ public slots:
 
 protected:
     bool event(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QAction* AddCommand(QMenu* pMenu, int nId, const QString& text, const QString& strPrompt = QString());
@@ -109,6 +109,8 @@ private:
     void CreateToolBar();
     // The rules the toolbar shows without a menu being opened.
     void UpdateToolBarCommands();
+    // The visible, enabled menu whose Alt-letter is pressed; nullptr when none.
+    QAction* MenuOfMnemonic(const QKeySequence& pressed) const;
 
     CVidovuzevDoc* m_pDoc;
     QSplitter* m_pSplitter = nullptr;
@@ -116,8 +118,7 @@ private:
     CRechts* m_pRechts = nullptr;
     QToolBar* m_pToolBar = nullptr;
     QHash<int, QAction*> m_actions;
-    // The control whose next key press opens m_pMnemonicMenu (an Alt-letter taken from
-    // the shortcuts, so that no button of the shown screen shares it by turns).
-    QPointer<QWidget> m_pMnemonicFocus;
-    QAction* m_pMnemonicMenu = nullptr;
+    // Alt-letters of the menus, taken from the shortcuts so that no button of the shown
+    // screen shares them by turns.
+    CMnemonicClaim* m_pMnemonics = nullptr; // child
 };

@@ -39,6 +39,8 @@ public:
 signals:
     // The list was refilled; the screen on show refreshes itself.
     void Refilled();
+    // The list's rows changed (every fill, also by Refill): commands follow what is listed.
+    void RowsChanged();
     // The focus moved to an animal's row (keyboard or click).
     void AnimalSelected(const CAnimalPick& pick);
     // An animal's row was clicked: a collecting screen takes it.

@@ -1,5 +1,6 @@
 #include "kit/Screen.h"
 #include "controls/Messages.h"
+#include "controls/MnemonicClaim.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -9,11 +10,6 @@
 
 namespace {
 
-QKeySequence PressedKey(const QKeyEvent& key)
-{
-    return QKeySequence(QKeyCombination(key.modifiers() & ~Qt::KeypadModifier, Qt::Key(key.key())));
-}
-
 bool CanTake(const QWidget* pWidget)
 {
     return pWidget && pWidget->isVisible() && pWidget->isEnabled();
@@ -21,7 +17,14 @@ bool CanTake(const QWidget* pWidget)
 
 } // namespace
 
-CScreen::CScreen(CVidovuzevDoc* pDoc, QWidget* parent) : CXFormView(parent), m_pDoc(pDoc) {}
+CScreen::CScreen(CVidovuzevDoc* pDoc, QWidget* parent)
+    : CXFormView(parent)
+    , m_pDoc(pDoc)
+    , m_pMnemonics(new CMnemonicClaim(
+          this, [this](const QKeySequence& key) { return MnemonicTarget(key) != nullptr; },
+          [this](const QKeySequence& key) { return ActivateMnemonic(key); }))
+{
+}
 
 bool CScreen::ConfirmLeave()
 {
@@ -41,39 +44,15 @@ bool CScreen::ConfirmLeave()
 bool CScreen::event(QEvent* event)
 {
     // The menu bar's mnemonics are shortcuts of the whole window and would take the
-    // same Alt-letter; claiming it here makes it a key press in the focused control,
-    // which the filter hands to the screen's own button or label.
-    if (event->type() == QEvent::ShortcutOverride) {
-        const auto* pKey = static_cast<QKeyEvent*>(event);
-        QWidget* pFocus = QApplication::focusWidget();
-        if ((pKey->modifiers() & Qt::AltModifier) && pFocus && isAncestorOf(pFocus) && MnemonicTarget(*pKey)) {
-            if (m_pMnemonicFocus)
-                m_pMnemonicFocus->removeEventFilter(this);
-            m_pMnemonicFocus = pFocus;
-            pFocus->installEventFilter(this);
-            event->accept();
-            return true;
-        }
-    }
+    // same Alt-letter; while the focus is in the screen its own buttons and labels win.
+    QWidget* pFocus = QApplication::focusWidget();
+    if (pFocus && isAncestorOf(pFocus) && m_pMnemonics->Claim(event, pFocus))
+        return true;
     return CXFormView::event(event);
 }
 
-bool CScreen::eventFilter(QObject* watched, QEvent* event)
+QWidget* CScreen::MnemonicTarget(const QKeySequence& pressed) const
 {
-    if (watched == m_pMnemonicFocus && event->type() == QEvent::KeyPress) {
-        m_pMnemonicFocus->removeEventFilter(this);
-        m_pMnemonicFocus = nullptr;
-        if (QWidget* pTarget = MnemonicTarget(*static_cast<QKeyEvent*>(event))) {
-            ActivateMnemonic(pTarget);
-            return true;
-        }
-    }
-    return CXFormView::eventFilter(watched, event);
-}
-
-QWidget* CScreen::MnemonicTarget(const QKeyEvent& key) const
-{
-    const QKeySequence pressed = PressedKey(key);
     for (QWidget* pWidget : findChildren<QWidget*>()) {
         if (!CanTake(pWidget))
             continue;
@@ -88,15 +67,19 @@ QWidget* CScreen::MnemonicTarget(const QKeyEvent& key) const
     return nullptr;
 }
 
-void CScreen::ActivateMnemonic(QWidget* pTarget)
+bool CScreen::ActivateMnemonic(const QKeySequence& pressed)
 {
+    QWidget* pTarget = MnemonicTarget(pressed);
+    if (!pTarget)
+        return false;
     // As in a dialog: a button is pressed, a label gives the focus to its field.
     if (auto* pLabel = qobject_cast<QLabel*>(pTarget)) {
         pLabel->buddy()->setFocus(Qt::ShortcutFocusReason);
-        return;
+        return true;
     }
     auto* pButton = static_cast<QAbstractButton*>(pTarget);
     if (pButton->isCheckable())
         pButton->setFocus(Qt::ShortcutFocusReason);
     pButton->animateClick();
+    return true;
 }

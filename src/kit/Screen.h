@@ -2,11 +2,10 @@
 
 #include "controls/XFormView.h"
 
-#include <QPointer>
-
+class CMnemonicClaim;
 class COverview;
 class CVidovuzevDoc;
-class QKeyEvent;
+class QKeySequence;
 
 // A screen of the right pane. The right pane gives it the overview when it is made
 // and calls HandOver each time the screen is asked for, shown already or not.
@@ -39,15 +38,12 @@ public:
 
 protected:
     bool event(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // The shown button or label buddy whose mnemonic is the key, nullptr when none.
-    QWidget* MnemonicTarget(const QKeyEvent& key) const;
-    void ActivateMnemonic(QWidget* pTarget);
+    QWidget* MnemonicTarget(const QKeySequence& pressed) const;
+    bool ActivateMnemonic(const QKeySequence& pressed);
 
     COverview* m_pOverview = nullptr;
-    // The control that received the Alt-letter claimed from the menu bar: its key
-    // press is the screen's.
-    QPointer<QWidget> m_pMnemonicFocus;
+    CMnemonicClaim* m_pMnemonics; // child
 };

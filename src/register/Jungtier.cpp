@@ -1,4 +1,5 @@
 #include "register/Jungtier.h"
+#include "store/AnimalSaver.h"
 #include "store/AnimalStore.h"
 #include "store/SettingsStore.h"
 #include "store/DateRules.h"
@@ -508,8 +509,10 @@ bool CJungtier::Save()
         int stammfarbe = 0;
         if (const std::optional<CAnimalRecord> father = animals.Get(vaterId))
             stammfarbe = std::max(0, father->stammfarbe);
+        CAnimalSaver saver(m_pDoc->m_db);
         for (int k = 0; k < raised; ++k) {
             CAnimalRecord young;
+            std::optional<CRepeatedTattoo> repeated;
             young.status = EStatus::Jungtier;
             young.rechts = m_strRechts;
             young.rasse = m_strRasse;
@@ -539,10 +542,10 @@ bool CJungtier::Save()
                         continue;
                     }
                     // The stored animal is the older of two equal tattoos.
-                    animals.SetRightEar(*existing, m_strRechts + QLatin1Char('A'));
+                    repeated = CRepeatedTattoo{*existing, EOlder::Stored};
                 }
             }
-            animals.Insert(young);
+            saver.Save(young, repeated);
         }
         transaction.Commit();
     } catch (const CDbError& e) {

@@ -308,6 +308,7 @@ void CVidovuzevUebersicht::FillList()
     m_list->setUpdatesEnabled(false);
     m_list->SetItemCount(m_rows.size());
     m_list->setUpdatesEnabled(true);
+    emit RowsChanged();
 }
 
 int CVidovuzevUebersicht::FocusedRow() const

@@ -190,11 +190,6 @@ void CAnimalStore::SetStatus(qint64 id, EStatus status)
     m_db.Execute(QStringLiteral("UPDATE Vidovuzev SET status=? WHERE id=?"), {StatusLetter(status), id});
 }
 
-void CAnimalStore::MarkRepeated(qint64 id)
-{
-    m_db.Execute(QStringLiteral("UPDATE Vidovuzev SET rechts=rechts||'A' WHERE id=?"), {id});
-}
-
 void CAnimalStore::SetRightEar(qint64 id, const QString& rechts)
 {
     m_db.Execute(QStringLiteral("UPDATE Vidovuzev SET rechts=? WHERE id=?"), {rechts, id});

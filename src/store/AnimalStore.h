@@ -75,8 +75,6 @@ public:
     // Writes every column of record.id.
     void Update(const CAnimalRecord& record);
     void SetStatus(qint64 id, EStatus status);
-    // The older of two animals with one tattoo gets an "A" behind its right ear.
-    void MarkRepeated(qint64 id);
     void SetRightEar(qint64 id, const QString& rechts);
     // Deletes the animal and forgets it as anybody's parent.
     void Delete(qint64 id);
