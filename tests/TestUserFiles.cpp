@@ -260,10 +260,15 @@ void TestUserFiles::BackupChangeRestore()
     CVidovuzevDoc& doc = db.Doc();
     db.AddAnimal(1, QStringLiteral("E"), QStringLiteral("A1"), QStringLiteral("1.1"));
     db.AddAnimal(2, QStringLiteral("E"), QStringLiteral("A2"), QStringLiteral("1.2"));
+    // Users who share the folder keep their access to the files.
+    const QFile::Permissions shared = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser
+                                      | QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther;
+    QVERIFY(QFile::setPermissions(doc.m_strDbPath, shared));
     CBackup backup(doc.m_db, doc.m_strProgDir, doc.m_strConnect);
     const QString target = CBackup::DefaultName(doc.m_strDbPath);
     QCOMPARE(target, db.Dir().File(QStringLiteral("daten/tovik-sicherung.dat")));
     backup.Write(target);
+    QCOMPARE(QFile::permissions(target), shared);
 
     db.Exec(QStringLiteral("DELETE FROM Vidovuzev WHERE id=1"));
     db.AddAnimal(3, QStringLiteral("E"), QStringLiteral("B3"), QStringLiteral("1.3"));
@@ -272,6 +277,7 @@ void TestUserFiles::BackupChangeRestore()
     QVERIFY(doc.m_db.IsOpen());
     QCOMPARE(doc.m_db.Path(), doc.m_strDbPath);
     QCOMPARE(Ears(doc.m_strDbPath), (QStringList{"A1", "A2"}));
+    QCOMPARE(QFile::permissions(doc.m_strDbPath), shared);
     QCOMPARE(db.Count(QStringLiteral("Vidovuzev")), 2);
     // The state before the restore stays beside the database.
     const QString before = CBackup::BeforeRestorePath(doc.m_strDbPath);

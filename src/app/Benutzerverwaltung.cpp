@@ -41,7 +41,6 @@ CBenutzerverwaltung::CBenutzerverwaltung(QWidget* parent, CVidovuzevDoc* pDoc) :
     }
     pButtons->addStretch();
     pLayout->addLayout(pButtons);
-    connect(m_list, &QListWidget::itemDoubleClicked, this, &CBenutzerverwaltung::OnOpen);
     FillList();
 }
 

@@ -42,12 +42,16 @@ QString CDatabaseFiles::WriteCopy(CDatabase& source, const QString& folder, cons
         throw CDbError(QStringLiteral("Die Kopie der Datenbank kann nicht geschrieben werden: %1").arg(e.Text()));
     }
     temp.setAutoRemove(false);
+    // A temporary file is private to its owner; the copy gets the access its source had.
+    QFile::setPermissions(path, QFile::permissions(source.Path()));
     return path;
 }
 
 void CDatabaseFiles::Move(const QString& file, const QString& target, bool bReplace)
 {
     bool bMoved;
+    if (bReplace && QFileInfo::exists(target))
+        QFile::setPermissions(file, QFile::permissions(target));
     if (bReplace)
         bMoved = std::rename(QFile::encodeName(file).constData(), QFile::encodeName(target).constData()) == 0;
     else

@@ -15,10 +15,12 @@ public:
     static void CheckUserDatabase(const QString& path, const QString& connect);
 
     // A compacted copy of the open source in a new file in folder, opened once with connect
-    // to prove it whole. Returns its path; the caller moves it into place or removes it.
+    // to prove it whole, with the source's access rights. Returns its path; the caller moves
+    // it into place or removes it.
     static QString WriteCopy(CDatabase& source, const QString& folder, const QString& connect);
-    // Moves file to target. With bReplace an existing target is swapped in one step,
-    // otherwise an existing target is refused. Throws CDbError; file then stays where it was.
+    // Moves file to target. With bReplace an existing target is swapped in one step and its
+    // access rights kept, otherwise an existing target is refused. Throws CDbError; file
+    // then stays where it was.
     static void Move(const QString& file, const QString& target, bool bReplace);
     // Removes a database file with the engine's journal beside it, which would otherwise
     // be played into the next file of that name.
