@@ -1,4 +1,5 @@
 #include "app/Datensicherung.h"
+#include "kit/FailedRead.h"
 #include "kit/VidovuzevDoc.h"
 #include "controls/Messages.h"
 #include "store/Backup.h"
@@ -88,6 +89,7 @@ void CDatensicherung::OnRestore()
         return;
     try {
         CBackup(m_pDoc->m_db, m_pDoc->m_strProgDir, m_pDoc->m_strConnect).Restore(source);
+        ResetFailedReads();
         m_bRestored = true;
     } catch (const CDbError& e) {
         Messages().Error(this, failed.arg(e.Text()));
