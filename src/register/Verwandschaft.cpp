@@ -1,4 +1,5 @@
 #include "register/Verwandschaft.h"
+#include "kit/FailedRead.h"
 #include "controls/ClrButton.h"
 #include "db/DbError.h"
 #include "kit/AnimalPick.h"
@@ -106,12 +107,10 @@ CVerwandschaft::CVerwandschaft(CVidovuzevDoc* pDoc, QWidget* parent)
 void CVerwandschaft::TakeAnimal(const CAnimalPick& pick)
 {
     ReadControls();
-    try {
-        if (!CAnimalStore(m_pDoc->m_db).GetAnimal(pick.id))
-            return;
-    } catch (const CDbError&) {
+    // An animal deleted since the overview listed it changes nothing.
+    bool bStored = false;
+    if (!TryRead(this, [&] { bStored = CAnimalStore(m_pDoc->m_db).GetAnimal(pick.id).has_value(); }) || !bStored)
         return;
-    }
     (m_nSeite == 0 ? m_Tiere1 : m_Tiere2) = Pedigree::LoadPedigree(*m_pDoc, pick.id, Pedigree::kSmall);
     ShowMembers();
     ColourBothSides();
