@@ -434,6 +434,16 @@ bool CDatabase::IsReadOnly() const
 
 void CDatabase::Open(const QString& path, const QString& connect)
 {
+    OpenWith(path, connect, SQLITE_OPEN_READWRITE);
+}
+
+void CDatabase::OpenReadOnly(const QString& path, const QString& connect)
+{
+    OpenWith(path, connect, SQLITE_OPEN_READONLY);
+}
+
+void CDatabase::OpenWith(const QString& path, const QString& connect, int flags)
+{
     Close();
     const QFileInfo info(path);
     if (!info.exists())
@@ -442,7 +452,7 @@ void CDatabase::Open(const QString& path, const QString& connect)
         throw CDbError(QStringLiteral("\"%1\" ist keine Datenbankdatei.").arg(path));
 
     sqlite3* db = nullptr;
-    const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, flags, nullptr);
     if (rc != SQLITE_OK) {
         const QString text = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("out of memory");
         sqlite3_close(db);
@@ -470,8 +480,15 @@ void CDatabase::CheckPassword(const QString& connect)
     try {
         rows = Query(QStringLiteral("SELECT salz, hash FROM %1").arg(QLatin1String(kAccessTable)));
     } catch (const CDbError& e) {
+        if (sqlite3_errcode(m_pDb) == SQLITE_CORRUPT)
+            throw CDbError(QStringLiteral("Die Datei ist beschädigt."));
         // A text file reads as "file is not a database"; a foreign SQLite file lacks the table.
-        if (!HasTable(QLatin1String(kAccessTable)))
+        bool bOurs = false;
+        try {
+            bOurs = HasTable(QLatin1String(kAccessTable));
+        } catch (const CDbError&) {
+        }
+        if (!bOurs)
             throw CDbError(QStringLiteral("Die Datei ist keine Datenbank dieses Programms."));
         throw;
     }
