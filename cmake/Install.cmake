@@ -1,5 +1,6 @@
 # "cmake --install" makes or updates a self-contained program directory at the prefix.
 install(TARGETS vidovuzev RUNTIME DESTINATION .)
+install(TARGETS tovik LIBRARY DESTINATION .)
 install(DIRECTORY listen/ DESTINATION listen OPTIONAL)
 install(FILES docs/Tovik5-Doku.html DESTINATION .)
 install(CODE "

@@ -55,6 +55,8 @@ CTestProgramDir::CTestProgramDir()
 {
     CInstallation::MakeProgramDir(m_dir.path(), QStringLiteral(VIDOVUZEV_DB_PASSWORD),
                                   QStringLiteral(VIDOVUZEV_EXPORT_PASSWORD));
+    // The picture library of the build, as an installation has it beside the program.
+    QFile::link(QStringLiteral(VIDOVUZEV_BUILD_DIR "/piclib/libtovik.so"), File(QStringLiteral("libtovik.so")));
 }
 
 QString CTestProgramDir::Path() const

@@ -59,7 +59,8 @@ QByteArray ReadFile(const QString& path);
 QString RunTool(const QString& tool, const QStringList& args);
 
 // A program directory in a temporary folder, made by the installation code:
-// daten/tovik.mdb, neu.mdb, export.mdb, vidovuzev.ini, listen, bilder.
+// daten/tovik.mdb, neu.mdb, export.mdb, vidovuzev.ini, listen, bilder, and a link to
+// the picture library libtovik.so.
 class CTestProgramDir
 {
 public:

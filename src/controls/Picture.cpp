@@ -34,7 +34,7 @@ bool CPicture::LoadFromFile(const QString& path, const QSize& bounds)
     return true;
 }
 
-bool CPicture::LoadFromResource(int nId)
+bool CPicture::LoadFromResource(int nId, const QSize& bounds)
 {
     FreePicture();
     QFile resource(QStringLiteral(":/BILD/%1").arg(nId));
@@ -43,7 +43,7 @@ bool CPicture::LoadFromResource(int nId)
         return false;
     }
     const QByteArray bytes = resource.readAll();
-    if (!Decode(bytes, QString(), QSize()))
+    if (!Decode(bytes, QString(), bounds))
         return false;
     m_nSize = bytes.size();
     return true;

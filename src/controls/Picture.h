@@ -17,8 +17,9 @@ public:
     // With bounds, a larger picture is decoded only as large as it can be drawn within
     // them (a thumbnail loads fast); m_nWidth and m_nHeight still give its own size.
     bool LoadFromFile(const QString& path, const QSize& bounds = QSize());
-    // The picture library's resource ":/BILD/<id>"; the library must be loaded.
-    bool LoadFromResource(int nId);
+    // The picture library's resource ":/BILD/<id>"; the library must be loaded. Bounds
+    // as for a file.
+    bool LoadFromResource(int nId, const QSize& bounds = QSize());
     bool LoadFromBuffer(const QByteArray& bytes);
     // Draws the whole picture stretched into rect; false without a picture.
     bool Render(QPainter& painter, const QRect& rect) const;
