@@ -325,22 +325,11 @@ void CZuechter::PrintSalesList()
         return;
 
     CPrintJob job(*m_pDoc, QStringLiteral("tierverkauflistezuchter.lst"));
-    job.DefineVariable(QStringLiteral("zuchter"), QStringLiteral("Max Mustermann"));
-    job.DefineField(QStringLiteral("wurfdatum"), QStringLiteral("21.04.2012"));
-    job.DefineField(QStringLiteral("rasse"), QStringLiteral("Marburger Feh"));
-    job.DefineField(QStringLiteral("gesch"), QStringLiteral("1,0"));
-    job.DefineField(QStringLiteral("kennzeichen"), QStringLiteral("K12  4.5"));
-    if (!job.StartPrint(this, CPrintJob::ListProject, false))
-        return;
-
-    job.DefineVariable(QStringLiteral("zuchter"), m_strName);
-    const bool bPrinted = job.PrintRows(sold.size(), [&](int i) {
-        const CSoldAnimal& animal = sold[i];
-        job.DefineField(QStringLiteral("wurfdatum"), FormatDate(animal.geburt));
-        job.DefineField(QStringLiteral("rasse"), animal.rasse);
-        job.DefineField(QStringLiteral("gesch"), SexText(animal.geschlecht));
-        job.DefineField(QStringLiteral("kennzeichen"), animal.rechts + QStringLiteral("  ") + animal.links);
-    });
-    if (bPrinted)
+    job.Declare({{"zuchter", "Max Mustermann", m_strName}},
+                {{"wurfdatum", "21.04.2012", [&](int i) { return FormatDate(sold[i].geburt); }},
+                 {"rasse", "Marburger Feh", [&](int i) { return sold[i].rasse; }},
+                 {"gesch", "1,0", [&](int i) { return SexText(sold[i].geschlecht); }},
+                 {"kennzeichen", "K12  4.5", [&](int i) { return sold[i].rechts + QStringLiteral("  ") + sold[i].links; }}});
+    if (job.StartPrint(this, CPrintJob::ListProject, false) && job.PrintRows(sold.size()))
         job.EndPrint(this);
 }

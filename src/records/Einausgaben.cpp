@@ -335,27 +335,15 @@ void CEinausgaben::OnPrint()
 {
     ReadControls();
     const int nRows = m_pList->topLevelItemCount();
+    const auto text = [this](int nColumn) { return [this, nColumn](int i) { return m_pList->topLevelItem(i)->text(nColumn); }; };
     CPrintJob job(*m_pDoc, QStringLiteral("gewinnverlust.lst"));
-    job.DefineVariable(QStringLiteral("datumvon"), QStringLiteral("01.01.2004"));
-    job.DefineVariable(QStringLiteral("datumbis"), QStringLiteral("31.12.2004"));
-    job.DefineVariable(QStringLiteral("gewinn"), QStringLiteral("+40,44"));
-    job.DefineField(QStringLiteral("datum"), QStringLiteral("12.05.2004"));
-    job.DefineField(QStringLiteral("vorgang"), QString::fromUtf8("Kauf von Näpfen"));
-    job.DefineField(QStringLiteral("Einnahme"), QStringLiteral("45,60"));
-    job.DefineField(QStringLiteral("Ausgabe"), QStringLiteral("57,90"));
-    if (!job.StartPrint(this, CPrintJob::ListProject, false))
-        return;
-
-    job.DefineVariable(QStringLiteral("datumvon"), FormatDate(m_dtVon));
-    job.DefineVariable(QStringLiteral("datumbis"), FormatDate(m_dtBis));
-    job.DefineVariable(QStringLiteral("gewinn"), m_strGewinn);
-    const bool bPrinted = job.PrintRows(nRows, [&](int i) {
-        const QTreeWidgetItem* pItem = m_pList->topLevelItem(i);
-        job.DefineField(QStringLiteral("datum"), pItem->text(0));
-        job.DefineField(QStringLiteral("vorgang"), pItem->text(1));
-        job.DefineField(QStringLiteral("Einnahme"), pItem->text(2));
-        job.DefineField(QStringLiteral("Ausgabe"), pItem->text(3));
-    });
-    if (bPrinted)
+    job.Declare({{"datumvon", "01.01.2004", FormatDate(m_dtVon)},
+                 {"datumbis", "31.12.2004", FormatDate(m_dtBis)},
+                 {"gewinn", "+40,44", m_strGewinn}},
+                {{"datum", "12.05.2004", text(0)},
+                 {"vorgang", "Kauf von Näpfen", text(1)},
+                 {"Einnahme", "45,60", text(2)},
+                 {"Ausgabe", "57,90", text(3)}});
+    if (job.StartPrint(this, CPrintJob::ListProject, false) && job.PrintRows(nRows))
         job.EndPrint(this);
 }

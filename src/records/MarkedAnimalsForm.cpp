@@ -146,41 +146,36 @@ void CMarkedAnimalsForm::OnPrint()
         return;
     }
 
-    CPrintJob job(*m_pDoc, m_strProject);
-    job.DefineVariable(QStringLiteral("rasse"), QStringLiteral("Marburger Feh"));
-    job.DefineVariable(QStringLiteral("impfdatum"), QStringLiteral("01.02.2003"));
-    job.DefineVariable(QStringLiteral("zname"), QStringLiteral("Hans Muster"));
-    job.DefineVariable(QString::fromUtf8("zstraße"), QString::fromUtf8("Musterstraße 1"));
-    job.DefineVariable(QStringLiteral("zort"), QStringLiteral("12345 Musterstadt"));
-    job.DefineVariable(QStringLiteral("tieranz"), QStringLiteral("5"));
-    for (const char* side : {"1", "2"}) {
-        job.DefineField(QStringLiteral("rechts") + QLatin1String(side), QStringLiteral("K12"));
-        job.DefineField(QStringLiteral("gesch") + QLatin1String(side), QStringLiteral("1,0"));
-        job.DefineField(QStringLiteral("links") + QLatin1String(side), QStringLiteral("54555"));
-        job.DefineField(QStringLiteral("zahl") + QLatin1String(side), QLatin1String(side));
-    }
-    if (!job.StartPrint(this, CPrintJob::ListProject, false))
-        return;
-
     const QString rasse = Overview() ? Overview()->Breed() : QString();
-    job.DefineVariable(QStringLiteral("rasse"), rasse);
-    job.DefineVariable(QStringLiteral("impfdatum"), m_strImpfdatum);
-    job.DefineVariable(QStringLiteral("tieranz"), QString::number(animals.size()));
-    job.DefineVariable(QStringLiteral("zname"), breeder.name);
-    job.DefineVariable(QString::fromUtf8("zstraße"), breeder.straße);
-    job.DefineVariable(QStringLiteral("zort"), breeder.ort);
-
     const QVector<CTwoColumnRow> rows = TwoColumnRows(animals.size());
-    const auto defineSide = [&](const char* side, int nAnimal) {
-        const bool bListed = nAnimal < animals.size();
-        job.DefineField(QStringLiteral("zahl") + QLatin1String(side), QString::number(nAnimal + 1));
-        job.DefineField(QStringLiteral("gesch") + QLatin1String(side), bListed ? animals[nAnimal].Gesch() : QString());
-        job.DefineField(QStringLiteral("rechts") + QLatin1String(side), bListed ? animals[nAnimal].rechts : QString());
-        job.DefineField(QStringLiteral("links") + QLatin1String(side), bListed ? animals[nAnimal].links : QString());
-    };
-    if (job.PrintRows(rows.size(), [&](int r) {
-            defineSide("1", rows[r].nLeft);
-            defineSide("2", rows[r].nRight);
-        }))
+    CPrintValues fields;
+    // Side "1" is the left column, "2" the right.
+    for (const char* side : {"1", "2"}) {
+        const QString suffix = QLatin1String(side);
+        const bool bLeft = suffix == QLatin1String("1");
+        const auto number = [&rows, bLeft](int r) { return bLeft ? rows[r].nLeft : rows[r].nRight; };
+        // Past the last animal a side prints only its number.
+        const auto value = [&animals, number](QString (*get)(const CFormAnimal&)) {
+            return [&animals, number, get](int r) {
+                const int n = number(r);
+                return n < animals.size() ? get(animals[n]) : QString();
+            };
+        };
+        fields.insert(fields.end(), {
+            {QStringLiteral("rechts") + suffix, "K12", value([](const CFormAnimal& a) { return a.rechts; })},
+            {QStringLiteral("gesch") + suffix, "1,0", value([](const CFormAnimal& a) { return a.Gesch(); })},
+            {QStringLiteral("links") + suffix, "54555", value([](const CFormAnimal& a) { return a.links; })},
+            {QStringLiteral("zahl") + suffix, suffix, [number](int r) { return QString::number(number(r) + 1); }},
+        });
+    }
+    CPrintJob job(*m_pDoc, m_strProject);
+    job.Declare({{"rasse", "Marburger Feh", rasse},
+                 {"impfdatum", "01.02.2003", m_strImpfdatum},
+                 {"zname", "Hans Muster", breeder.name},
+                 {"zstraße", "Musterstraße 1", breeder.straße},
+                 {"zort", "12345 Musterstadt", breeder.ort},
+                 {"tieranz", "5", QString::number(animals.size())}},
+                std::move(fields));
+    if (job.StartPrint(this, CPrintJob::ListProject, false) && job.PrintRows(rows.size()))
         job.EndPrint(this);
 }

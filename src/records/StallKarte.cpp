@@ -191,14 +191,12 @@ void CStallKarte::OnPrint()
         return;
     }
 
+    // Every label has the same variables in the same order.
+    CPrintValues variables;
+    for (int v = 0; v < labels.first().size(); ++v)
+        variables.push_back({labels.first()[v].first, "Muster", [&labels, v](int i) { return labels[i][v].second; }});
     CPrintJob job(*m_pDoc, QString::fromUtf8(format.project));
-    for (const auto& variable : labels.first())
-        job.DefineVariable(variable.first, QStringLiteral("Muster"));
-    if (!job.StartPrint(this, CPrintJob::LabelProject, false))
-        return;
-    if (job.PrintPages(labels.size(), [&](int i) {
-            for (const auto& variable : labels[i])
-                job.DefineVariable(variable.first, variable.second);
-        }))
+    job.Declare(std::move(variables));
+    if (job.StartPrint(this, CPrintJob::LabelProject, false) && job.PrintPages(labels.size()))
         job.EndPrint(this);
 }
