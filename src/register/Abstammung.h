@@ -1,7 +1,7 @@
 #pragma once
 
 #include "store/TierDaten.h"
-#include "controls/XDialog.h"
+#include "kit/DocDialog.h"
 
 #include <QVector>
 
@@ -15,7 +15,7 @@ class QPushButton;
 // The pedigree page of the property sheet: the animal's three ancestor generations
 // as 14 coloured position buttons, one position edited at a time in the fields
 // below, and "Speichern" storing every ancestor as an animal of its own.
-class CAbstammung : public CXDialog
+class CAbstammung : public CDocDialog
 {
     Q_OBJECT
 

@@ -1,6 +1,6 @@
 #include "register/Bewertung.h"
 
-#include "app/VidovuzevDoc.h"
+#include "kit/VidovuzevDoc.h"
 #include "controls/Messages.h"
 #include "db/DbError.h"
 #include "db/Transaction.h"
@@ -65,7 +65,7 @@ QFrame* Rule(QFrame::Shape shape)
 } // namespace
 
 CBewertung::CBewertung(CVidovuzevDoc* pDoc, QWidget* parent)
-    : CXDialog(parent, pDoc)
+    : CDocDialog(pDoc, parent)
 {
     m_pList = new QTreeWidget;
     m_pList->setObjectName(QStringLiteral("1000"));
@@ -400,5 +400,5 @@ bool CBewertung::eventFilter(QObject* watched, QEvent* event)
             }
         }
     }
-    return CXDialog::eventFilter(watched, event);
+    return CDocDialog::eventFilter(watched, event);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controls/XDialog.h"
+#include "kit/DocDialog.h"
 
 #include <QString>
 
@@ -16,7 +16,7 @@ class QTreeWidget;
 // The show evaluations page of the property sheet: the animal's evaluations by date
 // above the judges' form for one of them (date, kind of show, prize, remark, the seven
 // positions with their names and points, total and grade).
-class CBewertung : public CXDialog
+class CBewertung : public CDocDialog
 {
     Q_OBJECT
 

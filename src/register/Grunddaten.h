@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controls/XDialog.h"
+#include "kit/DocDialog.h"
 
 #include <QColor>
 
@@ -18,7 +18,7 @@ class QRadioButton;
 // Tab 0 of the property sheet: master data of one animal, its status changes and
 // the identity of the current animal for the whole sheet (ears and breed, or the
 // picked row's id when m_bByStoredId is set).
-class CGrunddaten : public CXDialog
+class CGrunddaten : public CDocDialog
 {
     Q_OBJECT
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controls/XDialog.h"
+#include "kit/DocDialog.h"
 #include "store/HerdbookStore.h"
 
 #include <QVector>
@@ -14,7 +14,7 @@ class QPushButton;
 // (ancestry, the young animals of two does, the judge's verdict) with its
 // performance points, kept in one row of Herdbuch per buck and printed as a form.
 // Derived texts (counts, averages, sum) are recomputed when a field is left.
-class CHerdbuch : public CXDialog
+class CHerdbuch : public CDocDialog
 {
     Q_OBJECT
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "controls/Picture.h"
-#include "controls/XDialog.h"
+#include "kit/DocDialog.h"
 #include "store/PictureFiles.h"
 
 class CPzlButton;
@@ -13,7 +13,7 @@ class QPushButton;
 // The notes-and-pictures page of the property sheet: free notes, the breeder the animal
 // was sold to, and six pictures in the picture folder. A picture takes effect at once;
 // "Speichern" stores only the notes and the buyer.
-class CNotizen : public CXDialog
+class CNotizen : public CDocDialog
 {
     Q_OBJECT
 

@@ -190,11 +190,6 @@ void CAnimalStore::SetStatus(qint64 id, EStatus status)
     m_db.Execute(QStringLiteral("UPDATE Vidovuzev SET status=? WHERE id=?"), {StatusLetter(status), id});
 }
 
-void CAnimalStore::MarkRepeated(qint64 id)
-{
-    m_db.Execute(QStringLiteral("UPDATE Vidovuzev SET rechts=rechts||'A' WHERE id=?"), {id});
-}
-
 void CAnimalStore::SetRightEar(qint64 id, const QString& rechts)
 {
     m_db.Execute(QStringLiteral("UPDATE Vidovuzev SET rechts=? WHERE id=?"), {rechts, id});
@@ -273,7 +268,7 @@ QStringList CAnimalStore::Breeds(EListMode mode) const
 QVector<CAnimalListEntry> CAnimalStore::List(EListMode mode, const QString& rasse, int year) const
 {
     const bool bYoung = mode == EListMode::Jungtiere;
-    QString sql = QStringLiteral("SELECT id, geschlecht, rechts, links, farbe, kurzbemerk, stammfarbe");
+    QString sql = QStringLiteral("SELECT id, geschlecht, rechts, links, farbe, kurzbemerk, stammfarbe, status");
     if (bYoung)
         sql += QStringLiteral(", geburt, mutterid");
     sql += QStringLiteral(" FROM Vidovuzev WHERE rasse=? AND ") + StatusCondition(mode);
@@ -295,9 +290,10 @@ QVector<CAnimalListEntry> CAnimalStore::List(EListMode mode, const QString& rass
         e.farbe = TextValue(row[4]);
         e.kurzbemerk = TextValue(row[5]);
         e.stammfarbe = row[6].toInt();
+        e.status = StatusFromLetter(TextValue(row[7])).value_or(EStatus::Elterntier);
         if (bYoung) {
-            e.geburt = TextValue(row[7]);
-            e.mutterid = IdValue(row[8]);
+            e.geburt = TextValue(row[8]);
+            e.mutterid = IdValue(row[9]);
         }
         entries.append(e);
     }

@@ -1,7 +1,7 @@
-#include "app/VidovuzevDoc.h"
+#include "kit/VidovuzevDoc.h"
 #include "store/DateRules.h"
 #include "store/NumText.h"
-#include "app/ProgramSettings.h"
+#include "kit/ProgramSettings.h"
 #include "db/SchemaUpgrade.h"
 
 #include <QComboBox>
