@@ -104,6 +104,9 @@ public:
     QHash<qint64, CAnimalPrintDetails> PrintDetails(const QVector<qint64>& ids) const;
     // Buyer and the buyer's "Straße, Ort" (empty when not in the address book) of the animals ids.
     QHash<qint64, QPair<QString, QString>> Buyers(const QVector<qint64>& ids) const;
+    // Of the animals ids, in their order, those that exist and are not hidden from the
+    // weight and vaccination lists.
+    QVector<qint64> NotHidden(const QVector<qint64>& ids) const;
 
     // The columns of a record, in the order FromRow reads them.
     static QString Columns();
