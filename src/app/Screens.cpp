@@ -6,6 +6,8 @@
 #include "records/ScheckenTieranmeld.h"
 #include "records/Zuchtmeldung.h"
 #include "records/Deckliste.h"
+#include "records/Gewichtsliste.h"
+#include "records/Impfliste.h"
 #include "records/Koerschein.h"
 #include "register/Eigenschaften.h"
 #include "register/ExportTovik.h"
@@ -34,8 +36,8 @@ const std::vector<CScreenInfo>& Screens()
         {EScreen::Zuechter, "Züchter-Adressen", &Placeholder},
         {EScreen::Einstellungen, "Einstellungen", &Make<CEinstellungen>},
         {EScreen::Notizen, "Notizen", &Placeholder},
-        {EScreen::Impfliste, "Impfliste", &Placeholder},
-        {EScreen::Gewichtsliste, "Gewichtsliste", &Placeholder},
+        {EScreen::Impfliste, "Impfliste", &Make<CImpfliste>},
+        {EScreen::Gewichtsliste, "Gewichtsliste", &Make<CGewichtsliste>},
         {EScreen::Deckliste, "Deckliste", &Make<CDeckliste>},
         {EScreen::Jungtiere, "Jungtiere erfassen", &Make<CJungtier>},
         {EScreen::Anmeldebogen, "Anmeldebogen", &Placeholder},

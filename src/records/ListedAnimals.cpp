@@ -1,0 +1,34 @@
+#include "records/ListedAnimals.h"
+#include "controls/Messages.h"
+#include "db/DbError.h"
+#include "kit/Overview.h"
+#include "kit/VidovuzevDoc.h"
+#include "store/AnimalStore.h"
+
+#include <QHash>
+
+CListedAnimals ListedAnimals(CVidovuzevDoc& doc, const COverview* pOverview, QWidget* parent)
+{
+    CListedAnimals listed;
+    if (!pOverview)
+        return listed;
+    const QVector<CAnimalPick> picks = pOverview->Animals();
+    QHash<qint64, const CAnimalPick*> byId;
+    QVector<qint64> ids;
+    ids.reserve(picks.size());
+    for (const CAnimalPick& pick : picks) {
+        byId.insert(pick.id, &pick);
+        ids.append(pick.id);
+    }
+    try {
+        listed.ids = CAnimalStore(doc.m_db).NotHidden(ids);
+    } catch (const CDbError& e) {
+        Messages().Error(parent, QStringLiteral("Die Tiere der Liste konnten nicht gelesen werden: %1").arg(e.Text()));
+        return listed;
+    }
+    for (qint64 id : std::as_const(listed.ids)) {
+        const CAnimalPick& pick = *byId.value(id);
+        listed.labels << QStringLiteral("%1 - %2  %3").arg(pick.SexText(), pick.rechts, pick.links);
+    }
+    return listed;
+}
