@@ -40,6 +40,9 @@ CGewichtsliste::CGewichtsliste(CVidovuzevDoc* pDoc, QWidget* parent) : CScreen(p
 
     m_grid = new CGewichtGrid;
     m_grid->setObjectName(QStringLiteral("1052"));
+    // The date row stays in view while the animals scroll, and is typed into.
+    m_grid->SetFixedRows(1);
+    m_grid->SetFixedRowsSelectable(true);
     m_grid->SetFixedCols(1);
 
     auto* pSave = NewButton("1024", QStringLiteral("Speichern"));
@@ -85,8 +88,11 @@ void CGewichtsliste::FillGrid()
     m_grid->SetCols(m_nCols);
     m_grid->Clear();
     m_grid->SetColWidth(0, 1750);
+    // Never narrower than a date: the twips were measured for a smaller font.
+    const int dateTwips = (m_grid->fontMetrics().horizontalAdvance(QStringLiteral("00.00.0000")) + 10) * 1440 /
+                          m_grid->logicalDpiX();
     for (int c = 1; c < m_nCols; ++c)
-        m_grid->SetColWidth(c, 1000);
+        m_grid->SetColWidth(c, qMax(1000, dateTwips));
     m_grid->SetColAlignment(0, 1);
     m_grid->SetRow(0);
     m_grid->SetCol(0);

@@ -149,10 +149,16 @@ void CImpfliste::LoadNames()
     const int row = m_grid->Row();
     const int col = m_grid->Col();
     m_grid->SetRow(0);
+    QFont bold = m_grid->font();
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
     for (int c = 1; c <= 5; ++c) {
         m_grid->SetCol(c);
         m_grid->SetCellFontBold(true);
         m_grid->SetText(names.value(c - 1));
+        // Wide enough for the name: the twips were measured for a smaller font.
+        const int twips = (metrics.horizontalAdvance(names.value(c - 1)) + 12) * 1440 / m_grid->logicalDpiX();
+        m_grid->SetColWidth(c, qMax(1300, twips));
     }
     m_grid->SetCol(col);
     m_grid->SetRow(row);
