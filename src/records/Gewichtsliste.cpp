@@ -2,6 +2,7 @@
 #include "controls/GewichtGrid.h"
 #include "controls/Messages.h"
 #include "db/Transaction.h"
+#include "kit/FailedRead.h"
 #include "kit/Overview.h"
 #include "kit/PrintJob.h"
 #include "kit/VidovuzevDoc.h"
@@ -116,12 +117,8 @@ void CGewichtsliste::LoadWeights()
     m_aLoadedCells = QVector<QStringList>(m_aIds.size(), QStringList(QVector<QString>(dateCols)));
 
     QHash<qint64, QMap<QDate, QString>> weights;
-    try {
-        weights = CWeightStore(m_pDoc->m_db).Weights(m_aIds);
-    } catch (const CDbError& e) {
-        Messages().Error(this, QStringLiteral("Die Gewichte konnten nicht gelesen werden: %1").arg(e.Text()));
+    if (!TryRead(this, [&] { weights = CWeightStore(m_pDoc->m_db).Weights(m_aIds); }))
         return;
-    }
     QVector<QDate> dates;
     for (const QMap<QDate, QString>& animal : std::as_const(weights))
         dates += animal.keys().toVector();

@@ -2,6 +2,7 @@
 #include "controls/Messages.h"
 #include "controls/Msflexgrid1.h"
 #include "db/Transaction.h"
+#include "kit/FailedRead.h"
 #include "kit/Overview.h"
 #include "kit/PrintJob.h"
 #include "kit/VidovuzevDoc.h"
@@ -139,12 +140,8 @@ void CImpfliste::FillGrid()
 void CImpfliste::LoadNames()
 {
     QStringList names;
-    try {
-        names = CVaccinationStore(m_pDoc->m_db).Names();
-    } catch (const CDbError& e) {
-        Messages().Error(this, QStringLiteral("Die Namen der Impfungen konnten nicht gelesen werden: %1").arg(e.Text()));
+    if (!TryRead(this, [&] { names = CVaccinationStore(m_pDoc->m_db).Names(); }))
         return;
-    }
     // The headings are set through the current cell; it comes back where it was.
     const int row = m_grid->Row();
     const int col = m_grid->Col();
@@ -167,12 +164,8 @@ void CImpfliste::LoadNames()
 void CImpfliste::LoadDates()
 {
     QHash<qint64, CVaccinationDates> dates;
-    try {
-        dates = CVaccinationStore(m_pDoc->m_db).Dates(m_aIds);
-    } catch (const CDbError& e) {
-        Messages().Error(this, QStringLiteral("Die Impfdaten konnten nicht gelesen werden: %1").arg(e.Text()));
+    if (!TryRead(this, [&] { dates = CVaccinationStore(m_pDoc->m_db).Dates(m_aIds); }))
         return;
-    }
     m_grid->SetRedraw(false);
     for (int r = 1; r <= m_aIds.size(); ++r) {
         const auto it = dates.constFind(m_aIds[r - 1]);

@@ -1,6 +1,7 @@
 #include "records/Impfnamen.h"
 #include "controls/Messages.h"
 #include "db/Transaction.h"
+#include "kit/FailedRead.h"
 #include "kit/VidovuzevDoc.h"
 #include "store/VaccinationStore.h"
 
@@ -28,16 +29,14 @@ CImpfnamen::CImpfnamen(CVidovuzevDoc* pDoc, QWidget* parent) : CDocDialog(pDoc, 
     pLayout->addWidget(pSave, 0, Qt::AlignRight);
     connect(pSave, &QPushButton::clicked, this, &CImpfnamen::OnSave);
 
-    try {
+    TryRead(this, [&] {
         const QStringList names = CVaccinationStore(m_pDoc->m_db).Names();
         m_strName1 = names[0];
         m_strName2 = names[1];
         m_strName3 = names[2];
         m_strName4 = names[3];
         m_strName5 = names[4];
-    } catch (const CDbError& e) {
-        Messages().Error(this, QStringLiteral("Die Namen der Impfungen konnten nicht gelesen werden: %1").arg(e.Text()));
-    }
+    });
     ShowMembers();
 }
 

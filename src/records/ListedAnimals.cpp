@@ -1,6 +1,5 @@
 #include "records/ListedAnimals.h"
-#include "controls/Messages.h"
-#include "db/DbError.h"
+#include "kit/FailedRead.h"
 #include "kit/Overview.h"
 #include "kit/VidovuzevDoc.h"
 #include "store/AnimalStore.h"
@@ -20,12 +19,8 @@ CListedAnimals ListedAnimals(CVidovuzevDoc& doc, const COverview* pOverview, QWi
         byId.insert(pick.id, &pick);
         ids.append(pick.id);
     }
-    try {
-        listed.ids = CAnimalStore(doc.m_db).NotHidden(ids);
-    } catch (const CDbError& e) {
-        Messages().Error(parent, QStringLiteral("Die Tiere der Liste konnten nicht gelesen werden: %1").arg(e.Text()));
+    if (!TryRead(parent, [&] { listed.ids = CAnimalStore(doc.m_db).NotHidden(ids); }))
         return listed;
-    }
     for (qint64 id : std::as_const(listed.ids)) {
         const CAnimalPick& pick = *byId.value(id);
         listed.labels << QStringLiteral("%1 - %2  %3").arg(pick.SexText(), pick.rechts, pick.links);

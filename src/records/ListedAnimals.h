@@ -16,5 +16,5 @@ struct CListedAnimals
     QStringList labels;
 };
 
-// An unreadable table is reported once to parent and lists nothing.
+// An unreadable table is reported as a failed read and lists nothing.
 CListedAnimals ListedAnimals(CVidovuzevDoc& doc, const COverview* pOverview, QWidget* parent);

@@ -6,13 +6,9 @@ CVaccinationStore::CVaccinationStore(CDatabase& db) : m_db(db) {}
 
 QHash<qint64, CVaccinationDates> CVaccinationStore::Dates(const QVector<qint64>& ids) const
 {
-    QStringList texts;
-    texts.reserve(ids.size());
-    for (qint64 id : ids)
-        texts << QString::number(id);
     const CDbRows rows = m_db.Query(QStringLiteral("SELECT id, datum1, datum2, datum3, datum4, datum5 FROM Impfliste "
                                                    "WHERE id IN (SELECT value FROM json_each(?)) ORDER BY rowid"),
-                                    {QLatin1Char('[') + texts.join(QLatin1Char(',')) + QLatin1Char(']')});
+                                    {IdArray(ids)});
     QHash<qint64, CVaccinationDates> dates;
     for (const QVariantList& row : rows.rows) {
         CVaccinationDates& d = dates[row[0].toLongLong()];

@@ -2,19 +2,14 @@
 #include "db/Database.h"
 #include "store/StoreValues.h"
 
-#include <QStringList>
 
 CWeightStore::CWeightStore(CDatabase& db) : m_db(db) {}
 
 QHash<qint64, QMap<QDate, QString>> CWeightStore::Weights(const QVector<qint64>& ids) const
 {
-    QStringList texts;
-    texts.reserve(ids.size());
-    for (qint64 id : ids)
-        texts << QString::number(id);
     const CDbRows rows = m_db.Query(QStringLiteral("SELECT id, datum, gewicht FROM Gewichtsliste "
                                                    "WHERE id IN (SELECT value FROM json_each(?)) AND datum IS NOT NULL"),
-                                    {QLatin1Char('[') + texts.join(QLatin1Char(',')) + QLatin1Char(']')});
+                                    {IdArray(ids)});
     QHash<qint64, QMap<QDate, QString>> weights;
     weights.reserve(ids.size());
     for (const QVariantList& row : rows.rows) {
