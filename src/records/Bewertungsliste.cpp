@@ -18,7 +18,7 @@
 CBewertungsliste::CBewertungsliste(CVidovuzevDoc* pDoc, QWidget* parent)
     : CScreen(pDoc, parent)
 {
-    auto* pTitle = new QLabel(QStringLiteral("Bewertungsliste  (Bitte klicken Sie auf ein Tier in der Kanichenliste)"));
+    auto* pTitle = new QLabel(QStringLiteral("Bewertungsliste  (Bitte klicken Sie auf ein Tier in der Kaninchenliste)"));
     QFont font = pTitle->font();
     font.setBold(true);
     pTitle->setFont(font);
