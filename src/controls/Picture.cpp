@@ -1,5 +1,6 @@
 #include "controls/Picture.h"
 #include "controls/Messages.h"
+#include "db/ErrorText.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -24,7 +25,7 @@ bool CPicture::LoadFromFile(const QString& path, const QSize& bounds)
     FreePicture();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        ShowError(nullptr, QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
+        ShowError(nullptr, QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), FileReason(file.errorString())));
         return false;
     }
     const QByteArray bytes = file.readAll();
@@ -116,7 +117,7 @@ QString CPicture::ChooseAndCopyFile(QWidget* parent, const QString& folder, cons
     if (bCopied)
         bCopied = copy.write(source.readAll()) >= 0 && copy.commit();
     if (!bCopied) {
-        const QString reason = source.error() != QFileDevice::NoError ? source.errorString() : copy.errorString();
+        const QString reason = FileReason(source.error() != QFileDevice::NoError ? source.errorString() : copy.errorString());
         ShowError(parent, QString::fromUtf8("Das Bild wurde nicht nach „%1“ kopiert: %2")
                               .arg(QDir::toNativeSeparators(target), reason));
         return QString();
