@@ -11,6 +11,8 @@
 #include <QPainter>
 #include <QSaveFile>
 
+#include <cmath>
+
 namespace {
 
 void ShowError(QWidget* parent, const QString& text)
@@ -65,11 +67,19 @@ bool CPicture::Decode(const QByteArray& bytes, const QString& source, const QSiz
     buffer.setData(bytes);
     QImageReader reader(&buffer);
     reader.setDecideFormatFromContent(true);
-    const QSize own = reader.size();
-    if (bounds.isValid() && own.isValid()) {
-        const QSize fitted = FitSize(own, bounds);
-        if (!fitted.isEmpty() && fitted != own)
-            reader.setScaledSize(fitted);
+    const QSize own = reader.size(); // from the header, nothing decoded yet
+    if (own.isValid()) {
+        QSize target = bounds.isValid() ? FitSize(own, bounds) : own;
+        // Qt refuses to decode beyond its allocation limit, which a phone photo of 48
+        // megapixels exceeds: such a photo is read scaled down to half the limit.
+        const qint64 limit = qint64(QImageReader::allocationLimit()) * 1024 * 1024 / 2;
+        const qint64 bytes = qint64(target.width()) * target.height() * 4;
+        if (limit > 0 && bytes > limit) {
+            const double factor = std::sqrt(double(limit) / double(bytes));
+            target = QSize(qMax(1, int(target.width() * factor)), qMax(1, int(target.height() * factor)));
+        }
+        if (!target.isEmpty() && target != own)
+            reader.setScaledSize(target);
     }
     QImage image = reader.read();
     if (image.isNull()) {
