@@ -231,27 +231,32 @@ void TestEvaluations::NormalizeAndRead_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("normalized");
-    QTest::addColumn<int>("tenths");
+    QTest::addColumn<int>("hundredths");
+    QTest::addColumn<bool>("number");
 
-    QTest::newRow("comma") << "9,5" << "9,5" << 95;
-    QTest::newRow("point") << "9.5" << "9,5" << 95;
-    QTest::newRow("empty") << "" << "" << 0;
-    QTest::newRow("no number") << "abc" << "abc" << 0;
-    QTest::newRow("one digit") << "9" << "9,0" << 90;
-    QTest::newRow("two digits") << "19" << "19,0" << 190;
-    QTest::newRow("three digits stay") << "100" << "100" << 1000;
-    QTest::newRow("hundredths, a tie") << "9.25" << "9,25" << 93;
-    QTest::newRow("hundredths below") << "9,24" << "9,24" << 92;
-    QTest::newRow("trailing text") << "8 x" << "8 x" << 80;
+    QTest::newRow("comma") << "9,5" << "9,5" << 950 << true;
+    QTest::newRow("point") << "9.5" << "9,5" << 950 << true;
+    QTest::newRow("empty") << "" << "" << 0 << false;
+    QTest::newRow("no number") << "abc" << "abc" << 0 << false;
+    QTest::newRow("one digit") << "9" << "9,0" << 900 << true;
+    QTest::newRow("two digits") << "19" << "19,0" << 1900 << true;
+    QTest::newRow("three digits stay") << "100" << "100" << 10000 << true;
+    QTest::newRow("hundredths exact") << "4.95" << "4,95" << 495 << true;
+    QTest::newRow("hundredths small") << "9,02" << "9,02" << 902 << true;
+    QTest::newRow("third decimal, a tie") << "9,255" << "9,255" << 926 << true;
+    QTest::newRow("trailing text") << "8 x" << "8 x" << 800 << false;
+    QTest::newRow("comma alone") << "," << ",,0" << 0 << false;
 }
 
 void TestEvaluations::NormalizeAndRead()
 {
     QFETCH(QString, typed);
     QFETCH(QString, normalized);
-    QFETCH(int, tenths);
+    QFETCH(int, hundredths);
+    QFETCH(bool, number);
     QCOMPARE(NormalizePoints(typed), normalized);
-    QCOMPARE(PointsInTenths(normalized), tenths);
+    QCOMPARE(PointsInHundredths(normalized), hundredths);
+    QCOMPARE(IsPointsNumber(normalized), number);
 }
 
 void TestEvaluations::ComputeGrade_data()
@@ -287,9 +292,13 @@ void TestEvaluations::ComputeGrade_data()
                          << QString::fromUtf8("vorzüglich") << "v";
     QTest::newRow("100.5, no grade") << QStringList{"10", "20", "20", "15", "15", "15", "5,5"} << none << true
                                      << "100" << "" << "";
-    // Each point counts rounded to tenths: 9,25 is 9.3, so the total is 95.3, never 95.25 or 95.2.
-    QTest::newRow("tie 95.25") << QStringList{"9,25", "20", "20", "15", "13", "13", "5"} << none << true << "95.3"
-                               << "sehr gut" << "sg";
+    // Points count as typed: a rounded 4,95 would make 90.0 and "befriedigend".
+    QTest::newRow("89.95") << QStringList{"10", "20", "20", "15", "15", "4,95", "5"} << none << true << "89.95"
+                           << "nb" << "nb";
+    QTest::newRow("96.02, no grade") << QStringList{"9,02", "20", "20", "15", "14", "13", "5"} << none << true
+                                     << "96.02" << "" << "";
+    QTest::newRow("95.25") << QStringList{"9,25", "20", "20", "15", "13", "13", "5"} << none << true << "95.25"
+                           << "sehr gut" << "sg";
     QTest::newRow("typed total over points") << QStringList{"10", "20", "20", "15", "10", "10", "5"} << "95" << true
                                              << "90.0" << "befriedigend" << "b";
 
