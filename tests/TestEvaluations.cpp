@@ -96,7 +96,7 @@ private slots:
 
     // Store
     void NumbersAndChanges();
-    void EvaluationsOfAnimalsGroupedByAnimal();
+    void EvaluationsOfAnimalsByDate();
 
     // Page
     void TypedPointsGiveTotalAndGrade();
@@ -107,7 +107,7 @@ private slots:
 
     // Evaluation list
     void CollectAndRemove();
-    void PrintGroupsByAnimal();
+    void PrintByDate();
     void PrintPdf();
     void NothingToPrint();
 
@@ -357,7 +357,7 @@ void TestEvaluations::NumbersAndChanges()
     QCOMPARE(store.ForAnimal(a).size(), 1);
 }
 
-void TestEvaluations::EvaluationsOfAnimalsGroupedByAnimal()
+void TestEvaluations::EvaluationsOfAnimalsByDate()
 {
     const int a = AddAnimal(false, QStringLiteral("K12"), QStringLiteral("101"));
     const int b = AddAnimal(true, QStringLiteral("K12"), QStringLiteral("102"));
@@ -368,17 +368,17 @@ void TestEvaluations::EvaluationsOfAnimalsGroupedByAnimal()
     Store(Evaluation(c, QStringLiteral("02.01.2011"), QStringLiteral("c1")));
     Store(Evaluation(b, QStringLiteral("03.01.2009"), QStringLiteral("b0")));
 
-    // In the order the animals come, each animal's by date; an animal twice counts once,
-    // an unknown id gives nothing.
+    // By date, whichever animal came first; an animal twice counts once, an unknown id
+    // gives nothing.
     const QVector<CEvaluationOfAnimal> rows = CEvaluationStore(m_pDb->Doc().m_db).ForAnimals({b, a, -1, b});
     QStringList kinds;
     for (const CEvaluationOfAnimal& row : rows)
         kinds << row.evaluation.art;
-    QCOMPARE(kinds, (QStringList{"b0", "b1", "a1", "a2"}));
+    QCOMPARE(kinds, (QStringList{"b0", "a1", "b1", "a2"}));
     QCOMPARE(rows[0].bHaesin, true);
     QCOMPARE(rows[0].links, QStringLiteral("102"));
-    QCOMPARE(rows[2].bHaesin, false);
-    QCOMPARE(rows[2].rasse, kAlaska);
+    QCOMPARE(rows[1].bHaesin, false);
+    QCOMPARE(rows[1].rasse, kAlaska);
     QCOMPARE(CEvaluationStore(m_pDb->Doc().m_db).ForAnimals({}).size(), 0);
 }
 
@@ -583,7 +583,7 @@ void TestEvaluations::CollectAndRemove()
     QCOMPARE(rows()[1], (QStringList{"1,0", "K12", "101", kAlaska}));
 }
 
-void TestEvaluations::PrintGroupsByAnimal()
+void TestEvaluations::PrintByDate()
 {
     const int a = AddAnimal(false, QStringLiteral("K12"), QStringLiteral("101"));
     const int b = AddAnimal(true, QStringLiteral("K12"), QStringLiteral("102"));
@@ -612,15 +612,15 @@ void TestEvaluations::PrintGroupsByAnimal()
     QStringList order;
     for (const QStringList& row : printed)
         order << row[2] + QLatin1Char(' ') + row[3];
-    QCOMPARE(order, (QStringList{"K12  101 20.03.2010", "K12  101 01.05.2010", "K12  102 03.01.2009",
-                                 "K12  102 15.03.2010", "K12  103 02.01.2011"}));
+    QCOMPARE(order, (QStringList{"K12  102 03.01.2009", "K12  102 15.03.2010", "K12  101 20.03.2010",
+                                 "K12  101 01.05.2010", "K12  103 02.01.2011"}));
     // Every field in its column.
     QStringList expected{kAlaska, "1,0", "K12  101", "01.05.2010", "Landesschau"};
     for (const QString& pkt : first.pkt)
         expected << pkt;
-    expected << "95.5" << "sg" << "E" << "Richter Landesschau";
-    QCOMPARE(printed[1], expected);
-    QCOMPARE(printed[2][1], QStringLiteral("0,1"));
+    expected << "95,5" << "sg" << "E" << "Richter Landesschau"; // the total with a comma, as the points
+    QCOMPARE(printed[3], expected);
+    QCOMPARE(printed[0][1], QStringLiteral("0,1"));
 }
 
 void TestEvaluations::PrintPdf()
@@ -655,11 +655,11 @@ void TestEvaluations::PrintPdf()
     const QString text = QString::fromUtf8(process.readAllStandardOutput());
 
     QVERIFY2(text.contains(QStringLiteral("Bewertungsliste")), qPrintable(text));
-    // Grouped by animal in the order they were collected, each animal's by date.
+    // By date, the animals interleaving, whatever order they were collected in.
     int nPos = 0;
-    for (const char* word : {"103", "05.05.2010", "Bundesschau", "101", "20.03.2010", "Ortsschau", "101",
-                             "01.05.2010", "Landesschau", "102", "03.01.2009", "Jungtierschau", "102", "15.03.2010",
-                             "Kreisschau"}) {
+    for (const char* word : {"102", "03.01.2009", "Jungtierschau", "102", "15.03.2010", "Kreisschau", "101",
+                             "20.03.2010", "Ortsschau", "101", "01.05.2010", "Landesschau", "103", "05.05.2010",
+                             "Bundesschau"}) {
         const int nFound = text.indexOf(QString::fromLatin1(word), nPos);
         QVERIFY2(nFound >= 0, qPrintable(QString::fromLatin1(word) + " missing or out of order in:\n" + text));
         nPos = nFound + int(qstrlen(word));
