@@ -437,7 +437,8 @@ void TestEvaluations::TwoEvaluationsAddChangeDelete()
     QCOMPARE(m_pDb->Int(QStringLiteral("SELECT max(nr) FROM Bewertungen")), 3);
     const CEvaluationRecord march = *CEvaluationStore(m_pDb->Doc().m_db).Get(3);
 
-    // Change the May evaluation, its date too: the same evaluation changes.
+    // The May evaluation loaded and saved under a new date is the template of a second one;
+    // the first stays.
     List()->setCurrentItem(List()->topLevelItem(1));
     m_pPage->OnClickList();
     QCOMPARE(Edit("1031")->text(), QStringLiteral("Richter Meier"));
@@ -445,33 +446,44 @@ void TestEvaluations::TwoEvaluationsAddChangeDelete()
     Type("1207", QStringLiteral("02.05.2010"));
     Type("1003", QStringLiteral("5,5"));
     pAdd->click();
-    QCOMPARE(List()->topLevelItemCount(), 2);
-    QCOMPARE(ListRow(1), (QStringList{"02.05.2010", "Landesschau", "96.5", "hv"}));
-    QCOMPARE(m_pDb->Int(QStringLiteral("SELECT nr FROM Bewertungen WHERE id=? AND datum='2010-05-02'"), {id}), 2);
+    QCOMPARE(List()->topLevelItemCount(), 3);
+    QCOMPARE(ListRow(1), (QStringList{"01.05.2010", "Landesschau", "96.0", "sg"}));
+    QCOMPARE(ListRow(2), (QStringList{"02.05.2010", "Landesschau", "96.5", "hv"}));
+    QCOMPARE(m_pDb->Int(QStringLiteral("SELECT nr FROM Bewertungen WHERE id=? AND datum='2010-05-01'"), {id}), 2);
+    QCOMPARE(m_pDb->Int(QStringLiteral("SELECT nr FROM Bewertungen WHERE id=? AND datum='2010-05-02'"), {id}), 4);
+
+    // Saved under its own date, the loaded evaluation changes and keeps its number.
+    List()->setCurrentItem(List()->topLevelItem(2));
+    m_pPage->OnClickList();
+    Type("1003", QStringLiteral("5"));
+    pAdd->click();
+    QCOMPARE(List()->topLevelItemCount(), 3);
+    QCOMPARE(ListRow(2), (QStringList{"02.05.2010", "Landesschau", "96.0", "sg"}));
+    QCOMPARE(m_pDb->Int(QStringLiteral("SELECT nr FROM Bewertungen WHERE id=? AND datum='2010-05-02'"), {id}), 4);
 
     // Delete it, first answered No.
-    List()->setCurrentItem(List()->topLevelItem(1));
+    List()->setCurrentItem(List()->topLevelItem(2));
     m_pPage->OnClickList();
     m_pMessages->answers = {0};
     pDelete->click();
     QCOMPARE(m_pMessages->shown,
              QStringList{QString::fromUtf8("Möchten Sie die Bewertung vom \"02.05.2010\" wirklich löschen?")});
-    QCOMPARE(List()->topLevelItemCount(), 2);
+    QCOMPARE(List()->topLevelItemCount(), 3);
     QCOMPARE(Edit("1207")->text(), QString());
-    List()->setCurrentItem(List()->topLevelItem(1));
+    List()->setCurrentItem(List()->topLevelItem(2));
     m_pPage->OnClickList();
     pDelete->click();
-    QCOMPARE(List()->topLevelItemCount(), 1);
+    QCOMPARE(List()->topLevelItemCount(), 2);
 
     // Another animal, then back: the March evaluation is as it was stored.
     Open(other);
     QCOMPARE(ListRow(0), (QStringList{"01.01.2010", "Ortsschau", "95.5", "sg"}));
     Open(id);
-    QCOMPARE(List()->topLevelItemCount(), 1);
+    QCOMPARE(List()->topLevelItemCount(), 2);
     QCOMPARE(ListRow(0), (QStringList{"15.03.2010", "Kreisschau", "91.0", "b"}));
     QCOMPARE(Fields(*CEvaluationStore(m_pDb->Doc().m_db).Get(3)), Fields(march));
     QCOMPARE(march.pkt[0], QStringLiteral("9,0"));
-    QCOMPARE(m_pDb->Int(QStringLiteral("SELECT count(*) FROM Bewertungen")), 2);
+    QCOMPARE(m_pDb->Int(QStringLiteral("SELECT count(*) FROM Bewertungen")), 3);
 }
 
 void TestEvaluations::RefusedSavesKeepInput()
@@ -489,26 +501,29 @@ void TestEvaluations::RefusedSavesKeepInput()
     QCOMPARE(m_pDb->Int(QStringLiteral("SELECT count(*) FROM Bewertungen")), 2);
     QCOMPARE(Edit("1004")->text(), QStringLiteral("96.0"));
 
-    // A loaded evaluation moved onto the date of another one would take its place.
+    // Saved onto the date of another evaluation, the form changes that one; the loaded
+    // evaluation stays as it is.
     m_pMessages->shown.clear();
     List()->setCurrentItem(List()->topLevelItem(0));
     m_pPage->OnClickList();
     Type("1207", QStringLiteral("01.05.2010"));
-    QVERIFY(!m_pPage->OnAdd());
-    QCOMPARE(m_pMessages->shown.size(), 1);
-    QCOMPARE(Edit("1207")->text(), QStringLiteral("01.05.2010"));
-    QCOMPARE(m_pDb->Int(QStringLiteral("SELECT count(*) FROM Bewertungen WHERE datum='2010-03-15'")), 1);
-    QCOMPARE(m_pDb->Int(QStringLiteral("SELECT count(*) FROM Bewertungen WHERE art='Ortsschau'")), 1);
+    QVERIFY(m_pPage->OnAdd());
+    QCOMPARE(m_pMessages->shown, QStringList());
+    QCOMPARE(m_pDb->Int(QStringLiteral("SELECT count(*) FROM Bewertungen")), 2);
+    QCOMPARE(m_pDb->Text(QStringLiteral("SELECT art FROM Bewertungen WHERE datum='2010-03-15'")),
+             QStringLiteral("Kreisschau"));
+    QCOMPARE(m_pDb->Text(QStringLiteral("SELECT art FROM Bewertungen WHERE datum='2010-05-01'")),
+             QStringLiteral("Kreisschau"));
 
     // Loaded without seven points, the stored grade shows and is stored back unchanged.
     m_pDb->Exec(QStringLiteral("UPDATE Bewertungen SET pkt3='', gesamtpkt='95,0', "
-                               "prädikat='hv' WHERE art='Ortsschau'"));
+                               "prädikat='hv' WHERE datum='2010-05-01'"));
     m_pPage->LoadEvaluations();
     List()->setCurrentItem(List()->topLevelItem(1));
     m_pPage->OnClickList();
     QCOMPARE(m_pPage->findChild<QLabel*>(QStringLiteral("1008"))->text(), QStringLiteral("hv"));
     QVERIFY(m_pPage->OnAdd());
-    QCOMPARE(m_pDb->Text(QString::fromUtf8("SELECT prädikat FROM Bewertungen WHERE art='Ortsschau'")),
+    QCOMPARE(m_pDb->Text(QString::fromUtf8("SELECT prädikat FROM Bewertungen WHERE datum='2010-05-01'")),
              QStringLiteral("hv"));
 }
 

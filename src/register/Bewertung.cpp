@@ -230,7 +230,6 @@ void CBewertung::ClearForm()
     m_strBemerkung.clear();
     m_strArt.clear();
     m_strDatum.clear();
-    m_nLoadedNr.reset();
     ShowMembers();
 }
 
@@ -278,7 +277,6 @@ void CBewertung::LoadEvaluation(qint64 nr)
     m_strGesamtpkt = evaluation->gesamtpkt;
     m_strPraedikat = evaluation->prädikat;
     m_strPraedikatText = evaluation->prädikat;
-    m_nLoadedNr = nr;
     ShowMembers();
     ComputeGrade();
 }
@@ -334,29 +332,20 @@ bool CBewertung::OnAdd()
     record.gesamtpkt = m_strGesamtpkt;
     record.prädikat = m_strPraedikat;
 
-    bool bDateTaken = false;
     try {
         CTransaction transaction(m_pDoc->m_db);
         CEvaluationStore evaluations(m_pDoc->m_db);
-        const std::optional<qint64> ofDate = evaluations.FindNr(m_nTierId, m_strDatum);
-        // A loaded evaluation stays the one changed, even under a new date.
-        const std::optional<qint64> nr = m_nLoadedNr ? m_nLoadedNr : ofDate;
-        bDateTaken = ofDate && nr && *ofDate != *nr;
-        if (!bDateTaken) {
-            if (nr) {
-                record.nr = *nr;
-                evaluations.Update(record);
-            } else {
-                evaluations.Insert(record);
-            }
-            transaction.Commit();
+        // The date alone decides: a loaded evaluation saved under a new date stays as it was
+        // and the form becomes a second evaluation.
+        if (const std::optional<qint64> nr = evaluations.FindNr(m_nTierId, m_strDatum)) {
+            record.nr = *nr;
+            evaluations.Update(record);
+        } else {
+            evaluations.Insert(record);
         }
+        transaction.Commit();
     } catch (const CDbError& e) {
         Messages().Error(this, QStringLiteral("Die Bewertung wurde nicht gespeichert: %1").arg(e.Text()));
-        return false;
-    }
-    if (bDateTaken) {
-        Messages().Info(this, QStringLiteral("Für den %1 hat das Tier schon eine Bewertung.").arg(m_strDatum));
         return false;
     }
     LoadEvaluations();

@@ -5,7 +5,6 @@
 #include <QString>
 
 #include <array>
-#include <optional>
 
 class QComboBox;
 class QLabel;
@@ -27,10 +26,11 @@ public:
 
     // Lists the evaluations of m_nTierId and empties the form.
     void LoadEvaluations();
-    // Shows the stored evaluation nr in the form; a later save changes that evaluation.
+    // Shows the stored evaluation nr in the form, as the template of a change or of a new one.
     void LoadEvaluation(qint64 nr);
-    // "Hinzufügen": stores the form as the animal's evaluation of its date, or as the
-    // loaded evaluation; true when stored. A refused or failed save keeps the input.
+    // "Hinzufügen": stores the form as the animal's evaluation of its date, a new one when
+    // the animal has none of that date; true when stored. A refused or failed save keeps
+    // the input.
     bool OnAdd();
     // "Löschen": asks, then deletes the animal's evaluation of the date shown.
     void OnDelete();
