@@ -102,6 +102,8 @@ private slots:
     void TypedPointsGiveTotalAndGrade();
     void TwoEvaluationsAddChangeDelete();
     void RefusedSavesKeepInput();
+    void PointsMustBeNumbers();
+    void ExactTotalShownAndStoredWhole();
     void FailedSaveKeepsInput();
     void DeleteWithoutDate();
 
@@ -525,6 +527,44 @@ void TestEvaluations::RefusedSavesKeepInput()
     QVERIFY(m_pPage->OnAdd());
     QCOMPARE(m_pDb->Text(QString::fromUtf8("SELECT prädikat FROM Bewertungen WHERE datum='2010-05-01'")),
              QStringLiteral("hv"));
+}
+
+void TestEvaluations::PointsMustBeNumbers()
+{
+    const int id = AddAnimal(false, QStringLiteral("K12"), QStringLiteral("101"));
+    Open(id);
+    TypeEvaluation(QStringLiteral("01.05.2010"), QStringLiteral("Kreisschau"), {"10", "20", "20", "15", "13", "13", "5"});
+    QCOMPARE(Edit("1004")->text(), QStringLiteral("96.0"));
+
+    // Letters are refused on leaving and stay for correcting; total and grade stay.
+    Type("1243", QStringLiteral("abc"));
+    QCOMPARE(m_pMessages->shown.size(), 1);
+    QVERIFY2(m_pMessages->shown[0].contains(QStringLiteral("keine Punktzahl")), qPrintable(m_pMessages->shown[0]));
+    QCOMPARE(Edit("1243")->text(), QStringLiteral("abc"));
+    QCOMPARE(Edit("1004")->text(), QStringLiteral("96.0"));
+
+    // Nor can it be saved.
+    QVERIFY(!m_pPage->OnAdd());
+    QCOMPARE(m_pMessages->shown.size(), 2);
+    QCOMPARE(m_pDb->Int(QStringLiteral("SELECT count(*) FROM Bewertungen")), 0);
+    QCOMPARE(Edit("1243")->text(), QStringLiteral("abc"));
+
+    Type("1243", QStringLiteral("9.5"));
+    QCOMPARE(m_pMessages->shown.size(), 2);
+    QCOMPARE(Edit("1004")->text(), QStringLiteral("95.5"));
+    QVERIFY(m_pPage->OnAdd());
+}
+
+void TestEvaluations::ExactTotalShownAndStoredWhole()
+{
+    const int id = AddAnimal(false, QStringLiteral("K12"), QStringLiteral("101"));
+    Open(id);
+    TypeEvaluation(QStringLiteral("01.05.2010"), QStringLiteral("Kreisschau"), {"10", "20", "20", "15", "15", "4,95", "5"});
+    QCOMPARE(Edit("1004")->text(), QStringLiteral("89.95"));
+    QCOMPARE(m_pPage->findChild<QLabel*>(QStringLiteral("1008"))->text(), QStringLiteral("nb"));
+    QVERIFY(m_pPage->OnAdd());
+    QCOMPARE(m_pDb->Text(QStringLiteral("SELECT gesamtpkt FROM Bewertungen")), QStringLiteral("89.95"));
+    QCOMPARE(m_pDb->Text(QString::fromUtf8("SELECT prädikat FROM Bewertungen")), QStringLiteral("nb"));
 }
 
 void TestEvaluations::FailedSaveKeepsInput()

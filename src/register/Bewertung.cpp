@@ -9,7 +9,7 @@
 #include "store/EvaluationStore.h"
 
 #include <QComboBox>
-#include <QEvent>
+#include <QFocusEvent>
 #include <QFormLayout>
 #include <QFrame>
 #include <QGridLayout>
@@ -288,6 +288,24 @@ void CBewertung::OnKillFocusDate()
     ShowMembers();
 }
 
+bool CBewertung::CheckPoints(QLineEdit* pField)
+{
+    const QString text = pField->text();
+    if (text.isEmpty() || IsPointsNumber(text))
+        return true;
+    Messages().Info(this, QString::fromUtf8("„%1“ ist keine Punktzahl. Bitte geben Sie die Punkte als Zahl ein, z. B. 9,5.")
+                              .arg(text));
+    // Back into the field once the message has closed, with the text ready to be typed over.
+    QMetaObject::invokeMethod(
+        pField,
+        [pField] {
+            pField->setFocus(Qt::OtherFocusReason);
+            pField->selectAll();
+        },
+        Qt::QueuedConnection);
+    return false;
+}
+
 void CBewertung::OnKillFocusPoints(QString& strPoints)
 {
     ReadControls();
@@ -316,6 +334,10 @@ bool CBewertung::OnAdd()
     ReadControls();
     // A date typed without leaving its field is taken as it would be on leaving it.
     m_strDatum = NormalizeDate(m_strDatum);
+    for (QLineEdit* pField : m_pPkt) {
+        if (!CheckPoints(pField))
+            return false;
+    }
     if (m_strDatum.isEmpty() || m_strArt.isEmpty() || m_strGesamtpkt.isEmpty()) {
         Messages().Info(this, QStringLiteral("Bitte geben Sie Datum, Ausstellungsart und Gesamtpunktzahl ein!"));
         return false;
@@ -383,8 +405,11 @@ bool CBewertung::eventFilter(QObject* watched, QEvent* event)
         } else if (watched == m_pGesamtpkt) {
             OnKillFocusPoints(m_strGesamtpkt);
         } else {
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            // Switching to another window or opening a menu is no leaving of the field.
+            const bool bLeft = reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
             for (int i = 0; i < kPositions; ++i) {
-                if (watched == m_pPkt[i])
+                if (watched == m_pPkt[i] && (IsPointsNumber(m_pPkt[i]->text()) || (bLeft && CheckPoints(m_pPkt[i]))))
                     OnKillFocusPoints(m_strPkt[i]);
             }
         }

@@ -57,6 +57,8 @@ protected:
 
 private:
     void OnKillFocusDate();
+    // A point text that is no number is refused with a message; the input stays.
+    bool CheckPoints(QLineEdit* pField);
     void OnKillFocusPoints(QString& strPoints);
     void ComputeGrade();
     void ClearForm();
