@@ -242,6 +242,13 @@ void TestHerdbook::LeavingFieldsRecomputes()
     QCOMPARE(Edit("1065")->text(), QStringLiteral("0"));
     QCOMPARE(Edit("1125")->text(), QString());
 
+    // A computed average is shown whole, though a typed one takes four characters.
+    Type("1127", QStringLiteral("100"));
+    QCOMPARE(Edit("1125")->text(), QStringLiteral("100,0"));
+    QTest::keyClicks(Edit("1125"), QStringLiteral("5"));
+    QCOMPARE(Edit("1125")->text(), QStringLiteral("100,0"));
+    Type("1127", QString());
+
     Type("1128", QStringLiteral("8"));
     QCOMPARE(Edit("1128")->text(), QStringLiteral("8,0"));
 

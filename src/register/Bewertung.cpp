@@ -2,6 +2,7 @@
 
 #include "app/VidovuzevDoc.h"
 #include "controls/Messages.h"
+#include "controls/TypedLength.h"
 #include "db/DbError.h"
 #include "db/Transaction.h"
 #include "store/DateRules.h"
@@ -162,7 +163,10 @@ CBewertung::CBewertung(CVidovuzevDoc* pDoc, QWidget* parent)
     m_pPraedikat->setAlignment(Qt::AlignCenter);
     m_pPraedikat->setFont(bold);
     pGrid->addWidget(m_pPraedikat, row, 1, 1, 2);
-    m_pGesamtpkt = Edit("1004", kPointsLimit);
+    // The computed total may be longer than a typed one ("89.95").
+    m_pGesamtpkt = new QLineEdit;
+    m_pGesamtpkt->setObjectName(QStringLiteral("1004"));
+    CTypedLength::Limit(m_pGesamtpkt, kPointsLimit);
     m_pGesamtpkt->setFixedWidth(pointsWidth);
     m_pGesamtpkt->setAlignment(Qt::AlignRight);
     m_pGesamtpkt->installEventFilter(this);
