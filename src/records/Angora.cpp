@@ -413,7 +413,7 @@ void CAngora::ReadControls()
 bool CAngora::IsWhiteWool()
 {
     try {
-        return CSettingsStore(m_pDoc->m_db).Get().nAngoraFarbe == 0;
+        return CSettingsStore(m_pDoc->m_db).IsWhiteWool();
     } catch (const CDbError&) {
         return false; // without settings the coloured table counts
     }
