@@ -461,8 +461,9 @@ void TestLitterForms::SpottedMarksAndRightPage()
     QCOMPARE(rows[1].mid(5), QStringList(4, QString()));
     QCOMPARE(rows[12].mid(0, 2), (QStringList{"0,1", "6013"}));
     const QStringList texts = ui.preview.Texts();
-    QVERIFY2(texts.contains(QString::fromUtf8("gescheckt (1) / einfarbig (0): 0")), qPrintable(texts.join(" | ")));
-    QVERIFY(texts.contains(QString::fromUtf8("gescheckt (1) / einfarbig (0): 1")));
+    // The parents' marks in words: the father solid, the mother spotted.
+    QVERIFY2(texts.contains(QStringLiteral("Zeichnung: einfarbig")), qPrintable(texts.join(" | ")));
+    QVERIFY(texts.contains(QStringLiteral("Zeichnung: gescheckt")));
     QVERIFY(texts.contains(QString::fromUtf8("Züchter: Hans Muster")));
     QVERIFY(texts.contains(QStringLiteral("Zuchtjahr: 2010")));
     m_pSpotted->m_pVater[0]->setChecked(true);
