@@ -427,7 +427,8 @@ void TestLitterForms::LitterOf12OnBothHalves()
     QCOMPARE(rows[2].mid(6), QStringList(5, QString()));
     QCOMPARE(rows[9].mid(0, 4), (QStringList{"0,1", "weiss", "H9", "4010"}));
     const QStringList texts = ui.preview.Texts();
-    QVERIFY2(texts.contains(QStringLiteral("Rasse: HO   Farbe: weiss")), qPrintable(texts.join(" | ")));
+    QVERIFY2(texts.contains(QStringLiteral("Rasse: HO")), qPrintable(texts.join(" | ")));
+    QVERIFY(texts.contains(QStringLiteral("Farbe: weiss")));
     QVERIFY(texts.contains(QString::fromUtf8("Tätowierung: H2  202")));
     QVERIFY(texts.contains(QStringLiteral("Wurfdatum: 01.04.2010")));
     QVERIFY(texts.contains(QString::fromUtf8("Wurfstärke: 12     tot bei Geburt:      aufgezogen: 12")));
