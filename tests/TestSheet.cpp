@@ -44,6 +44,7 @@ private slots:
     void BadInput();
     void FailedSaveKeepsInput();
     void EnterMovesFieldByField();
+    void EnterLeavesComboWithSelectedText();
     void Render();
 
 private:
@@ -523,6 +524,32 @@ void TestSheet::EnterMovesFieldByField()
     QCOMPARE(combo("1032"), QStringLiteral("Schulz"));
     QCOMPARE(m_pPage->findChild<QPlainTextEdit*>(QStringLiteral("1031"))->toPlainText(), QStringLiteral("ruhig"));
     QCOMPARE(combo("1106"), QStringLiteral("verkauft"));
+}
+
+void TestSheet::EnterLeavesComboWithSelectedText()
+{
+    AddAnimal(10, QStringLiteral("E"), QStringLiteral("K12"), QStringLiteral("3012"));
+    AddAnimal(11, QStringLiteral("E"), QStringLiteral("K12"), QStringLiteral("3013"));
+    m_pDb->Exec(QStringLiteral("UPDATE Vidovuzev SET farbe='dunkel' WHERE id=11"));
+    m_pDb->Exec(QStringLiteral("INSERT INTO Adressen (name) VALUES ('Meier'), ('Schulz')"));
+    m_pSheet->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_pSheet.get()));
+    m_pSheet->NewParentAnimal();
+    auto combo = [this](const char* id) { return m_pPage->findChild<QComboBox*>(QString::fromLatin1(id)); };
+    QCOMPARE(combo("1030")->currentText(), QStringLiteral("dunkel"));
+    QCOMPARE(combo("1032")->currentText(), QStringLiteral("Meier"));
+
+    // Enter leads into "Farbe" and "Name" with their text selected and the completer on;
+    // Enter there keeps the text and moves on, so the next typing lands in the next field.
+    auto* pFirst = m_pPage->findChild<QWidget*>(QStringLiteral("1133"));
+    const QStringList visited = TypeFieldByField(
+        pFirst, {QString(), QStringLiteral("K13"), QStringLiteral("3024"), QString(), QString(),
+                 QStringLiteral("1.1.25"), QStringLiteral("W7"), QStringLiteral("12"), QString(), QStringLiteral("ruhig")});
+    QCOMPARE(visited.join(' '), QStringLiteral("1133 1028 1029 1027 1030 1207 1205 1206 1032 1031"));
+    QCOMPARE(combo("1030")->currentText(), QStringLiteral("dunkel"));
+    QCOMPARE(Edit("1207")->text(), QStringLiteral("01.01.2025"));
+    QCOMPARE(combo("1032")->currentText(), QStringLiteral("Meier"));
+    QCOMPARE(m_pPage->findChild<QPlainTextEdit*>(QStringLiteral("1031"))->toPlainText(), QStringLiteral("ruhig"));
 }
 
 void TestSheet::Render()

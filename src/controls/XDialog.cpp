@@ -6,6 +6,7 @@
 
 CXDialog::CXDialog(QWidget* parent, CVidovuzevDoc* pDoc) : QDialog(parent), m_pDoc(pDoc)
 {
+    WatchEnterInCombos(this);
 }
 
 void CXDialog::keyPressEvent(QKeyEvent* event)

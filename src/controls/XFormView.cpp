@@ -6,6 +6,7 @@
 
 CXFormView::CXFormView(CVidovuzevDoc* pDoc, QWidget* parent) : QWidget(parent), m_pDoc(pDoc)
 {
+    WatchEnterInCombos(this);
 }
 
 void CXFormView::RefreshView()
