@@ -86,6 +86,8 @@ private slots:
     void StartsWithStartScreen();
     void ScreenCommands_data();
     void ScreenCommands();
+    void FormCommandsFocusTheForm_data();
+    void FormCommandsFocusTheForm();
     void SwitchSequences_data();
     void SwitchSequences();
     void HandOverToLitterEntry();
@@ -210,6 +212,34 @@ void TestFrame::ScreenCommands()
     QCOMPARE(int(frame.Rechts()->CurrentView()), view);
     for (int n = 1; n <= 21; ++n)
         QCOMPARE(frame.Rechts()->View(EScreen(n))->isVisible(), n == view);
+}
+
+void TestFrame::FormCommandsFocusTheForm_data()
+{
+    QTest::addColumn<int>("command");
+    QTest::addColumn<QString>("field"); // object name of the field that takes the focus
+    QTest::newRow("Elterntiere erfassen") << int(CMainFrame::ID_ELTERNTIERE) << "1133";
+    QTest::newRow("Jungtiere erfassen") << int(CMainFrame::ID_JUNGTIERE) << "";
+}
+
+void TestFrame::FormCommandsFocusTheForm()
+{
+    QFETCH(int, command);
+    QFETCH(QString, field);
+    CMainFrame frame(&m_pDb->Doc());
+    frame.resize(1200, 800);
+    frame.show();
+    QVERIFY(QTest::qWaitForWindowActive(&frame));
+    frame.Overview()->findChild<CQuickList*>()->setFocus();
+
+    frame.CommandAction(command)->trigger();
+    QWidget* pFocus = QApplication::focusWidget();
+    QVERIFY(pFocus);
+    QWidget* pView = frame.Rechts()->View(frame.Rechts()->CurrentView());
+    QVERIFY2(pView->isAncestorOf(pFocus), qPrintable(pFocus->metaObject()->className() + QStringLiteral(" ")
+                                                      + pFocus->objectName()));
+    if (!field.isEmpty())
+        QCOMPARE(pFocus->objectName(), field);
 }
 
 void TestFrame::SwitchSequences_data()

@@ -3,6 +3,7 @@
 #include "store/BreederStore.h"
 #include "db/DbError.h"
 #include "controls/Messages.h"
+#include "controls/NextField.h"
 #include "store/NumText.h"
 #include "app/VidovuzevDoc.h"
 #include "register/Eigenschaften.h"
@@ -234,7 +235,11 @@ QAction* CMainFrame::AddCommand(QMenu* pMenu, int nId, const QString& text, cons
 void CMainFrame::AddViewCommand(QMenu* pMenu, int nId, const QString& text, EScreen screen, const QString& strPrompt)
 {
     QAction* pAction = AddCommand(pMenu, nId, text, strPrompt);
-    connect(pAction, &QAction::triggered, this, [this, screen] { m_pRechts->ShowView(screen); });
+    connect(pAction, &QAction::triggered, this, [this, screen] {
+        m_pRechts->ShowView(screen);
+        // A form opened by a command is typed into at once.
+        FocusFirstField(m_pRechts->View(screen));
+    });
 }
 
 void CMainFrame::CreateMenus()

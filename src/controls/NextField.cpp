@@ -5,6 +5,7 @@
 #include <QCompleter>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QTabBar>
 #include <QWidget>
 
 namespace {
@@ -102,4 +103,20 @@ void MoveToNextField(QWidget* pFocus, QWidget* pRoot)
 void WatchEnterInCombos(QWidget* pRoot)
 {
     new CComboEnterFilter(pRoot); // a child of pRoot
+}
+
+void FocusFirstField(QWidget* pRoot)
+{
+    if (!pRoot)
+        return;
+    for (QWidget* pNext = pRoot->nextInFocusChain(); pNext && pNext != pRoot; pNext = pNext->nextInFocusChain()) {
+        if (!pRoot->isAncestorOf(pNext))
+            continue;
+        if (qobject_cast<QTabBar*>(pNext) || pNext->focusProxy())
+            continue;
+        if (pNext->isVisible() && pNext->isEnabled() && (pNext->focusPolicy() & Qt::TabFocus) == Qt::TabFocus) {
+            pNext->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
 }

@@ -13,3 +13,7 @@ void MoveToNextField(QWidget* pFocus, QWidget* pRoot);
 // The box keeps what it shows. Called once by the form bases; the boxes present when
 // pRoot is shown are watched.
 void WatchEnterInCombos(QWidget* pRoot);
+
+// Gives the focus to the first field of pRoot that takes typing or a choice (tab bars
+// are skipped), as when a command opens a form for typing.
+void FocusFirstField(QWidget* pRoot);

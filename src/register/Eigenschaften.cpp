@@ -3,6 +3,7 @@
 
 #include "app/Rechts.h"
 #include "app/VidovuzevDoc.h"
+#include "controls/NextField.h"
 #include "controls/XTabCtrl.h"
 #include "register/Abstammung.h"
 #include "register/Bewertung.h"
@@ -129,6 +130,8 @@ void CEigenschaften::NewParentAnimal()
     }
     m_pGrunddaten->m_bByStoredId = false;
     m_pGrunddaten->m_nPageMode = 2;
+    // The breeder types at once; the focus must not stay in the overview.
+    FocusFirstField(m_pGrunddaten);
 }
 
 void CEigenschaften::OnLoadAnimal()
