@@ -45,6 +45,8 @@ private slots:
     void FailedSaveKeepsInput();
     void EnterMovesFieldByField();
     void EnterLeavesComboWithSelectedText();
+    void UnsavedInputIsAskedFor_data();
+    void UnsavedInputIsAskedFor();
     void Render();
 
 private:
@@ -550,6 +552,84 @@ void TestSheet::EnterLeavesComboWithSelectedText()
     QCOMPARE(Edit("1207")->text(), QStringLiteral("01.01.2025"));
     QCOMPARE(combo("1032")->currentText(), QStringLiteral("Meier"));
     QCOMPARE(m_pPage->findChild<QPlainTextEdit*>(QStringLiteral("1031"))->toPlainText(), QStringLiteral("ruhig"));
+}
+
+void TestSheet::UnsavedInputIsAskedFor_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QStringList>("input");  // "field=text", typed in this order
+    QTest::addColumn<QString>("stored");     // counts 1 once the input is stored
+    QTest::addColumn<bool>("bOtherAnimal");  // leaving by picking another animal, else by tab 0 or 2
+    QTest::addColumn<int>("answer");         // 1 Ja, 0 Nein, -1 Abbrechen
+
+    const QStringList master{"1206=S7"};
+    const QString masterStored = QStringLiteral("SELECT count(*) FROM Vidovuzev WHERE id=10 AND stallnummer='S7'");
+    const QStringList evaluation{"1207=01.05.2010", "1009=Kreisschau", "1004=95"};
+    const QString evaluationStored = QStringLiteral("SELECT count(*) FROM Bewertungen WHERE id=10");
+    const QStringList notes{"1041=geimpft"};
+    const QString notesStored = QStringLiteral("SELECT count(*) FROM Vidovuzev WHERE id=10 AND notiz='geimpft'");
+    const QStringList pedigree{"1031=ruhig"};
+
+    QTest::newRow("master data, tab, Ja") << 0 << master << masterStored << false << 1;
+    QTest::newRow("master data, animal, Nein") << 0 << master << masterStored << true << 0;
+    QTest::newRow("master data, animal, Abbrechen") << 0 << master << masterStored << true << -1;
+    QTest::newRow("pedigree, tab, Nein") << 1 << pedigree << QString() << false << 0;
+    QTest::newRow("pedigree, animal, Abbrechen") << 1 << pedigree << QString() << true << -1;
+    QTest::newRow("evaluation, animal, Ja") << 2 << evaluation << evaluationStored << true << 1;
+    QTest::newRow("evaluation, tab, Abbrechen") << 2 << evaluation << evaluationStored << false << -1;
+    QTest::newRow("notes, tab, Ja") << 3 << notes << notesStored << false << 1;
+    QTest::newRow("notes, animal, Nein") << 3 << notes << notesStored << true << 0;
+}
+
+void TestSheet::UnsavedInputIsAskedFor()
+{
+    QFETCH(int, tab);
+    QFETCH(QStringList, input);
+    QFETCH(QString, stored);
+    QFETCH(bool, bOtherAnimal);
+    QFETCH(int, answer);
+    AddAnimal(10, QStringLiteral("E"), QStringLiteral("K12"), QStringLiteral("3012"));
+    AddAnimal(11, QStringLiteral("E"), QStringLiteral("K12"), QStringLiteral("3013"));
+    Pick(QStringLiteral("K12"), QStringLiteral("3012"));
+    m_pSheet->m_pTab->setCurrentIndex(tab);
+    QCoreApplication::processEvents();
+    QWidget* pPage = m_pSheet->m_pTab->currentWidget();
+    QCOMPARE(m_pSheet->HasUnsavedInput(), false);
+
+    QWidget* pLast = nullptr;
+    for (const QString& item : input) {
+        const QString id = item.section(QLatin1Char('='), 0, 0);
+        const QString text = item.section(QLatin1Char('='), 1);
+        pLast = pPage->findChild<QWidget*>(id);
+        QVERIFY2(pLast, qPrintable(id));
+        if (auto* pCombo = qobject_cast<QComboBox*>(pLast))
+            pCombo->setEditText(text);
+        else if (auto* pPlain = qobject_cast<QPlainTextEdit*>(pLast))
+            pPlain->setPlainText(text);
+        else
+            static_cast<QLineEdit*>(pLast)->setText(text);
+    }
+    QVERIFY(m_pSheet->HasUnsavedInput());
+
+    m_pMessages->answers = {answer};
+    if (bOtherAnimal) {
+        Pick(QStringLiteral("K12"), QStringLiteral("3013"));
+    } else {
+        m_pSheet->m_pTab->setCurrentIndex(tab == 0 ? 2 : 0);
+        QCoreApplication::processEvents();
+    }
+    QCOMPARE(m_pMessages->shown,
+             QStringList{QString::fromUtf8("Die Änderungen wurden nicht gespeichert. Jetzt speichern?")});
+    if (!stored.isEmpty())
+        QCOMPARE(m_pDb->Int(stored), answer == 1 ? 1 : 0);
+    if (answer == -1) {
+        // Abbrechen: the page, its animal and the input stay.
+        QCOMPARE(m_pSheet->m_pTab->currentIndex(), tab);
+        QCOMPARE(Edit("1028")->text() + QLatin1Char(' ') + Edit("1029")->text(), QStringLiteral("K12 3012"));
+        QVERIFY(m_pSheet->HasUnsavedInput());
+    } else {
+        QVERIFY(!m_pSheet->HasUnsavedInput());
+    }
 }
 
 void TestSheet::Render()

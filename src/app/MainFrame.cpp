@@ -1,5 +1,6 @@
 #include "app/MainFrame.h"
 #include "app/Screen.h"
+#include "app/Screens.h"
 #include "store/BreederStore.h"
 #include "db/DbError.h"
 #include "controls/Messages.h"
@@ -12,6 +13,7 @@
 #include "register/VidovuzevUebersicht.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFileInfo>
@@ -355,6 +357,18 @@ void CMainFrame::UpdateCommands()
 
 void CMainFrame::Login(bool)
 {
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event)
+{
+    for (const CScreenInfo& info : Screens()) {
+        CScreen* pView = m_pRechts->View(info.screen);
+        if (pView && !pView->ConfirmLeave()) {
+            event->ignore();
+            return;
+        }
+    }
+    QMainWindow::closeEvent(event);
 }
 
 void CMainFrame::OnNewParentAnimal()

@@ -85,6 +85,8 @@ public slots:
     void OnDocumentation();
 
 protected:
+    // Every screen with unsaved input is asked; Abbrechen keeps the program open.
+    void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -47,6 +47,11 @@ void CRechts::ShowView(EScreen screen)
     CScreen* pView = View(screen);
     if (!pView)
         return;
+    // Typed input of the screen on show is never dropped silently.
+    if (screen != m_current) {
+        if (CScreen* pCurrent = CurrentScreen(); pCurrent && !pCurrent->ConfirmLeave())
+            return;
+    }
     pView->HandOver();
     if (screen == m_current)
         return;

@@ -28,7 +28,8 @@ public:
             ViewFactory factory = ViewFactory());
 
     // Shows a screen. The hand-over happens on every call, RefreshView only when the
-    // screen was not on show.
+    // screen was not on show. The screen on show is asked for its unsaved input first;
+    // Abbrechen keeps it on show.
     void ShowView(EScreen screen);
     EScreen CurrentView() const { return m_current; }
     CScreen* View(EScreen screen) const { return m_views.value(screen); }

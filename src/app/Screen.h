@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/UnsavedInput.h"
 #include "controls/XFormView.h"
 
 #include <QPointer>
@@ -10,7 +11,7 @@ class QKeyEvent;
 // A screen of the right pane. The right pane gives it the overview when it is made
 // and calls HandOver each time the screen is asked for, shown already or not.
 // While the focus is in the screen, its own Alt-letters win over the menu bar's.
-class CScreen : public CXFormView
+class CScreen : public CXFormView, public CUnsavedInput
 {
     Q_OBJECT
 
@@ -19,6 +20,13 @@ public:
 
     // What the screen takes over each time it is asked for; the default takes nothing.
     virtual void HandOver() {}
+
+    // A screen that holds typed input overrides these; the shell asks through
+    // ConfirmLeave before the input would be lost.
+    bool HasUnsavedInput() const override { return false; }
+    bool SaveInput() override { return true; }
+    void DiscardInput() override {}
+    bool ConfirmLeave() { return CUnsavedInput::ConfirmLeave(this); }
 
     CVidovuzevUebersicht* m_pOverview = nullptr; // not owned
 

@@ -235,6 +235,7 @@ void CBewertung::ClearForm()
     m_strArt.clear();
     m_strDatum.clear();
     ShowMembers();
+    MarkUnchanged();
 }
 
 void CBewertung::LoadEvaluations()
@@ -283,6 +284,7 @@ void CBewertung::LoadEvaluation(qint64 nr)
     m_strPraedikatText = evaluation->prädikat;
     ShowMembers();
     ComputeGrade();
+    MarkUnchanged();
 }
 
 void CBewertung::OnKillFocusDate()
@@ -419,4 +421,24 @@ bool CBewertung::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return CXDialog::eventFilter(watched, event);
+}
+
+bool CBewertung::HasUnsavedInput() const
+{
+    return m_snapshot.Differs(this);
+}
+
+bool CBewertung::SaveInput()
+{
+    return OnAdd();
+}
+
+void CBewertung::DiscardInput()
+{
+    LoadEvaluations();
+}
+
+void CBewertung::MarkUnchanged()
+{
+    m_snapshot.Take(this);
 }

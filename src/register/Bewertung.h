@@ -1,5 +1,7 @@
 #pragma once
 
+#include "controls/InputSnapshot.h"
+#include "controls/UnsavedInput.h"
 #include "controls/XDialog.h"
 
 #include <QString>
@@ -15,7 +17,7 @@ class QTreeWidget;
 // The show evaluations page of the property sheet: the animal's evaluations by date
 // above the judges' form for one of them (date, kind of show, prize, remark, the seven
 // positions with their names and points, total and grade).
-class CBewertung : public CXDialog
+class CBewertung : public CXDialog, public CUnsavedInput
 {
     Q_OBJECT
 
@@ -36,6 +38,13 @@ public:
     void OnDelete();
     // A click in the list loads the evaluation of the focused row.
     void OnClickList();
+
+    // Typed input not stored yet (CUnsavedInput).
+    bool HasUnsavedInput() const override;
+    bool SaveInput() override;
+    void DiscardInput() override;
+    // What the page shows now counts as stored.
+    void MarkUnchanged();
 
     void ShowMembers();
     void ReadControls();
@@ -75,6 +84,5 @@ private:
     QPushButton* m_pAdd = nullptr;
     QPushButton* m_pDelete = nullptr;
 
-    // The evaluation shown in the form, when it came from the list.
-    std::optional<qint64> m_nLoadedNr;
+    CInputSnapshot m_snapshot;
 };

@@ -199,7 +199,6 @@ bool CHerdbuch::IsBuck() const
 
 void CHerdbuch::LoadRecord()
 {
-    AskToSave();
     m_nRecordId = m_nTierId;
     m_bModified = false;
     std::optional<CHerdbookRecord> record;
@@ -216,14 +215,10 @@ void CHerdbuch::LoadRecord()
     ShowMembers();
 }
 
-void CHerdbuch::AskToSave()
+void CHerdbuch::DiscardInput()
 {
-    if (!m_bModified || m_nRecordId < 0)
-        return;
     m_bModified = false;
-    if (Messages().YesNo(this, QString::fromUtf8("Die Herdbuch-Bewertung wurde geändert. "
-                                                 "Sollen die Änderungen gespeichert werden?")))
-        Save(m_nRecordId);
+    LoadRecord();
 }
 
 void CHerdbuch::ClearFields()
