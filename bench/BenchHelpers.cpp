@@ -1,6 +1,6 @@
 // The helper layer against plain sqlite3 on the same statement and file.
 #include "app/Installation.h"
-#include "app/VidovuzevDoc.h"
+#include "kit/VidovuzevDoc.h"
 #include "db/Transaction.h"
 #include "BenchSupport.h"
 

@@ -1,7 +1,7 @@
 // The overview on a database of 50,000 animals: one breed holds 5,000 parent animals.
 #include "app/Installation.h"
 #include "store/TattooRules.h"
-#include "app/VidovuzevDoc.h"
+#include "kit/VidovuzevDoc.h"
 #include "db/Transaction.h"
 #include "register/VidovuzevUebersicht.h"
 #include "BenchSupport.h"

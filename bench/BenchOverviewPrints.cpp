@@ -1,7 +1,7 @@
 // The overview's animal and notes lists of 2,000 parent animals with known parents, to PDF.
 #include "app/Installation.h"
 #include "store/TattooRules.h"
-#include "app/VidovuzevDoc.h"
+#include "kit/VidovuzevDoc.h"
 #include "db/Transaction.h"
 #include "register/OverviewPrints.h"
 #include "register/VidovuzevUebersicht.h"

@@ -1,7 +1,7 @@
 // Pedigrees on a database of 20,000 animals in ten breeds: the page (15 positions) and
 // the large view (63 positions) of an animal with five full ancestor generations.
 #include "app/Installation.h"
-#include "app/VidovuzevDoc.h"
+#include "kit/VidovuzevDoc.h"
 #include "db/Transaction.h"
 #include "register/Abstammung.h"
 #include "register/AbstammungGross.h"

@@ -1,5 +1,5 @@
 // A 1,000-row list laid out and written to PDF through the print job, as a list print runs.
-#include "app/PrintJob.h"
+#include "kit/PrintJob.h"
 #include "report/ReportUi.h"
 #include "BenchSupport.h"
 

@@ -2,9 +2,9 @@
 #include "ReportTestUi.h"
 #include "TestSupport.h"
 
-#include "app/VidovuzevDoc.h"
+#include "kit/VidovuzevDoc.h"
 #include "db/DbError.h"
-#include "records/Angora.h"
+#include "register/Angora.h"
 #include "register/Abstammung.h"
 #include "register/Grunddaten.h"
 #include "store/AngoraRules.h"

@@ -1,7 +1,7 @@
 // The engine layer, the schema with its upgrade, and compaction.
 #include "TestSupport.h"
-#include "app/ProgramSettings.h"
-#include "app/VidovuzevDoc.h"
+#include "kit/ProgramSettings.h"
+#include "kit/VidovuzevDoc.h"
 #include "db/Database.h"
 #include "db/ErrorText.h"
 #include "db/Schema.h"

@@ -1,7 +1,7 @@
 #include "ReportTestUi.h"
 #include "TestSupport.h"
 
-#include "app/VidovuzevDoc.h"
+#include "kit/VidovuzevDoc.h"
 #include "controls/XTabCtrl.h"
 #include "db/DbError.h"
 #include "records/Bewertungsliste.h"
@@ -145,7 +145,7 @@ void TestEvaluations::init()
     m_pDb->AddBreed(QStringLiteral("Widder"), QStringLiteral("Wi"));
     m_pOverview = std::make_unique<CVidovuzevUebersicht>(&m_pDb->Doc());
     m_pSheet = std::make_unique<CEigenschaften>(&m_pDb->Doc());
-    m_pSheet->m_pOverview = m_pOverview.get();
+    m_pSheet->SetOverview(m_pOverview.get());
     m_pSheet->RefreshView();
     m_pPage = m_pSheet->m_pBewertung;
     m_nNextId = 10;
@@ -606,17 +606,17 @@ void TestEvaluations::CollectAndRemove()
     AddAnimal(true, QStringLiteral("K12"), QStringLiteral("102"));
     AddAnimal(false, QStringLiteral("W7"), QStringLiteral("201"), kWidder);
     CBewertungsliste screen(&m_pDb->Doc());
-    screen.m_pOverview = m_pOverview.get();
+    screen.SetOverview(m_pOverview.get());
     ShowOverview(kAlaska);
     const int separator = OverviewRow(QString());
     QVERIFY2(separator >= 0, "bucks and does should be apart");
 
-    screen.TakeOverviewRow(OverviewRow(QStringLiteral("101")));
-    screen.TakeOverviewRow(separator);
-    screen.TakeOverviewRow(OverviewRow(QStringLiteral("102")));
-    screen.TakeOverviewRow(OverviewRow(QStringLiteral("101")));
+    HandRow(*m_pOverview, screen, OverviewRow(QStringLiteral("101")));
+    HandRow(*m_pOverview, screen, separator);
+    HandRow(*m_pOverview, screen, OverviewRow(QStringLiteral("102")));
+    HandRow(*m_pOverview, screen, OverviewRow(QStringLiteral("101")));
     ShowOverview(kWidder);
-    screen.TakeOverviewRow(OverviewRow(QStringLiteral("201")));
+    HandRow(*m_pOverview, screen, OverviewRow(QStringLiteral("201")));
     screen.RefreshView();
 
     const auto rows = [&screen] {
@@ -653,10 +653,10 @@ void TestEvaluations::PrintByDate()
     Store(Evaluation(b, QStringLiteral("03.01.2009"), QStringLiteral("Jungtierschau")));
 
     CBewertungsliste screen(&m_pDb->Doc());
-    screen.m_pOverview = m_pOverview.get();
+    screen.SetOverview(m_pOverview.get());
     ShowOverview(kAlaska);
     for (const char* links : {"101", "102", "101", "103"})
-        screen.TakeOverviewRow(OverviewRow(QString::fromLatin1(links)));
+        HandRow(*m_pOverview, screen, OverviewRow(QString::fromLatin1(links)));
 
     CTestReportUi ui;
     screen.OnPrint();
@@ -692,10 +692,10 @@ void TestEvaluations::PrintPdf()
     Store(Evaluation(b, QStringLiteral("03.01.2009"), QStringLiteral("Jungtierschau")));
 
     CBewertungsliste screen(&m_pDb->Doc());
-    screen.m_pOverview = m_pOverview.get();
+    screen.SetOverview(m_pOverview.get());
     ShowOverview(kAlaska);
     for (const char* links : {"103", "101", "102"})
-        screen.TakeOverviewRow(OverviewRow(QString::fromLatin1(links)));
+        HandRow(*m_pOverview, screen, OverviewRow(QString::fromLatin1(links)));
 
     QTemporaryDir dir;
     CTestReportUi ui;
@@ -727,15 +727,15 @@ void TestEvaluations::NothingToPrint()
     AddAnimal(true, QStringLiteral("K12"), QStringLiteral("102"));
     Store(Evaluation(a, QStringLiteral("01.05.2010"), QStringLiteral("Landesschau")));
     CBewertungsliste screen(&m_pDb->Doc());
-    screen.m_pOverview = m_pOverview.get();
+    screen.SetOverview(m_pOverview.get());
     ShowOverview(kAlaska);
 
     CTestReportUi ui;
     screen.OnPrint(); // an empty list
-    screen.TakeOverviewRow(OverviewRow(QStringLiteral("102")));
+    HandRow(*m_pOverview, screen, OverviewRow(QStringLiteral("102")));
     screen.OnPrint(); // an animal without evaluations
     // An animal gone from the database contributes nothing.
-    screen.TakeOverviewRow(OverviewRow(QStringLiteral("101")));
+    HandRow(*m_pOverview, screen, OverviewRow(QStringLiteral("101")));
     m_pDb->Exec(QStringLiteral("DELETE FROM Vidovuzev WHERE id=?"), {a});
     screen.OnPrint();
     QCOMPARE(ui.nDialogs, 0);

@@ -3,7 +3,7 @@
 #include "TestSupport.h"
 #include "app/MainFrame.h"
 #include "app/Rechts.h"
-#include "app/VidovuzevDoc.h"
+#include "kit/VidovuzevDoc.h"
 #include "db/Database.h"
 #include "db/Schema.h"
 #include "db/Transaction.h"
@@ -71,7 +71,6 @@ struct SSide : CTestDb
     {
         overview = std::make_unique<CVidovuzevUebersicht>(&Doc());
         rechts = std::make_unique<CRechts>(&Doc(), overview.get());
-        overview->SetRechts(rechts.get());
         overview->RefreshView();
         rechts->ShowView(EScreen::ExportImport);
         screen = qobject_cast<CExportTovik*>(rechts->View(EScreen::ExportImport));
@@ -134,7 +133,7 @@ struct SSide : CTestDb
         overview->ShowList(EListMode::Elterntiere, kRex);
         for (int i = 0; i < overview->Rows().size(); ++i) {
             if (overview->Rows()[i].cols[1] == rechts && overview->Rows()[i].cols[2] == links) {
-                screen->TakeOverviewRow(i);
+                HandRow(*overview, *screen, i);
                 return;
             }
         }
@@ -655,7 +654,7 @@ void TestExport::CollectingAndModes()
     QVERIFY(screen->m_pAbstammung->isHidden());
     QVERIFY(screen->m_pRemove->isHidden());
     QVERIFY(!frame.Rechts()->CurrentCollects());
-    screen->TakeOverviewRow(0);
+    HandRow(*frame.Overview(), *screen, 0);
     QCOMPARE(screen->m_list->count(), 0);
 
     frame.CommandAction(CMainFrame::ID_EXPORT)->trigger();
@@ -665,7 +664,7 @@ void TestExport::CollectingAndModes()
     QCOMPARE(screen->m_pExecute->text(), QStringLiteral("Export"));
     QVERIFY(!screen->m_pAbstammung->isHidden());
     QVERIFY(frame.Rechts()->CurrentCollects());
-    screen->TakeOverviewRow(0);
+    HandRow(*frame.Overview(), *screen, 0);
     QCOMPARE(screen->m_list->count(), 1);
     screen->m_list->setCurrentRow(0);
     screen->m_pRemove->click();

@@ -4,7 +4,7 @@
 #include "app/MainFrame.h"
 #include "app/Rechts.h"
 #include "app/Startbild.h"
-#include "app/VidovuzevDoc.h"
+#include "kit/VidovuzevDoc.h"
 #include "controls/QuickList.h"
 #include "controls/XDialog.h"
 #include "controls/XFormView.h"
@@ -302,7 +302,7 @@ void TestFrame::HandOverToLitterEntry()
     QVERIFY(pLitter);
 
     frame.CommandAction(CMainFrame::ID_JUNGTIERE)->trigger();
-    QCOMPARE(pLitter->m_pOverview, frame.Overview());
+    QCOMPARE(pLitter->Overview(), frame.Overview());
     // Asking again while shown still clears the flag.
     pLitter->m_bTaetoUnbekannt = true;
     frame.CommandAction(CMainFrame::ID_JUNGTIERE)->trigger();
@@ -334,7 +334,7 @@ void TestFrame::EnterMovesThroughFormFields()
 
 void TestFrame::EnterAndEscapeInDialog()
 {
-    CXDialog dlg(nullptr, &m_pDb->Doc());
+    CXDialog dlg(nullptr);
     auto* pLayout = new QVBoxLayout(&dlg);
     auto* pFirst = new QLineEdit;
     auto* pSecond = new QLineEdit;

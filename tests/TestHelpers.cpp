@@ -3,7 +3,7 @@
 #include "store/DateRules.h"
 #include "store/NumText.h"
 #include "store/TattooRules.h"
-#include "app/VidovuzevDoc.h"
+#include "kit/VidovuzevDoc.h"
 
 #include <QtTest>
 

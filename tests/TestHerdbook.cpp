@@ -4,7 +4,7 @@
 #include "store/HerdbookStore.h"
 #include "store/ScoreText.h"
 #include "store/TattooRules.h"
-#include "app/VidovuzevDoc.h"
+#include "kit/VidovuzevDoc.h"
 #include "controls/XTabCtrl.h"
 #include "db/Database.h"
 #include "register/Eigenschaften.h"
@@ -149,7 +149,7 @@ void TestHerdbook::init()
     AddAnimal(kDoe, true, QStringLiteral("K12"), QStringLiteral("4.5"), QString());
     m_pOverview = std::make_unique<CVidovuzevUebersicht>(&m_pDb->Doc());
     m_pSheet = std::make_unique<CEigenschaften>(&m_pDb->Doc());
-    m_pSheet->m_pOverview = m_pOverview.get();
+    m_pSheet->SetOverview(m_pOverview.get());
     m_pSheet->RefreshView();
     m_pPage = m_pSheet->m_pHerdbuch;
     m_pPage->m_nTierId = kBuck;

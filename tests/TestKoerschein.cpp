@@ -3,7 +3,7 @@
 
 #include "store/TattooRules.h"
 #include "app/Rechts.h"
-#include "app/VidovuzevDoc.h"
+#include "kit/VidovuzevDoc.h"
 #include "records/Koerschein.h"
 #include "register/VidovuzevUebersicht.h"
 
@@ -81,7 +81,7 @@ void TestKoerschein::init()
     m_pOverview->RefreshView();
     m_pOverview->ShowList(EListMode::Elterntiere, kAlaska);
     m_pForm = std::make_unique<CKoerschein>(&m_pDb->Doc());
-    m_pForm->m_pOverview = m_pOverview.get();
+    m_pForm->SetOverview(m_pOverview.get());
     m_pForm->RefreshView();
 }
 
@@ -139,18 +139,18 @@ QStringList TestKoerschein::PrintTexts(CTestReportUi& ui)
 void TestKoerschein::ShownScreenTakesClicks()
 {
     CRechts rechts(&m_pDb->Doc(), m_pOverview.get());
-    QVERIFY(!rechts.CurrentReceiver());
+    QVERIFY(!rechts.CurrentCollector());
     rechts.ShowView(EScreen::Koerschein);
-    auto* pForm = dynamic_cast<CKoerschein*>(rechts.CurrentReceiver());
+    auto* pForm = dynamic_cast<CKoerschein*>(rechts.CurrentCollector());
     QVERIFY(pForm);
-    pForm->TakeOverviewRow(RowOf(10));
+    HandRow(*m_pOverview, *pForm, RowOf(10));
     QCOMPARE(pForm->m_cbZuechter->currentText(), QStringLiteral("Bauer"));
 }
 
 void TestKoerschein::ClickedRows()
 {
     QVERIFY(RowOf(10) >= 0 && RowOf(11) >= 0 && SeparatorRow() >= 0);
-    m_pForm->TakeOverviewRow(RowOf(10));
+    HandRow(*m_pOverview, *m_pForm, RowOf(10));
     QVERIFY(Control<QRadioButton>("1133")->isChecked());
     QCOMPARE(Control<QLineEdit>("1028")->text(), QStringLiteral("K12"));
     QCOMPARE(Control<QLineEdit>("1029")->text(), QStringLiteral("35"));
@@ -160,7 +160,7 @@ void TestKoerschein::ClickedRows()
     // Points and grades stay for the next animal; a doe without breeder empties the breeder.
     Type("1018", QStringLiteral("14.5"));
     Control<QComboBox>("1109")->setCurrentIndex(3);
-    m_pForm->TakeOverviewRow(RowOf(11));
+    HandRow(*m_pOverview, *m_pForm, RowOf(11));
     QVERIFY(Control<QRadioButton>("1134")->isChecked());
     QCOMPARE(Control<QLineEdit>("1029")->text(), QStringLiteral("45"));
     QCOMPARE(m_pForm->m_cbZuechter->currentText(), QString());
@@ -168,7 +168,7 @@ void TestKoerschein::ClickedRows()
     QCOMPARE(Control<QComboBox>("1109")->currentText(), QStringLiteral("sg"));
 
     // A separator changes nothing.
-    m_pForm->TakeOverviewRow(SeparatorRow());
+    HandRow(*m_pOverview, *m_pForm, SeparatorRow());
     QVERIFY(Control<QRadioButton>("1134")->isChecked());
     QCOMPARE(Control<QLineEdit>("1029")->text(), QStringLiteral("45"));
     QCOMPARE(m_pMessages->shown, QStringList());
@@ -178,7 +178,7 @@ void TestKoerschein::BreedOutsideThePersonalList()
 {
     m_pOverview->ShowList(EListMode::Elterntiere, kWidder);
     m_pForm->RefreshView();
-    m_pForm->TakeOverviewRow(RowOf(12));
+    HandRow(*m_pOverview, *m_pForm, RowOf(12));
     QCOMPARE(Control<QLineEdit>("1028")->text(), QStringLiteral("W1"));
     QCOMPARE(m_pForm->m_cbRasse->currentIndex(), -1);
 
@@ -190,7 +190,7 @@ void TestKoerschein::BreedOutsideThePersonalList()
 
 void TestKoerschein::ShowingAgainRefillsOnlyTheLists()
 {
-    m_pForm->TakeOverviewRow(RowOf(10));
+    HandRow(*m_pOverview, *m_pForm, RowOf(10));
     Type("1207", QStringLiteral("1.5.10"));
     QCOMPARE(Control<QLineEdit>("1207")->text(), QStringLiteral("01.05.2010"));
     m_pForm->RefreshView();
@@ -204,7 +204,7 @@ void TestKoerschein::ShowingAgainRefillsOnlyTheLists()
 
 void TestKoerschein::ClearingKeepsBreedBreederAndWool()
 {
-    m_pForm->TakeOverviewRow(RowOf(11));
+    HandRow(*m_pOverview, *m_pForm, RowOf(11));
     m_pForm->m_cbZuechter->setEditText(QStringLiteral("Bauer"));
     const char* const edits[] = {"1207", "1018", "1019", "1020", "1021", "1022", "1023", "1024", "1025",
                                  "1136", "1013", "1014", "1015", "1016"};
@@ -250,7 +250,7 @@ void TestKoerschein::ScoreFields()
 
 void TestKoerschein::PrintedFromAClickedAnimal()
 {
-    m_pForm->TakeOverviewRow(RowOf(11));
+    HandRow(*m_pOverview, *m_pForm, RowOf(11));
     Type("1018", QStringLiteral("14.5"));
     Type("1136", QStringLiteral("7"));
     Type("1016", QStringLiteral("88"));

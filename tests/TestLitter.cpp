@@ -2,7 +2,7 @@
 // saving a litter into the overview's breeding year.
 #include "TestSupport.h"
 #include "app/Rechts.h"
-#include "app/VidovuzevDoc.h"
+#include "kit/VidovuzevDoc.h"
 #include "register/Jungtier.h"
 #include "register/VidovuzevUebersicht.h"
 #include "store/TattooRules.h"
@@ -35,7 +35,6 @@ struct SLitterFixture : CTestDb
         AddParent(4, 1, QStringLiteral("M2"), QStringLiteral("212"), 0);
         overview = std::make_unique<CVidovuzevUebersicht>(&Doc());
         rechts = std::make_unique<CRechts>(&Doc(), overview.get());
-        overview->SetRechts(rechts.get());
         overview->RefreshView();
         rechts->ShowView(EScreen(10));
         screen = qobject_cast<CJungtier*>(rechts->View(EScreen(10)));

@@ -4,7 +4,7 @@
 #include "TestSupport.h"
 
 #include "app/Rechts.h"
-#include "app/VidovuzevDoc.h"
+#include "kit/VidovuzevDoc.h"
 #include "controls/QuickList.h"
 #include "records/ScheckenTieranmeld.h"
 #include "records/Zuchtmeldung.h"
@@ -175,7 +175,6 @@ void TestLitterForms::initTestCase()
 
     m_pOverview = std::make_unique<CVidovuzevUebersicht>(&m_pDb->Doc());
     m_pRechts = std::make_unique<CRechts>(&m_pDb->Doc(), m_pOverview.get());
-    m_pOverview->SetRechts(m_pRechts.get());
     m_pOverview->RefreshView();
     m_pReport = qobject_cast<CZuchtmeldung*>(m_pRechts->View(EScreen::Zuchtmeldung));
     m_pSpotted = qobject_cast<CScheckenTieranmeld*>(m_pRechts->View(EScreen::Schecken));
@@ -215,13 +214,13 @@ void TestLitterForms::LitterBlock_data()
     // The litter report goes by the right ear, the registration by the sex.
     QTest::newRow("report: first row of a litter") << report << 3 << middle << "8" << "6";
     QTest::newRow("report: inside a litter") << report << 5 << middle << "8" << "6";
-    QTest::newRow("report: separator takes the litter below") << report << 2 << middle << "8" << "6";
+    QTest::newRow("report: separator hands nothing") << report << 2 << QStringList() << "" << "";
     QTest::newRow("report: young without tattoo, by id") << report << 1
         << QStringList{"|K12|unbek.", "|K12|unbek."} << "5" << "3";
     QTest::newRow("report: last litter") << report << 7 << QStringList{"1,0|K12|3014"} << "5" << "3";
-    QTest::newRow("report: separator before the last litter") << report << 6 << QStringList{"1,0|K12|3014"} << "5" << "3";
+    QTest::newRow("report: separator before the last litter") << report << 6 << QStringList() << "" << "";
     QTest::newRow("registration: inside a litter") << spotted << 4 << spottedMiddle << "8" << "6";
-    QTest::newRow("registration: separator takes the litter below") << spotted << 2 << spottedMiddle << "8" << "6";
+    QTest::newRow("registration: separator hands nothing") << spotted << 2 << QStringList() << "" << "";
     QTest::newRow("registration: young without tattoo have no sex") << spotted << 0 << QStringList() << "" << "";
     QTest::newRow("registration: last litter") << spotted << 7 << QStringList{"1,0|K12|3014|"} << "5" << "3";
 }

@@ -3,8 +3,9 @@
 #include "ReportTestUi.h"
 #include "TestSupport.h"
 
+#include "app/MainFrame.h"
 #include "app/Rechts.h"
-#include "app/VidovuzevDoc.h"
+#include "kit/VidovuzevDoc.h"
 #include "records/Deckliste.h"
 #include "register/Jungtier.h"
 #include "register/VidovuzevUebersicht.h"
@@ -56,10 +57,10 @@ struct SMatingFixture : CTestDb
         if (!bScreens)
             return;
 
-        overview = std::make_unique<CVidovuzevUebersicht>(&Doc());
-        rechts = std::make_unique<CRechts>(&Doc(), overview.get());
-        overview->SetRechts(rechts.get());
-        overview->RefreshView();
+        // The main frame answers the litter entry request of the mating list.
+        frame = std::make_unique<CMainFrame>(&Doc());
+        overview = frame->Overview();
+        rechts = frame->Rechts();
         overview->ShowList(EListMode::Elterntiere, kRex, QStringLiteral("2010"));
         rechts->ShowView(EScreen::Deckliste);
         screen = qobject_cast<CDeckliste*>(rechts->View(EScreen::Deckliste));
@@ -114,8 +115,9 @@ struct SMatingFixture : CTestDb
     }
 
     CTestMessages messages;
-    std::unique_ptr<CVidovuzevUebersicht> overview;
-    std::unique_ptr<CRechts> rechts;
+    std::unique_ptr<CMainFrame> frame;
+    CVidovuzevUebersicht* overview = nullptr; // the frame's
+    CRechts* rechts = nullptr;
     CDeckliste* screen = nullptr;
 };
 

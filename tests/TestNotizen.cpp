@@ -1,6 +1,6 @@
 #include "TestSupport.h"
 
-#include "app/VidovuzevDoc.h"
+#include "kit/VidovuzevDoc.h"
 #include "controls/PzlButton.h"
 #include "controls/XTabCtrl.h"
 #include "register/Eigenschaften.h"

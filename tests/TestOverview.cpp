@@ -2,9 +2,9 @@
 
 #include "app/Rechts.h"
 #include "store/TattooRules.h"
-#include "app/VidovuzevDoc.h"
+#include "kit/VidovuzevDoc.h"
 #include "controls/QuickList.h"
-#include "register/AnimalReceiver.h"
+#include "kit/AnimalCollector.h"
 #include "register/Eigenschaften.h"
 #include "register/Grunddaten.h"
 #include "register/VidovuzevUebersicht.h"
@@ -24,8 +24,8 @@ namespace {
 const QString kRiesen = QStringLiteral("Deutsche Riesen");
 const QString kSchecken = QStringLiteral("Deutsche Riesenschecken");
 
-// Every screen but the sheet: counts its refreshes and records what the overview hands it.
-class CFakeScreen : public CScreen, public CAnimalReceiver
+// Every screen but the sheet: counts its refreshes.
+class CFakeScreen : public CScreen
 {
 public:
     using CScreen::CScreen;
@@ -35,21 +35,52 @@ public:
         CScreen::RefreshView();
         ++refreshed;
     }
-    // The litter forms take rows of the young-animal list only.
-    void TakeOverviewRow(int nRow) override
-    {
-        const bool bLitterForm = objectName() == QLatin1String("view5") || objectName() == QLatin1String("view12");
-        if (!bLitterForm || m_pOverview->ListMode() == EListMode::Jungtiere)
-            taken << nRow;
-    }
-    bool CollectsOverviewRows() const override { return collects; }
-    void OverviewBreedChanged() override { ++breedChanged; }
 
     QList<int> taken;
-    bool collects = true;
     int refreshed = 0;
     int breedChanged = 0;
 };
+
+// The screens that collect clicked animals: records the overview row of each pick.
+class CFakeCollector : public CFakeScreen, public CAnimalCollector
+{
+public:
+    using CFakeScreen::CFakeScreen;
+
+    // The litter forms take animals of the young-animal list only.
+    void TakeAnimal(const CAnimalPick& pick) override
+    {
+        const bool bLitterForm = objectName() == QLatin1String("view5") || objectName() == QLatin1String("view12");
+        if (bLitterForm && Overview()->ListMode() != EListMode::Jungtiere)
+            return;
+        const auto* pOverview = static_cast<const CVidovuzevUebersicht*>(Overview());
+        for (int i = 0; i < pOverview->Rows().size(); ++i) {
+            if (pOverview->Rows()[i].id == pick.id)
+                taken << i;
+        }
+    }
+    bool CollectsAnimals() const override { return collects; }
+    void OverviewBreedChanged() override { ++breedChanged; }
+
+    bool collects = true;
+};
+
+bool IsCollecting(EScreen screen)
+{
+    switch (screen) {
+    case EScreen::Schecken:
+    case EScreen::Anmeldebogen:
+    case EScreen::Zuchtmeldung:
+    case EScreen::Stallkarte:
+    case EScreen::ExportImport:
+    case EScreen::Koerschein:
+    case EScreen::Vergleich:
+    case EScreen::Bewertungsliste:
+        return true;
+    default:
+        return false;
+    }
+}
 
 // The overview beside a right pane whose screen 1 is the real property sheet.
 struct SPanes
@@ -61,9 +92,10 @@ struct SPanes
                                            [](const CScreenInfo& info, CVidovuzevDoc* p, QWidget* parent) -> CScreen* {
                                                if (info.screen == EScreen::Eigenschaften)
                                                    return new CEigenschaften(p, parent);
+                                               if (IsCollecting(info.screen))
+                                                   return new CFakeCollector(p, parent);
                                                return new CFakeScreen(p, parent);
                                            });
-        overview->SetRechts(rechts.get());
         overview->resize(420, 700);
         overview->show();
         overview->RefreshView();
@@ -335,7 +367,7 @@ void TestOverview::SelectAndClick_data()
     QTest::newRow("kinship, keyboard: nothing") << 18 << 0 << false << false << 0 << 18 << "" << -1;
     QTest::newRow("kinship, click: handed over") << 18 << 0 << false << true << 0 << 18 << "" << 0;
     QTest::newRow("show entry form, click") << 11 << 0 << false << true << 1 << 11 << "" << 1;
-    QTest::newRow("hutch cards, click on separator") << 14 << 0 << false << true << 3 << 14 << "" << 3;
+    QTest::newRow("hutch cards, click on separator: nothing") << 14 << 0 << false << true << 3 << 14 << "" << -1;
     QTest::newRow("hutch cards, keyboard: nothing") << 14 << 0 << false << false << 0 << 14 << "" << -1;
     QTest::newRow("Körschein, click") << 17 << 0 << false << true << 5 << 17 << "" << 5;
     QTest::newRow("evaluation list, click") << 21 << 0 << false << true << 4 << 21 << "" << 4;
@@ -363,7 +395,7 @@ void TestOverview::SelectAndClick()
     panes.Switch(mode, mode == 1 ? QStringLiteral("2010") : QString());
     panes.rechts->ShowView(EScreen(screen));
     if (screen == 15)
-        panes.Fake(screen)->collects = exporting;
+        static_cast<CFakeCollector*>(panes.Fake(screen))->collects = exporting;
     if (click) {
         panes.Click(row);
     } else {

@@ -2,7 +2,7 @@
 #include "TestSupport.h"
 
 #include "store/TattooRules.h"
-#include "app/VidovuzevDoc.h"
+#include "kit/VidovuzevDoc.h"
 #include "controls/QuickList.h"
 #include "register/OverviewPrints.h"
 #include "register/VidovuzevUebersicht.h"

@@ -1,6 +1,6 @@
 #include "TestSupport.h"
 
-#include "app/VidovuzevDoc.h"
+#include "kit/VidovuzevDoc.h"
 #include "controls/ClrButton.h"
 #include "register/Abstammung.h"
 #include "register/Pedigree.h"

@@ -1,7 +1,7 @@
 #include "ReportTestUi.h"
 #include "TestSupport.h"
 
-#include "app/PrintJob.h"
+#include "kit/PrintJob.h"
 #include "report/ImageRenderer.h"
 #include "report/PreviewDialog.h"
 #include "report/PrinterSystem.h"

@@ -1,7 +1,7 @@
 // The settings screen, the personal breed list and renaming breeds and breeders.
 #include "TestSupport.h"
 #include "app/Einstellungen.h"
-#include "app/VidovuzevDoc.h"
+#include "kit/VidovuzevDoc.h"
 #include "controls/Umbenennen.h"
 #include "db/Transaction.h"
 #include "store/BreedStore.h"

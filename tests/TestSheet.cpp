@@ -1,7 +1,7 @@
 #include "TestSupport.h"
 
 #include "store/TattooRules.h"
-#include "app/VidovuzevDoc.h"
+#include "kit/VidovuzevDoc.h"
 #include "controls/XTabCtrl.h"
 #include "register/Abstammung.h"
 #include "register/Eigenschaften.h"
@@ -73,7 +73,7 @@ void TestSheet::init()
     m_pDb->Exec(QString::fromUtf8("UPDATE Einstellungen SET rechts='K12', züchter='Meier', rasse='Alaska' WHERE id=1"));
     m_pOverview = std::make_unique<CVidovuzevUebersicht>(&m_pDb->Doc());
     m_pSheet = std::make_unique<CEigenschaften>(&m_pDb->Doc());
-    m_pSheet->m_pOverview = m_pOverview.get();
+    m_pSheet->SetOverview(m_pOverview.get());
     m_pSheet->RefreshView();
     m_pPage = m_pSheet->m_pGrunddaten;
     m_nDialogs = 0;

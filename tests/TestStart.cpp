@@ -2,7 +2,7 @@
 #include "TestSupport.h"
 #include "app/MainFrame.h"
 #include "app/VidovuzevApp.h"
-#include "app/VidovuzevDoc.h"
+#include "kit/VidovuzevDoc.h"
 #include "db/Database.h"
 
 #include <QDir>

@@ -1,10 +1,11 @@
 // The stores under the screens: each table's main paths and failures, without widgets.
 #include "TestSupport.h"
-#include "app/VidovuzevDoc.h"
+#include "kit/VidovuzevDoc.h"
 #include "db/Database.h"
 #include "db/DbError.h"
 #include "db/Transaction.h"
 #include "store/AnimalStatus.h"
+#include "store/AnimalSaver.h"
 #include "store/AnimalStore.h"
 #include "store/BreedStore.h"
 #include "store/BreederStore.h"
@@ -30,6 +31,8 @@ private slots:
     void AnimalRoundTrip_data();
     void AnimalRoundTrip();
     void AnimalLookups();
+    void RepeatedTattoo_data();
+    void RepeatedTattoo();
     void DeleteForgetsParent();
     void IdsNeverReused();
     void IdAtTopOfRange_data();
@@ -149,6 +152,56 @@ void TestStores::AnimalLookups()
     QCOMPARE(animals.Status(9), EStatus::Ahne);
     QCOMPARE(animals.MaxId(), 9);
     QCOMPARE(animals.GetAnimals({3, 9, 42}).size(), 2);
+}
+
+void TestStores::RepeatedTattoo_data()
+{
+    QTest::addColumn<bool>("bNew");          // insert, else update of animal 2
+    QTest::addColumn<int>("repeated");       // -1 none, else EOlder
+    QTest::addColumn<QString>("saved");      // right ear stored for the saved animal
+    QTest::addColumn<QString>("other");      // right ear of animal 1 afterwards
+
+    const int stored = int(EOlder::Stored);
+    const int saved = int(EOlder::Saved);
+    QTest::newRow("new, no twin") << true << -1 << "K12" << "K12";
+    QTest::newRow("new, the stored one is older") << true << stored << "K12" << "K12A";
+    QTest::newRow("new, the new one is older") << true << saved << "K12A" << "K12";
+    QTest::newRow("update, the stored one is older") << false << stored << "K12" << "K12A";
+    QTest::newRow("update, the saved one is older") << false << saved << "K12A" << "K12";
+}
+
+// The older of two equal tattoos gets the "A", whichever of the two is being saved.
+void TestStores::RepeatedTattoo()
+{
+    QFETCH(bool, bNew);
+    QFETCH(int, repeated);
+    QFETCH(QString, saved);
+    QFETCH(QString, other);
+
+    CTestDb db;
+    db.AddAnimal(1, QStringLiteral("E"), QStringLiteral("K12"), QStringLiteral("101"));
+    CAnimalRecord record;
+    if (!bNew) {
+        db.AddAnimal(2, QStringLiteral("E"), QStringLiteral("K12"), QStringLiteral("102"));
+        record = *CAnimalStore(db.Db()).Get(2);
+        record.links = QStringLiteral("101");
+    } else {
+        record.rechts = QStringLiteral("K12");
+        record.links = QStringLiteral("101");
+        record.rasse = QStringLiteral("Rex");
+    }
+    std::optional<CRepeatedTattoo> twin;
+    if (repeated >= 0)
+        twin = CRepeatedTattoo{1, EOlder(repeated)};
+
+    CTransaction transaction(db.Db());
+    CAnimalSaver(db.Db()).Save(record, twin);
+    transaction.Commit();
+
+    QCOMPARE(record.rechts, saved);
+    QCOMPARE(db.Text(QStringLiteral("SELECT rechts FROM Vidovuzev WHERE id=?"), {record.id}), saved);
+    QCOMPARE(db.Text(QStringLiteral("SELECT rechts FROM Vidovuzev WHERE id=1")), other);
+    QCOMPARE(db.Count(QStringLiteral("Vidovuzev")), 2);
 }
 
 void TestStores::DeleteForgetsParent()

@@ -1,7 +1,9 @@
 #include "TestSupport.h"
+#include "kit/AnimalCollector.h"
+#include "register/VidovuzevUebersicht.h"
 
 #include "app/Installation.h"
-#include "app/VidovuzevDoc.h"
+#include "kit/VidovuzevDoc.h"
 #include "db/Database.h"
 #include "db/Transaction.h"
 
@@ -212,4 +214,10 @@ QByteArray DamageTwoPages(const QString& path, const QString& connect)
     file.write(QByteArray(int(2 * pageSize), '\0'));
     file.close();
     return ReadFile(path);
+}
+
+void HandRow(const CVidovuzevUebersicht& overview, CAnimalCollector& screen, int nRow)
+{
+    if (const std::optional<CAnimalPick> pick = overview.PickOfRow(nRow))
+        screen.TakeAnimal(*pick);
 }

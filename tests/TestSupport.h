@@ -116,3 +116,10 @@ private:
 // line). Returns the object names of the fields typed into, in order. The form's window
 // must be shown.
 QStringList TypeFieldByField(QWidget* pFirst, const QStringList& texts);
+
+class CAnimalCollector;
+class CVidovuzevUebersicht;
+
+// Hands overview row nRow to a collecting screen as the shell does after a click:
+// a separator row or a row out of range hands nothing.
+void HandRow(const CVidovuzevUebersicht& overview, CAnimalCollector& screen, int nRow);

@@ -1,7 +1,7 @@
 #include "app/Einstellungen.h"
 #include "controls/Messages.h"
 #include "store/NumText.h"
-#include "app/VidovuzevDoc.h"
+#include "kit/VidovuzevDoc.h"
 #include "controls/Umbenennen.h"
 #include "store/BreedStore.h"
 #include "store/BreederStore.h"

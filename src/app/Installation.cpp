@@ -1,5 +1,5 @@
 #include "app/Installation.h"
-#include "app/ProgramSettings.h"
+#include "kit/ProgramSettings.h"
 #include "db/Database.h"
 #include "db/Schema.h"
 

@@ -1,14 +1,16 @@
 #include "app/MainFrame.h"
-#include "app/Screen.h"
 #include "app/Screens.h"
+#include "kit/Screen.h"
 #include "store/BreederStore.h"
 #include "db/DbError.h"
 #include "controls/Messages.h"
+#include "controls/MnemonicClaim.h"
 #include "controls/NextField.h"
 #include "store/NumText.h"
-#include "app/VidovuzevDoc.h"
+#include "kit/VidovuzevDoc.h"
 #include "register/Eigenschaften.h"
 #include "register/ExportTovik.h"
+#include "register/Jungtier.h"
 #include "register/OverviewPrints.h"
 #include "register/VidovuzevUebersicht.h"
 
@@ -21,10 +23,10 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPainterPath>
+#include <QSignalBlocker>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QStatusTipEvent>
-#include <QTimer>
 #include <QToolBar>
 #include <QUrl>
 
@@ -187,11 +189,19 @@ CMainFrame::CMainFrame(CVidovuzevDoc* pDoc, QWidget* parent, CRechts::ViewFactor
     : QMainWindow(parent), m_pDoc(pDoc)
 {
     setWindowTitle(QStringLiteral("Vidovuzev"));
+    m_pMnemonics = new CMnemonicClaim(
+        this, [this](const QKeySequence& key) { return MenuOfMnemonic(key) != nullptr; },
+        [this](const QKeySequence& key) {
+            // The key press opens the menu instead of typing the letter.
+            if (QAction* pMenu = MenuOfMnemonic(key))
+                menuBar()->setActiveAction(pMenu);
+            return true;
+        });
 
     m_pSplitter = new QSplitter(Qt::Horizontal, this);
     m_pOverview = new CVidovuzevUebersicht(pDoc);
     m_pRechts = new CRechts(pDoc, m_pOverview, nullptr, std::move(factory));
-    m_pOverview->SetRechts(m_pRechts);
+    SetNavigation(this);
     m_pSplitter->addWidget(m_pOverview);
     m_pSplitter->addWidget(m_pRechts);
     m_pSplitter->setChildrenCollapsible(false);
@@ -215,11 +225,15 @@ CMainFrame::CMainFrame(CVidovuzevDoc* pDoc, QWidget* parent, CRechts::ViewFactor
     m_pOverview->RefreshView();
     m_pOverview->setFocus();
 
-    // The toolbar follows its rules while no menu is open, as an idle update would.
-    auto* pIdle = new QTimer(this);
-    connect(pIdle, &QTimer::timeout, this, &CMainFrame::UpdateToolBarCommands);
-    pIdle->start(250);
+    // The toolbar follows what the overview lists; the menus check their rules when opened.
+    connect(m_pOverview, &COverview::RowsChanged, this, &CMainFrame::UpdateToolBarCommands);
     UpdateCommands();
+}
+
+CMainFrame::~CMainFrame()
+{
+    if (&Navigation() == this)
+        SetNavigation(nullptr);
 }
 
 QAction* CMainFrame::AddCommand(QMenu* pMenu, int nId, const QString& text, const QString& strPrompt)
@@ -238,9 +252,9 @@ void CMainFrame::AddViewCommand(QMenu* pMenu, int nId, const QString& text, EScr
 {
     QAction* pAction = AddCommand(pMenu, nId, text, strPrompt);
     connect(pAction, &QAction::triggered, this, [this, screen] {
-        m_pRechts->ShowView(screen);
         // A form opened by a command is typed into at once.
-        FocusFirstField(m_pRechts->View(screen));
+        if (m_pRechts->ShowView(screen))
+            FocusFirstField(m_pRechts->View(screen));
     });
 }
 
@@ -373,23 +387,63 @@ void CMainFrame::closeEvent(QCloseEvent* event)
 
 void CMainFrame::OnNewParentAnimal()
 {
-    m_pRechts->ShowView(EScreen::Eigenschaften);
+    if (!m_pRechts->ShowView(EScreen::Eigenschaften))
+        return;
     if (auto* pSheet = qobject_cast<CEigenschaften*>(m_pRechts->View(EScreen::Eigenschaften)))
         pSheet->NewParentAnimal();
 }
 
 void CMainFrame::OnImport()
 {
-    m_pRechts->ShowView(EScreen::ExportImport);
+    StartImport();
+}
+
+void CMainFrame::OnExport()
+{
+    StartExport();
+}
+
+void CMainFrame::ShowScreen(EScreen screen)
+{
+    m_pRechts->ShowView(screen);
+}
+
+void CMainFrame::ShowAnimal(const CAnimalPick& pick)
+{
+    m_pRechts->ShowAnimal(pick);
+}
+
+void CMainFrame::EnterLitter(const QString& rasse, const QString& vater, const QString& mutter,
+                             const QString& wurfdatum)
+{
+    // The litter entry takes the breed while the overview still lists its parent animals;
+    // a breed without young animals yet would be gone from the young-animal list.
+    if (!m_pRechts->ShowView(EScreen::Jungtiere))
+        return;
+    {
+        // The litter entry has just refreshed itself; a refresh now would take the
+        // young-animal list's breed and lose the preset.
+        const QSignalBlocker blocker(m_pOverview);
+        m_pOverview->ShowList(EListMode::Jungtiere, rasse);
+    }
+    if (auto* pJungtier = qobject_cast<CJungtier*>(m_pRechts->View(EScreen::Jungtiere)))
+        pJungtier->SelectParents(vater, mutter, wurfdatum);
+}
+
+void CMainFrame::StartImport()
+{
+    if (!m_pRechts->ShowView(EScreen::ExportImport))
+        return;
     if (auto* pExport = qobject_cast<CExportTovik*>(m_pRechts->View(EScreen::ExportImport))) {
         pExport->m_bImportMode = true;
         pExport->OpenImportFile();
     }
 }
 
-void CMainFrame::OnExport()
+void CMainFrame::StartExport()
 {
-    m_pRechts->ShowView(EScreen::ExportImport);
+    if (!m_pRechts->ShowView(EScreen::ExportImport))
+        return;
     if (auto* pExport = qobject_cast<CExportTovik*>(m_pRechts->View(EScreen::ExportImport)))
         pExport->StartExport();
 }
@@ -427,29 +481,23 @@ void CMainFrame::OnNextPane()
     pTarget->setFocus(Qt::OtherFocusReason);
 }
 
+QAction* CMainFrame::MenuOfMnemonic(const QKeySequence& pressed) const
+{
+    for (QAction* pMenu : menuBar()->actions()) {
+        if (pMenu->isVisible() && pMenu->isEnabled() && QKeySequence::mnemonic(pMenu->text()) == pressed)
+            return pMenu;
+    }
+    return nullptr;
+}
+
 bool CMainFrame::event(QEvent* event)
 {
     // An Alt-letter that the focused screen did not claim belongs to the menu bar. Left
     // to the shortcuts, a button of the shown screen with the same letter would take
     // every other press even while the focus is in the overview.
-    if (event->type() == QEvent::ShortcutOverride) {
-        const auto* pKey = static_cast<QKeyEvent*>(event);
-        QWidget* pFocus = QApplication::focusWidget();
-        const QKeySequence pressed(QKeyCombination(pKey->modifiers() & ~Qt::KeypadModifier, Qt::Key(pKey->key())));
-        if ((pKey->modifiers() & Qt::AltModifier) && pFocus && pFocus != this) {
-            for (QAction* pMenu : menuBar()->actions()) {
-                if (!pMenu->isVisible() || !pMenu->isEnabled() || QKeySequence::mnemonic(pMenu->text()) != pressed)
-                    continue;
-                if (m_pMnemonicFocus)
-                    m_pMnemonicFocus->removeEventFilter(this);
-                m_pMnemonicFocus = pFocus;
-                m_pMnemonicMenu = pMenu;
-                pFocus->installEventFilter(this);
-                event->accept();
-                return true;
-            }
-        }
-    }
+    QWidget* pFocus = QApplication::focusWidget();
+    if (pFocus != this && m_pMnemonics->Claim(event, pFocus))
+        return true;
     // With no prompt of its own the message pane goes back to "Bereit".
     if (event->type() == QEvent::StatusTip) {
         const QString tip = static_cast<QStatusTipEvent*>(event)->tip();
@@ -457,16 +505,4 @@ bool CMainFrame::event(QEvent* event)
         return true;
     }
     return QMainWindow::event(event);
-}
-
-bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
-{
-    // The key press of the claimed Alt-letter opens the menu instead of typing the letter.
-    if (watched == m_pMnemonicFocus && event->type() == QEvent::KeyPress) {
-        m_pMnemonicFocus->removeEventFilter(this);
-        m_pMnemonicFocus = nullptr;
-        menuBar()->setActiveAction(m_pMnemonicMenu);
-        return true;
-    }
-    return QMainWindow::eventFilter(watched, event);
 }

@@ -1,21 +1,24 @@
 #pragma once
 
 #include "app/Rechts.h"
+#include "kit/Navigation.h"
 
 #include <QHash>
 #include <QMainWindow>
-#include <QPointer>
 
+class CMnemonicClaim;
 class CVidovuzevDoc;
 class CVidovuzevUebersicht;
 class QAction;
+class QKeySequence;
 class QMenu;
 class QSplitter;
 class QToolBar;
 
 // The main window: menu, toolbar, status bar and the splitter with the overview on
 // the left and the right pane. Carries the command table; its title is always "Vidovuzev".
-class CMainFrame : public QMainWindow
+// It answers the screens' requests for one another.
+class CMainFrame : public QMainWindow, public CNavigation
 {
     Q_OBJECT
 
@@ -59,6 +62,7 @@ public:
     // factory makes the right pane's screens; the default makes the program's own.
     explicit CMainFrame(CVidovuzevDoc* pDoc, QWidget* parent = nullptr,
                         CRechts::ViewFactory factory = CRechts::ViewFactory());
+    ~CMainFrame() override;
 
     // Lets the user choose among the users' databases; bAtStart when called at start-up.
     void Login(bool bAtStart);
@@ -69,6 +73,14 @@ public:
     QToolBar* ToolBar() const { return m_pToolBar; }
     // The menu entry (and toolbar button) of command nId, nullptr for an unknown id.
     QAction* CommandAction(int nId) const { return m_actions.value(nId); }
+
+    // Requests of the screens.
+    void ShowScreen(EScreen screen) override;
+    void ShowAnimal(const CAnimalPick& pick) override;
+    void EnterLitter(const QString& rasse, const QString& vater, const QString& mutter,
+                     const QString& wurfdatum) override;
+    void StartImport() override;
+    void StartExport() override;
 
 signals:
     void AboutRequested();
@@ -88,7 +100,6 @@ protected:
     // Every screen with unsaved input is asked; Abbrechen keeps the program open.
     void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QAction* AddCommand(QMenu* pMenu, int nId, const QString& text, const QString& strPrompt = QString());
@@ -97,6 +108,8 @@ private:
     void CreateToolBar();
     // The rules the toolbar shows without a menu being opened.
     void UpdateToolBarCommands();
+    // The visible, enabled menu whose Alt-letter is pressed; nullptr when none.
+    QAction* MenuOfMnemonic(const QKeySequence& pressed) const;
 
     CVidovuzevDoc* m_pDoc;
     QSplitter* m_pSplitter = nullptr;
@@ -104,8 +117,7 @@ private:
     CRechts* m_pRechts = nullptr;
     QToolBar* m_pToolBar = nullptr;
     QHash<int, QAction*> m_actions;
-    // The control whose next key press opens m_pMnemonicMenu (an Alt-letter taken from
-    // the shortcuts, so that no button of the shown screen shares it by turns).
-    QPointer<QWidget> m_pMnemonicFocus;
-    QAction* m_pMnemonicMenu = nullptr;
+    // Alt-letters of the menus, taken from the shortcuts so that no button of the shown
+    // screen shares them by turns.
+    CMnemonicClaim* m_pMnemonics = nullptr; // child
 };

@@ -1,14 +1,14 @@
 #include "app/Rechts.h"
-#include "app/Screen.h"
-#include "register/AnimalReceiver.h"
+#include "kit/AnimalCollector.h"
+#include "kit/Overview.h"
+#include "kit/Screen.h"
 #include "register/Eigenschaften.h"
-#include "register/VidovuzevUebersicht.h"
 
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
-CRechts::CRechts(CVidovuzevDoc* pDoc, CVidovuzevUebersicht* pOverview, QWidget* parent, ViewFactory factory)
+CRechts::CRechts(CVidovuzevDoc* pDoc, COverview* pOverview, QWidget* parent, ViewFactory factory)
     : QWidget(parent), m_pOverview(pOverview), m_pStack(new QStackedWidget)
 {
     if (!factory) {
@@ -28,7 +28,7 @@ CRechts::CRechts(CVidovuzevDoc* pDoc, CVidovuzevUebersicht* pOverview, QWidget* 
         pPage->setWidgetResizable(true);
         CScreen* pView = factory(info, pDoc, pPage);
         pView->setObjectName(QStringLiteral("view%1").arg(static_cast<int>(info.screen)));
-        pView->m_pOverview = pOverview;
+        pView->SetOverview(pOverview);
         pPage->setWidget(pView);
         m_views.insert(info.screen, pView);
         m_pages.insert(info.screen, pPage);
@@ -38,40 +38,64 @@ CRechts::CRechts(CVidovuzevDoc* pDoc, CVidovuzevUebersicht* pOverview, QWidget* 
             pView->RefreshView();
         }
     }
-    if (m_pOverview)
-        connect(m_pOverview, &CVidovuzevUebersicht::Refilled, this, &CRechts::OnOverviewRefilled);
+    if (m_pOverview) {
+        connect(m_pOverview, &COverview::Refilled, this, &CRechts::OnOverviewRefilled);
+        connect(m_pOverview, &COverview::AnimalSelected, this, &CRechts::OnAnimalSelected);
+        connect(m_pOverview, &COverview::AnimalPicked, this, &CRechts::OnAnimalPicked);
+        connect(m_pOverview, &COverview::BreedChanged, this, &CRechts::OnBreedChanged);
+    }
 }
 
-void CRechts::ShowView(EScreen screen)
+bool CRechts::ShowView(EScreen screen)
 {
     CScreen* pView = View(screen);
     if (!pView)
-        return;
-    // Typed input of the screen on show is never dropped silently.
+        return false;
     if (screen != m_current) {
-        if (CScreen* pCurrent = CurrentScreen(); pCurrent && !pCurrent->ConfirmLeave())
-            return;
+        if (CScreen* pShown = CurrentScreen(); pShown && !pShown->ConfirmLeave())
+            return false;
     }
     pView->HandOver();
     if (screen == m_current)
-        return;
+        return true;
     m_pStack->setCurrentWidget(m_pages.value(screen));
     m_current = screen;
     pView->RefreshView();
     emit ViewChanged(screen);
+    return true;
 }
 
-CAnimalReceiver* CRechts::CurrentReceiver() const
+CAnimalCollector* CRechts::CurrentCollector() const
 {
-    return CurrentCollects() ? dynamic_cast<CAnimalReceiver*>(CurrentScreen()) : nullptr;
+    auto* pCollector = dynamic_cast<CAnimalCollector*>(CurrentScreen());
+    return pCollector && pCollector->CollectsAnimals() ? pCollector : nullptr;
 }
 
-bool CRechts::CurrentCollects() const
+void CRechts::ShowAnimal(const CAnimalPick& pick)
 {
-    if (!ScreenInfo(m_current).bTakesRows)
-        return false;
-    auto* pReceiver = dynamic_cast<CAnimalReceiver*>(CurrentScreen());
-    return !pReceiver || pReceiver->CollectsOverviewRows();
+    if (!ShowView(EScreen::Eigenschaften))
+        return;
+    if (auto* pSheet = qobject_cast<CEigenschaften*>(View(EScreen::Eigenschaften)))
+        pSheet->SelectAnimal(pick.id, pick.rechts, pick.links, pick.rasse,
+                             m_pOverview ? m_pOverview->ListMode() : EListMode::Elterntiere);
+}
+
+void CRechts::OnAnimalSelected(const CAnimalPick& pick)
+{
+    if (!CurrentCollects())
+        ShowAnimal(pick);
+}
+
+void CRechts::OnAnimalPicked(const CAnimalPick& pick)
+{
+    if (CAnimalCollector* pCollector = CurrentCollector())
+        pCollector->TakeAnimal(pick);
+}
+
+void CRechts::OnBreedChanged()
+{
+    if (CAnimalCollector* pCollector = CurrentCollector())
+        pCollector->OverviewBreedChanged();
 }
 
 void CRechts::OnOverviewRefilled()

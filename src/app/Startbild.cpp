@@ -1,5 +1,5 @@
 #include "app/Startbild.h"
-#include "app/VidovuzevDoc.h"
+#include "kit/VidovuzevDoc.h"
 
 #include <QPainter>
 

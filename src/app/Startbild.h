@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Screen.h"
+#include "kit/Screen.h"
 
 // Screen 9, shown at start: the program title on black.
 class CStartbild : public CScreen

@@ -2,7 +2,7 @@
 #include "app/AboutDlg.h"
 #include "app/MainFrame.h"
 #include "controls/Messages.h"
-#include "app/VidovuzevDoc.h"
+#include "kit/VidovuzevDoc.h"
 #include "db/SchemaUpgrade.h"
 
 #include <QDebug>

@@ -4,7 +4,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 
-CXDialog::CXDialog(QWidget* parent, CVidovuzevDoc* pDoc) : QDialog(parent), m_pDoc(pDoc)
+CXDialog::CXDialog(QWidget* parent) : QDialog(parent)
 {
     WatchEnterInCombos(this);
 }

@@ -2,8 +2,6 @@
 
 #include <QDialog>
 
-class CVidovuzevDoc;
-
 // Base of the property-sheet pages and the data dialogs: Enter moves to the next
 // field and never ends the dialog; Escape keeps ending a modal dialog.
 class CXDialog : public QDialog
@@ -11,9 +9,8 @@ class CXDialog : public QDialog
     Q_OBJECT
 
 public:
-    explicit CXDialog(QWidget* parent = nullptr, CVidovuzevDoc* pDoc = nullptr);
+    explicit CXDialog(QWidget* parent = nullptr);
 
-    CVidovuzevDoc* m_pDoc;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -4,7 +4,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 
-CXFormView::CXFormView(CVidovuzevDoc* pDoc, QWidget* parent) : QWidget(parent), m_pDoc(pDoc)
+CXFormView::CXFormView(QWidget* parent) : QWidget(parent)
 {
     WatchEnterInCombos(this);
 }

@@ -2,21 +2,17 @@
 
 #include <QWidget>
 
-class CVidovuzevDoc;
-
-// Base of the right pane's screens and of the overview: the document pointer,
-// RefreshView when shown, and Enter moving to the next field.
+// Base of the right pane's screens and of the overview: RefreshView when shown, and Enter moving to the next field.
 class CXFormView : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit CXFormView(CVidovuzevDoc* pDoc, QWidget* parent = nullptr);
+    explicit CXFormView(QWidget* parent = nullptr);
 
     // Brings the controls up to date; overrides call the base first.
     virtual void RefreshView();
 
-    CVidovuzevDoc* m_pDoc;
 
 protected:
     // Enter that no control used moves to the next field.

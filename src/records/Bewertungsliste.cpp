@@ -1,10 +1,10 @@
 #include "records/Bewertungsliste.h"
 
-#include "app/PrintJob.h"
-#include "app/VidovuzevDoc.h"
+#include "kit/PrintJob.h"
+#include "kit/VidovuzevDoc.h"
 #include "controls/Messages.h"
 #include "db/DbError.h"
-#include "register/VidovuzevUebersicht.h"
+#include "kit/AnimalPick.h"
 #include "store/AnimalStore.h"
 #include "store/EvaluationStore.h"
 
@@ -56,15 +56,12 @@ CBewertungsliste::CBewertungsliste(CVidovuzevDoc* pDoc, QWidget* parent)
     pLayout->addLayout(pButtons);
 }
 
-void CBewertungsliste::AddAnimal(int nRow)
+void CBewertungsliste::TakeAnimal(const CAnimalPick& pick)
 {
-    if (!m_pOverview || nRow < 0 || nRow >= m_pOverview->Rows().size())
-        return;
-    const UEBERSICHTZEILE& row = m_pOverview->Rows()[nRow];
-    if (row.cols[0].isEmpty())
+    if (pick.sex == ESex::Unbekannt)
         return;
     // The breed is the overview's at the click; a later change of the overview leaves it.
-    new QTreeWidgetItem(m_pTiere, {row.cols[0], row.cols[1], row.cols[2], m_pOverview->Breed()}); // owned by the list
+    new QTreeWidgetItem(m_pTiere, {pick.SexText(), pick.rechts, pick.links, pick.rasse}); // owned by the list
 }
 
 void CBewertungsliste::OnRemove()

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/Screen.h"
-#include "register/AnimalReceiver.h"
+#include "kit/Screen.h"
+#include "kit/AnimalCollector.h"
 
 class QPushButton;
 class QTreeWidget;
@@ -9,18 +9,17 @@ class QTreeWidget;
 // Right-pane screen 21: animals clicked in the overview are gathered here, and
 // "Drucken" prints every show evaluation of them. The list outlives hiding the
 // screen; only "Markiertes Tier von Liste entfernen" takes an animal off.
-class CBewertungsliste : public CScreen, public CAnimalReceiver
+class CBewertungsliste : public CScreen, public CAnimalCollector
 {
     Q_OBJECT
 
 public:
     explicit CBewertungsliste(CVidovuzevDoc* pDoc, QWidget* parent = nullptr);
 
-    void TakeOverviewRow(int nRow) override { AddAnimal(nRow); }
+    // Appends the clicked animal with its breed; an animal without a sex adds
+    // nothing. An animal may be listed twice.
+    void TakeAnimal(const CAnimalPick& pick) override;
 
-    // Appends the animal of overview row nRow with the overview's breed; a row
-    // without a sex (a separator) adds nothing. An animal may be listed twice.
-    void AddAnimal(int nRow);
     // Takes the focused row off the list.
     void OnRemove();
     // "listen/bewertungsliste.lst": the evaluations of the listed animals, each

@@ -1,11 +1,10 @@
 #include "records/Deckliste.h"
-#include "app/PrintJob.h"
-#include "app/Rechts.h"
-#include "app/VidovuzevDoc.h"
+#include "kit/PrintJob.h"
+#include "kit/VidovuzevDoc.h"
 #include "controls/Messages.h"
 #include "db/Transaction.h"
-#include "register/Jungtier.h"
-#include "register/VidovuzevUebersicht.h"
+#include "kit/Navigation.h"
+#include "kit/Overview.h"
 #include "store/DateRules.h"
 #include "store/MatingStore.h"
 #include "store/NumText.h"
@@ -164,12 +163,12 @@ void CDeckliste::RefreshView()
     m_strDeckdatum.clear();
     m_strBemerkung.clear();
     ShowMembers();
-    if (!m_pOverview)
+    if (!Overview())
         return;
     // The buck and doe lists are the overview's parent animals. Its refill refreshes
     // the screen on show, this one, which then finds the parent animals listed.
-    if (m_pOverview->ListMode() != EListMode::Elterntiere)
-        m_pOverview->ShowList(EListMode::Elterntiere, m_pOverview->Breed());
+    if (Overview()->ListMode() != EListMode::Elterntiere)
+        Overview()->ShowList(EListMode::Elterntiere, Overview()->Breed());
     FillParentLists();
     FillMatingList();
 }
@@ -179,13 +178,12 @@ void CDeckliste::FillParentLists()
     m_bUpdating = true;
     m_lbRammler->clear();
     m_lbHaesin->clear();
-    for (const UEBERSICHTZEILE& row : m_pOverview->Rows()) {
-        const bool bBuck = row.cols[0] == QLatin1String("1,0");
-        if (!bBuck && row.cols[0] != QLatin1String("0,1"))
-            continue; // separator rows and animals without sex
-        auto* pItem = new QListWidgetItem(row.cols[1] + QStringLiteral("  ") + row.cols[2]);
-        pItem->setData(kKeyRole, row.id);
-        (bBuck ? m_lbRammler : m_lbHaesin)->addItem(pItem);
+    for (const CAnimalPick& animal : Overview()->Animals()) {
+        if (animal.sex == ESex::Unbekannt)
+            continue;
+        auto* pItem = new QListWidgetItem(animal.rechts + QStringLiteral("  ") + animal.links);
+        pItem->setData(kKeyRole, animal.id);
+        (animal.sex == ESex::Rammler ? m_lbRammler : m_lbHaesin)->addItem(pItem);
     }
     m_bUpdating = false;
 }
@@ -196,7 +194,7 @@ void CDeckliste::FillMatingList()
     m_bUpdating = true;
     m_listDeckliste->clear();
     QVector<CMating> matings;
-    if (m_pOverview) {
+    if (Overview()) {
         const auto filter = static_cast<EMatingFilter>(m_nFilter);
         std::optional<qint64> animal;
         if (filter == EMatingFilter::Haesin)
@@ -204,8 +202,8 @@ void CDeckliste::FillMatingList()
         else if (filter == EMatingFilter::Rammler)
             animal = SelectedId(m_lbRammler);
         try {
-            matings = CMatingStore(m_pDoc->m_db).List(m_pOverview->Breed(), filter,
-                                                      ToIntLeading(m_pOverview->Year()), animal);
+            matings = CMatingStore(m_pDoc->m_db).List(Overview()->Breed(), filter,
+                                                      ToIntLeading(Overview()->Year()), animal);
         } catch (const CDbError&) {
             // An unreadable table lists nothing, as the overview does.
         }
@@ -254,16 +252,6 @@ void CDeckliste::SelectEqual(QListWidget* pList, const QString& text)
             return;
         }
     }
-}
-
-CRechts* CDeckliste::Rechts() const
-{
-    // The right pane holds every screen; it is the one that can show another.
-    for (QWidget* pParent = parentWidget(); pParent; pParent = pParent->parentWidget()) {
-        if (auto* pRechts = qobject_cast<CRechts*>(pParent))
-            return pRechts;
-    }
-    return nullptr;
 }
 
 // --- handlers ---
@@ -323,7 +311,7 @@ bool CDeckliste::OnAddMating()
     }
     try {
         CTransaction transaction(m_pDoc->m_db);
-        CMatingStore(m_pDoc->m_db).Add(*ramid, *hasid, DateOf(m_strDeckdatum), m_pOverview->Breed(), m_strBemerkung);
+        CMatingStore(m_pDoc->m_db).Add(*ramid, *hasid, DateOf(m_strDeckdatum), Overview()->Breed(), m_strBemerkung);
         transaction.Commit();
     } catch (const CDbError& e) {
         Messages().Error(this, QStringLiteral("Die Paarung wurde nicht gespeichert: %1").arg(e.Text()));
@@ -331,7 +319,7 @@ bool CDeckliste::OnAddMating()
     }
     FillMatingList();
     // The year combo offers the years of the mating dates.
-    m_pOverview->Refill();
+    Overview()->Refill();
     return true;
 }
 
@@ -358,36 +346,16 @@ void CDeckliste::OnMatingToLitter()
 {
     ReadControls();
     const QString wurfdatum = LitterDateOfMating(NormalizeDate(m_strDeckdatum));
-    CRechts* pRechts = Rechts();
-    if (wurfdatum.isEmpty() || !pRechts || !m_pOverview)
+    if (wurfdatum.isEmpty() || !Overview())
         return;
-    const QString vater = SelectedText(m_lbRammler);
-    const QString mutter = SelectedText(m_lbHaesin);
-    const QString rasse = m_pOverview->Breed();
-
-    // The litter entry takes the breed while the overview still lists its parent animals;
-    // a breed without young animals yet would be gone from the young-animal list.
-    pRechts->ShowView(EScreen::Jungtiere);
-    {
-        // The litter entry has just refreshed itself; a refresh now would take the
-        // young-animal list's breed and lose the preset.
-        const QSignalBlocker blocker(m_pOverview);
-        m_pOverview->ShowList(EListMode::Jungtiere, rasse);
-    }
-    auto* pJungtier = qobject_cast<CJungtier*>(pRechts->View(EScreen::Jungtiere));
-    if (!pJungtier)
-        return;
-    pJungtier->m_strWurfdatum = wurfdatum;
-    pJungtier->m_strVater = vater;
-    pJungtier->m_strMutter = mutter;
-    pJungtier->SelectParents();
+    Navigation().EnterLitter(Overview()->Breed(), SelectedText(m_lbRammler), SelectedText(m_lbHaesin), wurfdatum);
 }
 
 void CDeckliste::OnPrintMatingList()
 {
     ReadControls();
     const int nRows = m_listDeckliste->topLevelItemCount();
-    if (nRows == 0 || !m_pOverview)
+    if (nRows == 0 || !Overview())
         return;
     CPrintJob job(*m_pDoc, QStringLiteral("deckliste.lst"));
     job.DefineVariable(QStringLiteral("rasse"), QStringLiteral("Marburger Feh"));
@@ -398,7 +366,7 @@ void CDeckliste::OnPrintMatingList()
     if (!job.StartPrint(this, CPrintJob::ListProject, false))
         return;
 
-    job.DefineVariable(QStringLiteral("rasse"), m_pOverview->Breed());
+    job.DefineVariable(QStringLiteral("rasse"), Overview()->Breed());
     const bool bPrinted = job.PrintRows(nRows, [&](int i) {
         const QTreeWidgetItem* pItem = m_listDeckliste->topLevelItem(i);
         QString bemerkung = pItem->text(3);

@@ -1,12 +1,11 @@
 #pragma once
 
-#include "app/Screen.h"
+#include "kit/Screen.h"
 
 #include <QString>
 
 #include <optional>
 
-class CRechts;
 class QButtonGroup;
 class QLineEdit;
 class QListWidget;
@@ -59,7 +58,6 @@ private:
     // The id of the animal behind the selected entry, taken from the overview's row.
     static std::optional<qint64> SelectedId(const QListWidget* pList);
     static void SelectEqual(QListWidget* pList, const QString& text);
-    CRechts* Rechts() const;
 
     bool m_bUpdating = false; // lists being filled: no selection handler runs
 };

@@ -6,10 +6,10 @@
 #include "store/ScoreText.h"
 #include "store/SettingsStore.h"
 
-#include "app/PrintJob.h"
-#include "app/VidovuzevDoc.h"
+#include "kit/PrintJob.h"
+#include "kit/VidovuzevDoc.h"
 #include "db/DbError.h"
-#include "register/VidovuzevUebersicht.h"
+#include "kit/AnimalPick.h"
 
 #include <QButtonGroup>
 #include <QCollator>
@@ -243,20 +243,17 @@ void CKoerschein::RefreshView()
     Fill(m_cbZuechter, breeders);
 }
 
-void CKoerschein::TakeOverviewRow(int nRow)
+void CKoerschein::TakeAnimal(const CAnimalPick& pick)
 {
-    if (!m_pOverview || nRow < 0 || nRow >= m_pOverview->Rows().size())
+    if (pick.sex == ESex::Unbekannt)
         return;
     ReadControls();
-    const UEBERSICHTZEILE& row = m_pOverview->Rows()[nRow];
-    if (row.cols[0].isEmpty())
-        return;
-    m_nGeschlecht = row.cols[0] == QLatin1String("0,1") ? 1 : 0;
-    m_strRechts = row.cols[1];
-    m_strLinks = row.cols[2];
-    m_cbRasse->setCurrentIndex(m_cbRasse->findText(m_pOverview->Breed(), Qt::MatchFixedString));
+    m_nGeschlecht = pick.sex == ESex::Haesin ? 1 : 0;
+    m_strRechts = pick.rechts;
+    m_strLinks = pick.links;
+    m_cbRasse->setCurrentIndex(m_cbRasse->findText(pick.rasse, Qt::MatchFixedString));
     try {
-        if (const std::optional<CAnimalRecord> animal = CAnimalStore(m_pDoc->m_db).Get(row.id))
+        if (const std::optional<CAnimalRecord> animal = CAnimalStore(m_pDoc->m_db).Get(pick.id))
             m_strZuechter = animal->züchter;
     } catch (const CDbError&) {
         // The breeder stays as it was, as for an animal that is not found.

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/Screen.h"
-#include "register/AnimalReceiver.h"
+#include "kit/Screen.h"
+#include "kit/AnimalCollector.h"
 
 #include <QPair>
 #include <QString>
@@ -18,7 +18,7 @@ class QPushButton;
 // Screen 17: the certificate of a buck's or doe's herd-book selection, filled from
 // an animal clicked in the overview or typed, and printed. Nothing of it is stored;
 // the fields survive hiding the screen, only the breed and breeder lists are refilled.
-class CKoerschein : public CScreen, public CAnimalReceiver
+class CKoerschein : public CScreen, public CAnimalCollector
 {
     Q_OBJECT
 
@@ -29,7 +29,7 @@ public:
     void RefreshView() override;
     // Sex, ears, breed and breeder of the clicked animal; points, grades, date and
     // remark stay. A row without a sex (a separator) changes nothing.
-    void TakeOverviewRow(int nRow) override;
+    void TakeAnimal(const CAnimalPick& pick) override;
 
     void ShowMembers();
     void ReadControls();

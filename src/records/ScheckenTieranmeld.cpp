@@ -1,9 +1,9 @@
 #include "records/ScheckenTieranmeld.h"
-#include "app/PrintJob.h"
-#include "app/VidovuzevDoc.h"
+#include "kit/PrintJob.h"
+#include "kit/VidovuzevDoc.h"
 #include "controls/Messages.h"
 #include "db/DbError.h"
-#include "register/VidovuzevUebersicht.h"
+#include "kit/Overview.h"
 #include "store/DateRules.h"
 #include "store/LitterFormStore.h"
 
@@ -160,32 +160,31 @@ void CScheckenTieranmeld::RefreshView()
     m_listJungtiere->clear();
 }
 
-void CScheckenTieranmeld::TakeOverviewRow(int nRow)
+void CScheckenTieranmeld::TakeAnimal(const CAnimalPick& pick)
 {
-    if (m_pOverview && m_pOverview->ListMode() == EListMode::Jungtiere)
-        TakeLitter(nRow);
+    if (Overview() && Overview()->ListMode() == EListMode::Jungtiere)
+        TakeLitter(pick);
 }
 
-void CScheckenTieranmeld::TakeLitter(int nRow)
+void CScheckenTieranmeld::TakeLitter(const CAnimalPick& pick)
 {
     ReadControls();
     m_listJungtiere->clear();
-    // A litter is the run of rows with a sex: separators have none, and neither have
-    // young whose left ear is still "unbek.".
-    const QVector<UEBERSICHTZEILE>& rows = m_pOverview->Rows();
-    QStringList keys;
-    keys.reserve(rows.size());
-    for (const UEBERSICHTZEILE& row : rows)
-        keys << row.cols[0];
-    const QPair<int, int> block = LitterBlock(keys, nRow);
-    for (int i = block.first; i < block.second; ++i) {
-        auto* pItem =
-            new QTreeWidgetItem(m_listJungtiere, {rows[i].cols[0], rows[i].cols[1], rows[i].cols[2], QString()});
-        pItem->setData(0, Qt::UserRole, rows[i].id);
+    // Young whose left ear is still "unbek." have no sex and are not registered.
+    if (pick.sex == ESex::Unbekannt)
+        return;
+    QVector<CAnimalPick> litter;
+    for (const CAnimalPick& young : Overview()->Litter(pick)) {
+        if (young.sex != ESex::Unbekannt)
+            litter.append(young);
     }
-    if (block.first < block.second) {
+    for (const CAnimalPick& young : litter) {
+        auto* pItem = new QTreeWidgetItem(m_listJungtiere, {young.SexText(), young.rechts, young.links, QString()});
+        pItem->setData(0, Qt::UserRole, young.id);
+    }
+    if (!litter.isEmpty()) {
         try {
-            const std::optional<QString> wurf = CLitterFormStore(m_pDoc->m_db).Wurf(rows[block.first].id);
+            const std::optional<QString> wurf = CLitterFormStore(m_pDoc->m_db).Wurf(litter.first().id);
             if (wurf)
                 SplitWurf(*wurf, m_strWurfstaerke, m_strAufgezogen);
         } catch (const CDbError& e) {
@@ -223,8 +222,8 @@ bool CScheckenTieranmeld::GatherRegistration()
     }
     try {
         const CLitterFormStore forms(m_pDoc->m_db);
-        m_kopf = forms.RegistrationHead(m_pOverview ? m_pOverview->Breed() : QString(),
-                                        m_pOverview ? m_pOverview->Year() : QString(), young.first().id);
+        m_kopf = forms.RegistrationHead(Overview() ? Overview()->Breed() : QString(),
+                                        Overview() ? Overview()->Year() : QString(), young.first().id);
         m_arZeilen = forms.RegistrationRows(young);
     } catch (const CDbError& e) {
         Messages().Error(this, QStringLiteral("Die Tieranmeldung wurde nicht gedruckt: %1").arg(e.Text()));

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/Screen.h"
-#include "register/AnimalReceiver.h"
+#include "kit/Screen.h"
+#include "kit/AnimalCollector.h"
 #include "store/LitterForms.h"
 
 #include <QString>
@@ -15,7 +15,7 @@ class QTreeWidget;
 // Screen 5: the registration of a spotted-breed litter with the breeding register,
 // printed only. The litter is clicked in the overview's young-animal list; each young
 // is marked spotted or solid-coloured by double click.
-class CScheckenTieranmeld : public CScreen, public CAnimalReceiver
+class CScheckenTieranmeld : public CScreen, public CAnimalCollector
 {
     Q_OBJECT
 
@@ -25,11 +25,11 @@ public:
     // Clears the list only; litter size, raised, mating date and the parents' marks stay.
     void RefreshView() override;
     // Only a click in the young-animal list takes a litter.
-    void TakeOverviewRow(int nRow) override;
+    void TakeAnimal(const CAnimalPick& pick) override;
 
     void ShowMembers();
     void ReadControls();
-    void TakeLitter(int nRow);
+    void TakeLitter(const CAnimalPick& pick);
     void OnToggleMark();
     // Head and rows of the form; false (after a message) when no litter was taken.
     bool GatherRegistration();

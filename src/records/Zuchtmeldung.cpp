@@ -1,9 +1,9 @@
 #include "records/Zuchtmeldung.h"
-#include "app/PrintJob.h"
-#include "app/VidovuzevDoc.h"
+#include "kit/PrintJob.h"
+#include "kit/VidovuzevDoc.h"
 #include "controls/Messages.h"
 #include "db/DbError.h"
-#include "register/VidovuzevUebersicht.h"
+#include "kit/Overview.h"
 #include "store/BreederStore.h"
 #include "store/DateRules.h"
 #include "store/LitterFormStore.h"
@@ -259,7 +259,7 @@ void CZuchtmeldung::RefreshView()
 {
     CScreen::RefreshView();
     ReadControls(); // mode, page mode and club mark stay as the user left them
-    const QString rasse = m_pOverview ? m_pOverview->Breed() : QString();
+    const QString rasse = Overview() ? Overview()->Breed() : QString();
     m_strRammlerBesitzer.clear();
     m_strHaesinBesitzer.clear();
     m_strFarbe.clear();
@@ -333,32 +333,26 @@ void CZuchtmeldung::UpdatePrintChoice()
         pRadio->setEnabled(m_bSeitenwahl);
 }
 
-void CZuchtmeldung::TakeOverviewRow(int nRow)
+void CZuchtmeldung::TakeAnimal(const CAnimalPick& pick)
 {
-    if (m_pOverview && m_pOverview->ListMode() == EListMode::Jungtiere)
-        TakeLitter(nRow);
+    if (Overview() && Overview()->ListMode() == EListMode::Jungtiere)
+        TakeLitter(pick);
 }
 
-void CZuchtmeldung::TakeLitter(int nRow)
+void CZuchtmeldung::TakeLitter(const CAnimalPick& pick)
 {
     ReadControls();
     m_listJungtiere->clear();
     if (m_nModus == 1)
         return;
-    // A litter is the run of rows with a right ear; separators and other litters have none.
-    const QVector<UEBERSICHTZEILE>& rows = m_pOverview->Rows();
-    QStringList keys;
-    keys.reserve(rows.size());
-    for (const UEBERSICHTZEILE& row : rows)
-        keys << row.cols[1];
-    const QPair<int, int> block = LitterBlock(keys, nRow);
-    for (int i = block.first; i < block.second; ++i) {
-        auto* pItem = new QTreeWidgetItem(m_listJungtiere, {rows[i].cols[0], rows[i].cols[1], rows[i].cols[2]});
-        pItem->setData(0, Qt::UserRole, rows[i].id);
+    const QVector<CAnimalPick> litter = Overview()->Litter(pick);
+    for (const CAnimalPick& young : litter) {
+        auto* pItem = new QTreeWidgetItem(m_listJungtiere, {young.SexText(), young.rechts, young.links});
+        pItem->setData(0, Qt::UserRole, young.id);
     }
-    if (block.first < block.second) {
+    if (!litter.isEmpty()) {
         // By id: several young of a litter may share the ears "unbek.".
-        m_nTierId = rows[block.first].id;
+        m_nTierId = litter.first().id;
         try {
             const std::optional<QString> wurf = CLitterFormStore(m_pDoc->m_db).Wurf(m_nTierId);
             if (wurf)
@@ -400,7 +394,7 @@ bool CZuchtmeldung::GatherReport()
     }
     m_kopf = ZMKOPF();
     m_arZeilen.clear();
-    const QString rasse = m_pOverview ? m_pOverview->Breed() : QString();
+    const QString rasse = Overview() ? Overview()->Breed() : QString();
     try {
         const CLitterFormStore forms(m_pDoc->m_db);
         if (m_nModus == 0) {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/Screen.h"
-#include "register/AnimalReceiver.h"
+#include "kit/Screen.h"
+#include "kit/AnimalCollector.h"
 #include "store/LitterForms.h"
 
 #include <QString>
@@ -17,7 +17,7 @@ class QTreeWidget;
 // Screen 12: the litter report for the breeding register, printed only. Mode 0 takes
 // a litter clicked in the overview's young-animal list, mode 1 makes one row per
 // young of a litter not yet tattooed from typed counts.
-class CZuchtmeldung : public CScreen, public CAnimalReceiver
+class CZuchtmeldung : public CScreen, public CAnimalCollector
 {
     Q_OBJECT
 
@@ -26,13 +26,13 @@ public:
 
     void RefreshView() override;
     // Only a click in the young-animal list takes a litter.
-    void TakeOverviewRow(int nRow) override;
+    void TakeAnimal(const CAnimalPick& pick) override;
 
     void ShowMembers();
     void ReadControls();
     void OnModeChanged();
     void UpdatePrintChoice();
-    void TakeLitter(int nRow);
+    void TakeLitter(const CAnimalPick& pick);
     // Head and rows of the report; false (after a message) when something is missing.
     bool GatherReport();
     void OnPrint();

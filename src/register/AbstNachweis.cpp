@@ -1,7 +1,7 @@
 #include "register/AbstNachweis.h"
 
-#include "app/PrintJob.h"
-#include "app/VidovuzevDoc.h"
+#include "kit/PrintJob.h"
+#include "kit/VidovuzevDoc.h"
 #include "controls/Messages.h"
 #include "db/DbError.h"
 #include "register/Pedigree.h"
@@ -36,7 +36,7 @@ constexpr int kStammfarbe = 10;
 } // namespace
 
 CAbstNachweis::CAbstNachweis(CVidovuzevDoc* pDoc, qint64 nTierId, QWidget* parent)
-    : CXDialog(parent, pDoc)
+    : CDocDialog(pDoc, parent)
     , m_nTierId(nTierId)
     , m_Tiere(Pedigree::EmptyPedigree(kCertificatePositions))
 {
@@ -169,7 +169,7 @@ bool CAbstNachweis::eventFilter(QObject* watched, QEvent* event)
     if (watched == m_pDatum && event->type() == QEvent::FocusOut
         && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
         OnDateKillFocus();
-    return CXDialog::eventFilter(watched, event);
+    return CDocDialog::eventFilter(watched, event);
 }
 
 void CAbstNachweis::ShowMembers()

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "store/TierDaten.h"
-#include "controls/XDialog.h"
+#include "kit/DocDialog.h"
 
 #include <QVector>
 
@@ -12,7 +12,7 @@ class QPushButton;
 // The pedigree certificate of one animal: date, place and whether the sire-line
 // colours are printed, then "Drucken" prints "listen/abstammung.lbl" with the
 // animal and three generations of its ancestors.
-class CAbstNachweis : public CXDialog
+class CAbstNachweis : public CDocDialog
 {
     Q_OBJECT
 

@@ -1,4 +1,5 @@
 #include "register/Abstammung.h"
+#include "store/AnimalSaver.h"
 #include "store/AnimalStore.h"
 #include "store/BreedStore.h"
 #include "store/BreederStore.h"
@@ -8,13 +9,14 @@
 #include "controls/Messages.h"
 #include "store/NumText.h"
 #include "store/TattooRules.h"
-#include "app/VidovuzevDoc.h"
+#include "kit/VidovuzevDoc.h"
 #include "controls/ClrButton.h"
 #include "db/DbError.h"
 #include "db/Transaction.h"
-#include "records/Angora.h"
+#include "register/Angora.h"
 #include "register/AbstammungGross.h"
 #include "register/Pedigree.h"
+#include "register/PedigreeButtons.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -47,7 +49,7 @@ int Generation(int position)
 } // namespace
 
 CAbstammung::CAbstammung(CVidovuzevDoc* pDoc, QWidget* parent)
-    : CXDialog(parent, pDoc)
+    : CDocDialog(pDoc, parent)
     , m_Tiere(Pedigree::EmptyPedigree(Pedigree::kSmall))
 {
     m_pTitle = new QLabel;
@@ -295,6 +297,7 @@ bool CAbstammung::Save()
     try {
         CTransaction transaction(m_pDoc->m_db);
         CAnimalStore animals(m_pDoc->m_db);
+        CAnimalSaver saver(m_pDoc->m_db);
         CBreederStore breeders(m_pDoc->m_db);
         auto storedId = [&](int position) -> qint64 {
             const TIERDATEN& a = m_Tiere[position];
@@ -340,10 +343,7 @@ bool CAbstammung::Save()
             record.kurzbemerk = animal.kurzbemerk;
             record.vaterid = father;
             record.mutterid = mother;
-            if (stored)
-                animals.Update(record);
-            else
-                animals.Insert(record);
+            saver.Save(record);
         }
         transaction.Commit();
     } catch (const CDbError& error) {
@@ -377,7 +377,7 @@ bool CAbstammung::eventFilter(QObject* watched, QEvent* event)
         else if (watched == m_pWurf || watched == m_pKurzbemerk || watched == m_pFarbe || watched == m_pZuechter)
             StorePosition();
     }
-    return CXDialog::eventFilter(watched, event);
+    return CDocDialog::eventFilter(watched, event);
 }
 
 void CAbstammung::ShowMembers()
@@ -497,24 +497,7 @@ void CAbstammung::FillColourCombo()
 
 void CAbstammung::ColourPositions()
 {
-    const QColor face = palette().color(QPalette::Button);
-    const QColor text = palette().color(QPalette::ButtonText);
-    const QVector<QColor>& colours = Pedigree::PagePalette();
-    const QVector<int> indexes = Pedigree::ColourPositions(m_Tiere, 1, kPositions, int(colours.size()));
-    for (int position = 1; position <= kPositions; ++position) {
-        CClrButton* pButton = m_buttons[position - 1];
-        const TIERDATEN& animal = m_Tiere[position];
-        if (animal.IsComplete()) {
-            pButton->setDown(false);
-            pButton->setText(animal.Text());
-            const int index = indexes[position];
-            pButton->SetColors(text, index == Pedigree::kNoColour ? face : colours[index], face);
-        } else {
-            pButton->setDown(true);
-            pButton->setText(Pedigree::RoleLabel(position));
-            pButton->SetColors(text, face, face);
-        }
-    }
+    ShowPedigreeButtons(m_buttons, m_Tiere, Pedigree::PagePalette(), &Pedigree::RoleLabel);
 }
 
 void CAbstammung::OnDateKillFocus()

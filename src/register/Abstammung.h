@@ -2,7 +2,7 @@
 
 #include "store/TierDaten.h"
 #include "controls/UnsavedInput.h"
-#include "controls/XDialog.h"
+#include "kit/DocDialog.h"
 
 #include <QVector>
 
@@ -16,7 +16,7 @@ class QPushButton;
 // The pedigree page of the property sheet: the animal's three ancestor generations
 // as 14 coloured position buttons, one position edited at a time in the fields
 // below, and "Speichern" storing every ancestor as an animal of its own.
-class CAbstammung : public CXDialog, public CUnsavedInput
+class CAbstammung : public CDocDialog, public CUnsavedInput
 {
     Q_OBJECT
 

@@ -1,8 +1,9 @@
 #include "register/AbstammungGross.h"
 
-#include "app/PrintJob.h"
+#include "kit/PrintJob.h"
 #include "controls/ClrButton.h"
 #include "register/Pedigree.h"
+#include "register/PedigreeButtons.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -27,7 +28,7 @@ const int kButtonIds[kPositions] = {
 } // namespace
 
 CAbstammungGross::CAbstammungGross(CVidovuzevDoc* pDoc, qint64 nTierId, QWidget* parent)
-    : CXDialog(parent, pDoc)
+    : CDocDialog(pDoc, parent)
     , m_nTierId(nTierId)
     , m_Tiere(Pedigree::EmptyPedigree(Pedigree::kLarge))
 {
@@ -124,22 +125,5 @@ void CAbstammungGross::Print()
 
 void CAbstammungGross::ColourPositions()
 {
-    const QColor face = palette().color(QPalette::Button);
-    const QColor text = palette().color(QPalette::ButtonText);
-    const QVector<QColor>& colours = Pedigree::LargePalette();
-    const QVector<int> indexes = Pedigree::ColourPositions(m_Tiere, 1, kPositions, int(colours.size()));
-    for (int position = 1; position <= kPositions; ++position) {
-        CClrButton* pButton = m_buttons[position - 1];
-        const TIERDATEN& animal = m_Tiere[position];
-        if (animal.IsComplete()) {
-            pButton->setDown(false);
-            pButton->setText(animal.Text());
-            const int index = indexes[position];
-            pButton->SetColors(text, index == Pedigree::kNoColour ? face : colours[index], face);
-        } else {
-            pButton->setDown(true);
-            pButton->setText(QString());
-            pButton->SetColors(text, face, face);
-        }
-    }
+    ShowPedigreeButtons(m_buttons, m_Tiere, Pedigree::LargePalette(), [](int) { return QString(); });
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "store/TierDaten.h"
-#include "controls/XDialog.h"
+#include "kit/DocDialog.h"
 
 #include <QVector>
 
@@ -11,7 +11,7 @@ class QPushButton;
 
 // The pedigree over five generations as 62 coloured position buttons, read from the
 // database each time it opens; repeated ancestors share a colour. Nothing is edited here.
-class CAbstammungGross : public CXDialog
+class CAbstammungGross : public CDocDialog
 {
     Q_OBJECT
 

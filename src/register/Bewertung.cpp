@@ -1,6 +1,6 @@
 #include "register/Bewertung.h"
 
-#include "app/VidovuzevDoc.h"
+#include "kit/VidovuzevDoc.h"
 #include "controls/Messages.h"
 #include "controls/TypedLength.h"
 #include "db/DbError.h"
@@ -66,7 +66,7 @@ QFrame* Rule(QFrame::Shape shape)
 } // namespace
 
 CBewertung::CBewertung(CVidovuzevDoc* pDoc, QWidget* parent)
-    : CXDialog(parent, pDoc)
+    : CDocDialog(pDoc, parent)
 {
     m_pList = new QTreeWidget;
     m_pList->setObjectName(QStringLiteral("1000"));
@@ -420,7 +420,7 @@ bool CBewertung::eventFilter(QObject* watched, QEvent* event)
             }
         }
     }
-    return CXDialog::eventFilter(watched, event);
+    return CDocDialog::eventFilter(watched, event);
 }
 
 bool CBewertung::HasUnsavedInput() const

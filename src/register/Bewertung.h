@@ -2,7 +2,7 @@
 
 #include "controls/InputSnapshot.h"
 #include "controls/UnsavedInput.h"
-#include "controls/XDialog.h"
+#include "kit/DocDialog.h"
 
 #include <QString>
 
@@ -17,7 +17,7 @@ class QTreeWidget;
 // The show evaluations page of the property sheet: the animal's evaluations by date
 // above the judges' form for one of them (date, kind of show, prize, remark, the seven
 // positions with their names and points, total and grade).
-class CBewertung : public CXDialog, public CUnsavedInput
+class CBewertung : public CDocDialog, public CUnsavedInput
 {
     Q_OBJECT
 

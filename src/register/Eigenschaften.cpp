@@ -1,8 +1,7 @@
 #include "register/Eigenschaften.h"
 #include "store/TattooRules.h"
 
-#include "app/Rechts.h"
-#include "app/VidovuzevDoc.h"
+#include "kit/VidovuzevDoc.h"
 #include "controls/NextField.h"
 #include "controls/XTabCtrl.h"
 #include "register/Abstammung.h"
@@ -10,7 +9,7 @@
 #include "register/Grunddaten.h"
 #include "register/Herdbuch.h"
 #include "register/Notizen.h"
-#include "register/VidovuzevUebersicht.h"
+#include "kit/Overview.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -129,11 +128,11 @@ void CEigenschaften::NewParentAnimal()
         return;
     EnablePages(false, false);
     m_pTab->SelectFirstTab();
-    if (m_pOverview)
-        m_pOverview->Refill();
+    if (Overview())
+        Overview()->Refill();
     m_pGrunddaten->NewAnimal();
-    if (m_pOverview && !m_pOverview->Breed().isEmpty()) {
-        m_pGrunddaten->m_strRasse = m_pOverview->Breed();
+    if (Overview() && !Overview()->Breed().isEmpty()) {
+        m_pGrunddaten->m_strRasse = Overview()->Breed();
         m_pGrunddaten->ShowMembers();
         m_pGrunddaten->FillColourCombo();
     }
@@ -175,9 +174,9 @@ void CEigenschaften::OnLoadAnimal()
 void CEigenschaften::OnAnimalChanged()
 {
     EListMode mode = EListMode::Elterntiere;
-    if (m_pOverview) {
-        m_pOverview->ShowList(m_pOverview->ListMode(), m_pGrunddaten->m_strRasse);
-        mode = m_pOverview->ListMode();
+    if (Overview()) {
+        Overview()->ShowList(Overview()->ListMode(), m_pGrunddaten->m_strRasse);
+        mode = Overview()->ListMode();
     }
     EnablePages(true, mode != EListMode::Elterntiere && !m_pGrunddaten->m_bByStoredId);
     m_pGrunddaten->LoadAnimal();
@@ -187,8 +186,8 @@ void CEigenschaften::OnAnimalChanged()
 
 void CEigenschaften::OnAnimalInserted()
 {
-    if (m_pOverview)
-        m_pOverview->ShowList(EListMode::Elterntiere, m_pGrunddaten->m_strRasse);
+    if (Overview())
+        Overview()->ShowList(EListMode::Elterntiere, m_pGrunddaten->m_strRasse);
     m_pTab->SelectFirstTab();
     EnablePages(true, false);
     m_pGrunddaten->LoadAnimal();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Screen.h"
+#include "kit/Screen.h"
 #include "store/AnimalStatus.h"
 
 class CAbstammung;

@@ -1,12 +1,12 @@
 #include "register/ExportTovik.h"
-#include "app/ProgramSettings.h"
-#include "app/VidovuzevDoc.h"
+#include "kit/ProgramSettings.h"
+#include "kit/VidovuzevDoc.h"
 #include "controls/Messages.h"
 #include "db/Database.h"
 #include "db/Transaction.h"
-#include "register/VidovuzevUebersicht.h"
+#include "kit/AnimalPick.h"
+#include "kit/Overview.h"
 #include "store/AnimalExchange.h"
-#include "store/AnimalStore.h"
 #include "store/ExportFileStore.h"
 #include "store/SettingsStore.h"
 
@@ -163,27 +163,14 @@ void CExportTovik::OpenImportFile()
     }
 }
 
-void CExportTovik::AddAnimal(int nRow)
+void CExportTovik::TakeAnimal(const CAnimalPick& pick)
 {
     ReadControls();
-    if (!m_pOverview || m_bImportMode)
+    // Animals whose left ear is not known yet carry no sex and are not exported.
+    if (m_bImportMode || pick.sex == ESex::Unbekannt || m_animalIds.contains(pick.id))
         return;
-    const QVector<UEBERSICHTZEILE>& rows = m_pOverview->Rows();
-    // Separators and animals whose left ear is not known yet carry no sex.
-    if (nRow < 0 || nRow >= rows.size() || rows[nRow].cols[0].isEmpty())
-        return;
-    const UEBERSICHTZEILE& row = rows[nRow];
-    std::optional<qint64> id;
-    try {
-        id = CAnimalStore(m_pDoc->m_db).FindId(row.cols[1], row.cols[2], m_pOverview->Breed());
-    } catch (const CDbError& e) {
-        Messages().Error(this, QString::fromUtf8("Das Tier wurde nicht hinzugefügt: %1").arg(e.Text()));
-        return;
-    }
-    if (!id || m_animalIds.contains(*id))
-        return;
-    m_list->addItem(row.cols[1] + QStringLiteral("  ") + row.cols[2]);
-    m_animalIds.append(*id);
+    m_list->addItem(pick.rechts + QStringLiteral("  ") + pick.links);
+    m_animalIds.append(pick.id);
 }
 
 void CExportTovik::OnExecute()
@@ -313,7 +300,7 @@ bool CExportTovik::Import()
     }
     Messages().Info(this, QStringLiteral("Import erfolgreich!"));
     ClearList();
-    if (m_pOverview)
-        m_pOverview->Refill();
+    if (Overview())
+        Overview()->Refill();
     return true;
 }

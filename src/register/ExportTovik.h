@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/Screen.h"
-#include "register/AnimalReceiver.h"
+#include "kit/Screen.h"
+#include "kit/AnimalCollector.h"
 #include "store/IdMap.h"
 
 #include <QString>
@@ -15,7 +15,7 @@ class QPushButton;
 // Screen 15: animals handed to other breeders through export files. In export mode the
 // animals clicked in the overview are collected and written into a new file; in import mode
 // the animals of a chosen file are listed and taken over into the user's database.
-class CExportTovik : public CScreen, public CAnimalReceiver
+class CExportTovik : public CScreen, public CAnimalCollector
 {
     Q_OBJECT
 
@@ -23,15 +23,14 @@ public:
     explicit CExportTovik(CVidovuzevDoc* pDoc, QWidget* parent = nullptr);
 
     void RefreshView() override;
-    void TakeOverviewRow(int nRow) override { AddAnimal(nRow); }
-    bool CollectsOverviewRows() const override { return !m_bImportMode; }
+    // Adds the clicked animal to the export list.
+    void TakeAnimal(const CAnimalPick& pick) override;
+    bool CollectsAnimals() const override { return !m_bImportMode; }
 
     // The main frame's "&Export": export mode with an empty list.
     void StartExport();
     // The main frame's "&Import", after it set m_bImportMode: asks for a file and lists its animals.
     void OpenImportFile();
-    // Adds the animal of overview row nRow to the export list.
-    void AddAnimal(int nRow);
     void OnExecute();
     void OnRemoveMarked();
     // True when the file was written, or taken over; a failure says so and changes nothing.

@@ -5,13 +5,14 @@
 #include "store/NumText.h"
 #include "store/PictureFiles.h"
 #include "store/TattooRules.h"
-#include "app/VidovuzevDoc.h"
+#include "kit/VidovuzevDoc.h"
 #include "controls/ClrButton.h"
 #include "controls/XTabCtrl.h"
 #include "db/DbError.h"
 #include "db/Transaction.h"
-#include "records/Angora.h"
+#include "register/Angora.h"
 #include "register/TenYears.h"
+#include "store/AnimalSaver.h"
 #include "store/AnimalStore.h"
 #include "store/BreedStore.h"
 #include "store/BreederStore.h"
@@ -80,7 +81,7 @@ QLineEdit* Edit(int nMaxLength, const char* id)
 } // namespace
 
 CGrunddaten::CGrunddaten(QWidget* parent, CVidovuzevDoc* pDoc)
-    : CXDialog(parent, pDoc)
+    : CDocDialog(pDoc, parent)
 {
     setWindowFlags(Qt::Widget);
 
@@ -426,8 +427,6 @@ bool CGrunddaten::OnSave()
 
     CDatabase& db = m_pDoc->m_db;
     qint64 id = -1;
-    QString rechts = m_strRechts;
-
     // Another animal with the same tattoo and breed; never the animal itself.
     std::optional<qint64> other;
     std::optional<CAnimalRecord> otherRecord;
@@ -443,7 +442,7 @@ bool CGrunddaten::OnSave()
         Messages().Error(this, QString::fromUtf8("Das Tier wurde nicht gespeichert.\n%1").arg(e.Text()));
         return false;
     }
-    bool bMarkOther = false;
+    std::optional<CRepeatedTattoo> repeated;
     if (other) {
         CTenYears dialog(this, m_pDoc);
         dialog.m_strRechtsAlt = dialog.m_strRechtsNeu = m_strRechts;
@@ -452,24 +451,19 @@ bool CGrunddaten::OnSave()
         dialog.m_strGeburtNeu = m_strGeburt;
         if (Messages().Exec(dialog) != QDialog::Accepted)
             return false;
-        if (dialog.m_nAelter == 0)
-            bMarkOther = true;
-        else
-            rechts += QLatin1Char('A');
+        repeated = CRepeatedTattoo{*other, dialog.m_nAelter == 0 ? EOlder::Stored : EOlder::Saved};
         if (!m_bByStoredId)
             id = -1;
     }
 
     const qint64 sortlinks = LeftTattooSortKey(m_strLinks, m_strGeburt);
-    bool bInserted = false;
+    const bool bInserted = id < 0;
+    CAnimalRecord record;
     try {
         CTransaction transaction(db);
         CAnimalStore animals(db);
         CBreederStore(db).AddIfNew(m_strZuechter);
-        if (bMarkOther)
-            animals.MarkRepeated(*other);
 
-        CAnimalRecord record;
         if (id >= 0) {
             const std::optional<CAnimalRecord> stored = animals.Get(id);
             if (!stored)
@@ -478,13 +472,10 @@ bool CGrunddaten::OnSave()
             if (m_bByStoredId) {
                 record.links = m_strLinks;
                 record.sortlinks = sortlinks;
-                // The older of two equal tattoos keeps the mark, also when picked by its id.
-                if (rechts != m_strRechts)
-                    record.rechts += QLatin1Char('A');
             }
         } else {
             record.status = EStatus::Elterntier;
-            record.rechts = rechts;
+            record.rechts = m_strRechts;
             record.links = m_strLinks;
             record.sortlinks = sortlinks;
             record.rasse = m_strRasse;
@@ -499,12 +490,7 @@ bool CGrunddaten::OnSave()
         record.bAusblenden = m_bAusblenden;
         record.ausblendgrund = m_strAusblendgrund;
         record.stammfarbe = m_nStammfarbe;
-        if (id >= 0) {
-            animals.Update(record);
-        } else {
-            id = animals.Insert(record);
-            bInserted = true;
-        }
+        CAnimalSaver(db).Save(record, repeated);
         transaction.Commit();
     } catch (const CDbError& e) {
         // The typed input stays on the page, so the user can correct and save again.
@@ -513,6 +499,8 @@ bool CGrunddaten::OnSave()
         return false;
     }
 
+    id = record.id;
+    const QString rechts = repeated && repeated->older == EOlder::Saved ? RepeatedRightEar(m_strRechts) : m_strRechts;
     m_strRechts = rechts;
     Pick(id, m_strRechts, m_strLinks, m_strRasse, m_bByStoredId);
     MarkUnchanged();

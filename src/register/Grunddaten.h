@@ -2,7 +2,7 @@
 
 #include "controls/InputSnapshot.h"
 #include "controls/UnsavedInput.h"
-#include "controls/XDialog.h"
+#include "kit/DocDialog.h"
 
 #include <QColor>
 
@@ -20,7 +20,7 @@ class QRadioButton;
 // Tab 0 of the property sheet: master data of one animal, its status changes and
 // the identity of the current animal for the whole sheet (ears and breed, or the
 // picked row's id when m_bByStoredId is set).
-class CGrunddaten : public CXDialog, public CUnsavedInput
+class CGrunddaten : public CDocDialog, public CUnsavedInput
 {
     Q_OBJECT
 

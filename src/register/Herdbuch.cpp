@@ -5,8 +5,8 @@
 #include "store/ScoreText.h"
 #include "store/SettingsStore.h"
 
-#include "app/PrintJob.h"
-#include "app/VidovuzevDoc.h"
+#include "kit/PrintJob.h"
+#include "kit/VidovuzevDoc.h"
 #include "controls/Messages.h"
 #include "controls/TypedLength.h"
 #include "db/DbError.h"
@@ -71,7 +71,7 @@ QString BreederLine(CDatabase& db, const QString& name)
 } // namespace
 
 CHerdbuch::CHerdbuch(QWidget* parent, CVidovuzevDoc* pDoc)
-    : CXDialog(parent, pDoc)
+    : CDocDialog(pDoc, parent)
 {
     setWindowFlags(Qt::Widget);
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "controls/UnsavedInput.h"
-#include "controls/XDialog.h"
+#include "kit/DocDialog.h"
 #include "store/HerdbookStore.h"
 
 #include <QVector>
@@ -15,7 +15,7 @@ class QPushButton;
 // (ancestry, the young animals of two does, the judge's verdict) with its
 // performance points, kept in one row of Herdbuch per buck and printed as a form.
 // Derived texts (counts, averages, sum) are recomputed when a field is left.
-class CHerdbuch : public CXDialog, public CUnsavedInput
+class CHerdbuch : public CDocDialog, public CUnsavedInput
 {
     Q_OBJECT
 

@@ -1,16 +1,15 @@
 #include "register/Jungtier.h"
+#include "store/AnimalSaver.h"
 #include "store/AnimalStore.h"
 #include "store/SettingsStore.h"
 #include "store/DateRules.h"
 #include "controls/Messages.h"
 #include "store/NumText.h"
-#include "app/Rechts.h"
 #include "store/TattooRules.h"
-#include "app/VidovuzevDoc.h"
+#include "kit/VidovuzevDoc.h"
 #include "controls/XTabCtrl.h"
 #include "db/Transaction.h"
-#include "register/Eigenschaften.h"
-#include "register/VidovuzevUebersicht.h"
+#include "kit/Overview.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -254,9 +253,9 @@ void CJungtier::RefreshView()
     m_bUpdating = false;
     ShowMembers();
 
-    if (m_pOverview) {
-        m_strRasse = m_pOverview->Breed();
-        m_pOverview->Refill();
+    if (Overview()) {
+        m_strRasse = Overview()->Breed();
+        Overview()->Refill();
     }
 
     m_bUpdating = true;
@@ -281,8 +280,11 @@ void CJungtier::RefreshView()
     FillParentLists();
 }
 
-void CJungtier::SelectParents()
+void CJungtier::SelectParents(const QString& vater, const QString& mutter, const QString& wurfdatum)
 {
+    m_strWurfdatum = wurfdatum;
+    m_strVater = vater;
+    m_strMutter = mutter;
     ShowMembers();
     m_bUpdating = true;
     for (auto [pBox, text] : {std::pair{m_pVater, m_strVater}, std::pair{m_pMutter, m_strMutter}}) {
@@ -507,8 +509,10 @@ bool CJungtier::Save()
         int stammfarbe = 0;
         if (const std::optional<CAnimalRecord> father = animals.Get(vaterId))
             stammfarbe = std::max(0, father->stammfarbe);
+        CAnimalSaver saver(m_pDoc->m_db);
         for (int k = 0; k < raised; ++k) {
             CAnimalRecord young;
+            std::optional<CRepeatedTattoo> repeated;
             young.status = EStatus::Jungtier;
             young.rechts = m_strRechts;
             young.rasse = m_strRasse;
@@ -538,10 +542,10 @@ bool CJungtier::Save()
                         continue;
                     }
                     // The stored animal is the older of two equal tattoos.
-                    animals.SetRightEar(*existing, m_strRechts + QLatin1Char('A'));
+                    repeated = CRepeatedTattoo{*existing, EOlder::Stored};
                 }
             }
-            animals.Insert(young);
+            saver.Save(young, repeated);
         }
         transaction.Commit();
     } catch (const CDbError& e) {
@@ -558,8 +562,8 @@ bool CJungtier::Save()
 
     // The overview shows the young animals of the litter's breeding year.
     const QString rasse = m_strRasse;
-    if (m_pOverview)
-        m_pOverview->ShowList(EListMode::Jungtiere, rasse, QString::number(LitterBreedingYear(date)));
+    if (Overview())
+        Overview()->ShowList(EListMode::Jungtiere, rasse, QString::number(LitterBreedingYear(date)));
     if (!isVisible())
         RefreshView(); // on show, the overview's refill has refreshed the screen
     return true;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Screen.h"
+#include "kit/Screen.h"
 
 #include <QString>
 #include <QStringList>
@@ -27,8 +27,9 @@ public:
     void RefreshView() override;
     // A litter is entered with known tattoos unless the box is ticked again.
     void HandOver() override { m_bTaetoUnbekannt = false; }
-    // After the mating list has set m_strWurfdatum, m_strVater and m_strMutter.
-    void SelectParents();
+    // A litter of a mating: the parents as their lists name them ("rechts links") and
+    // the litter date preset.
+    void SelectParents(const QString& vater, const QString& mutter, const QString& wurfdatum);
 
     void ShowMembers();
     void ReadControls();

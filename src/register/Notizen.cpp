@@ -1,6 +1,6 @@
 #include "register/Notizen.h"
 
-#include "app/VidovuzevDoc.h"
+#include "kit/VidovuzevDoc.h"
 #include "controls/BildZoom.h"
 #include "controls/Messages.h"
 #include "controls/PzlButton.h"
@@ -28,7 +28,7 @@ const char* const kButtonIds[kPictureSlots] = {"1077", "1078", "1076", "1079", "
 
 } // namespace
 
-CNotizen::CNotizen(CVidovuzevDoc* pDoc, QWidget* parent) : CXDialog(parent, pDoc)
+CNotizen::CNotizen(CVidovuzevDoc* pDoc, QWidget* parent) : CDocDialog(pDoc, parent)
 {
     setWindowFlags(Qt::Widget);
 

@@ -3,7 +3,7 @@
 #include "controls/Picture.h"
 #include "controls/InputSnapshot.h"
 #include "controls/UnsavedInput.h"
-#include "controls/XDialog.h"
+#include "kit/DocDialog.h"
 #include "store/PictureFiles.h"
 
 class CPzlButton;
@@ -15,7 +15,7 @@ class QPushButton;
 // The notes-and-pictures page of the property sheet: free notes, the breeder the animal
 // was sold to, and six pictures in the picture folder. A picture takes effect at once;
 // "Speichern" stores only the notes and the buyer.
-class CNotizen : public CXDialog, public CUnsavedInput
+class CNotizen : public CDocDialog, public CUnsavedInput
 {
     Q_OBJECT
 

@@ -1,6 +1,6 @@
 #include "register/Pedigree.h"
 #include "db/DbError.h"
-#include "app/VidovuzevDoc.h"
+#include "kit/VidovuzevDoc.h"
 #include "store/AnimalStore.h"
 
 #include <QHash>

@@ -33,7 +33,7 @@ QGroupBox* AnimalBox(const QString& title, QLineEdit*& pRechts, QLineEdit*& pLin
 } // namespace
 
 CTenYears::CTenYears(QWidget* parent, CVidovuzevDoc* pDoc)
-    : CXDialog(parent, pDoc)
+    : CDocDialog(pDoc, parent)
 {
     setWindowTitle(QStringLiteral("\"10-Jahre-Problem\""));
 
@@ -87,7 +87,7 @@ void CTenYears::OnInitDialog()
 int CTenYears::exec()
 {
     OnInitDialog();
-    return CXDialog::exec();
+    return CDocDialog::exec();
 }
 
 QDate CTenYears::ParseDate(const QString& text)

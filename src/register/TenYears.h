@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controls/XDialog.h"
+#include "kit/DocDialog.h"
 
 #include <QDate>
 
@@ -9,7 +9,7 @@ class QRadioButton;
 
 // Asks which of two animals with the same tattoo and breed is the older one; the
 // opener appends "A" to that animal's right ear. Changes no data itself.
-class CTenYears : public CXDialog
+class CTenYears : public CDocDialog
 {
     Q_OBJECT
 

@@ -5,12 +5,9 @@
 #include "store/SettingsStore.h"
 #include "store/TattooRules.h"
 #include "db/DbError.h"
-#include "app/Rechts.h"
-#include "app/VidovuzevDoc.h"
+#include "kit/VidovuzevDoc.h"
 #include "controls/QuickList.h"
 #include "controls/XTabCtrl.h"
-#include "register/AnimalReceiver.h"
-#include "register/Eigenschaften.h"
 #include "register/Grunddaten.h"
 
 #include <QCollator>
@@ -35,7 +32,7 @@ bool UEBERSICHTZEILE::IsAnimalRow() const
 }
 
 CVidovuzevUebersicht::CVidovuzevUebersicht(CVidovuzevDoc* pDoc, QWidget* parent)
-    : CXFormView(pDoc, parent)
+    : COverview(parent), m_pDoc(pDoc)
 {
     m_cbRasse = new QComboBox;
     m_cbRasse->setObjectName(QStringLiteral("1027"));
@@ -295,6 +292,7 @@ void CVidovuzevUebersicht::FillList()
         QString rest;
         CVidovuzevDoc::SplitTwoLines(e.kurzbemerk, row.cols[4], rest);
         row.stammfarbe = e.stammfarbe;
+        row.status = e.status;
         // Parent animals and ancestors: one empty row between the last buck and the first doe.
         if (!bYoung && !bSeparated) {
             if (row.cols[0] == QLatin1String("1,0")) {
@@ -310,6 +308,7 @@ void CVidovuzevUebersicht::FillList()
     m_list->setUpdatesEnabled(false);
     m_list->SetItemCount(m_rows.size());
     m_list->setUpdatesEnabled(true);
+    emit RowsChanged();
 }
 
 int CVidovuzevUebersicht::FocusedRow() const
@@ -334,34 +333,70 @@ void CVidovuzevUebersicht::OnGetItemData(QLITEMDATA* pData)
     pData->textColor = QColor::fromRgb(QRgb(row.stammfarbe) & 0xFFFFFF);
 }
 
-CEigenschaften* CVidovuzevUebersicht::Sheet() const
+std::optional<CAnimalPick> CVidovuzevUebersicht::PickOfRow(int nRow) const
 {
-    return m_pRechts ? qobject_cast<CEigenschaften*>(m_pRechts->View(EScreen::Eigenschaften)) : nullptr;
+    if (nRow < 0 || nRow >= m_rows.size() || !m_rows[nRow].IsAnimalRow())
+        return std::nullopt;
+    const UEBERSICHTZEILE& row = m_rows[nRow];
+    CAnimalPick pick;
+    pick.id = row.id;
+    if (row.cols[0] == QLatin1String("1,0"))
+        pick.sex = ESex::Rammler;
+    else if (row.cols[0] == QLatin1String("0,1"))
+        pick.sex = ESex::Haesin;
+    pick.rechts = row.cols[1];
+    pick.links = row.cols[2];
+    pick.rasse = m_strRasse;
+    pick.status = row.status;
+    return pick;
+}
+
+QVector<CAnimalPick> CVidovuzevUebersicht::Animals() const
+{
+    QVector<CAnimalPick> picks;
+    picks.reserve(m_rows.size());
+    for (int i = 0; i < m_rows.size(); ++i) {
+        if (std::optional<CAnimalPick> pick = PickOfRow(i))
+            picks.append(*pick);
+    }
+    return picks;
+}
+
+QVector<CAnimalPick> CVidovuzevUebersicht::Litter(const CAnimalPick& pick) const
+{
+    QVector<CAnimalPick> litter;
+    int row = 0;
+    while (row < m_rows.size() && m_rows[row].id != pick.id)
+        ++row;
+    if (row == m_rows.size())
+        return litter;
+    int first = row;
+    while (first > 0 && m_rows[first - 1].IsAnimalRow())
+        --first;
+    for (int i = first; i < m_rows.size() && m_rows[i].IsAnimalRow(); ++i)
+        litter.append(*PickOfRow(i));
+    return litter;
+}
+
+std::optional<CAnimalPick> CVidovuzevUebersicht::FocusedAnimal() const
+{
+    return PickOfRow(FocusedRow());
 }
 
 void CVidovuzevUebersicht::OnListItemChanged(int)
 {
     ReadControls();
-    if (!m_pRechts || m_pRechts->CurrentCollects())
-        return;
-    const int row = FocusedRow();
-    if (row < 0 || !m_rows[row].IsAnimalRow())
-        return;
-    m_pRechts->ShowView(EScreen::Eigenschaften);
-    if (CEigenschaften* pSheet = Sheet()) {
-        const UEBERSICHTZEILE& picked = m_rows[row];
-        pSheet->SelectAnimal(picked.id, picked.cols[1], picked.cols[2], m_strRasse, m_listMode);
-    }
+    if (std::optional<CAnimalPick> pick = FocusedAnimal())
+        emit AnimalSelected(*pick);
 }
 
 void CVidovuzevUebersicht::OnListClick(int clicked)
 {
     // A click beside the rows hands nothing over, not even the row focused before.
-    const int row = FocusedRow();
-    if (!m_pRechts || clicked < 0 || row < 0)
+    if (clicked < 0)
         return;
-    if (CAnimalReceiver* pReceiver = m_pRechts->CurrentReceiver())
-        pReceiver->TakeOverviewRow(row);
+    if (std::optional<CAnimalPick> pick = FocusedAnimal())
+        emit AnimalPicked(*pick);
 }
 
 void CVidovuzevUebersicht::OnFilterChanged()
@@ -376,8 +411,5 @@ void CVidovuzevUebersicht::OnBreedChanged()
     ReadControls();
     FillList();
     emit Refilled();
-    if (m_pRechts) {
-        if (CAnimalReceiver* pReceiver = m_pRechts->CurrentReceiver())
-            pReceiver->OverviewBreedChanged();
-    }
+    emit BreedChanged();
 }

@@ -1,15 +1,13 @@
 #pragma once
 
-#include "controls/XFormView.h"
+#include "kit/Overview.h"
 #include "store/AnimalStatus.h"
 
 #include <QString>
 #include <QVector>
 
-class CAnimalReceiver;
-class CEigenschaften;
 class CQuickList;
-class CRechts;
+class CVidovuzevDoc;
 class QComboBox;
 class QLabel;
 class QRadioButton;
@@ -23,40 +21,44 @@ struct UEBERSICHTZEILE
     bool IsAnimalRow() const;
 
     qint64 id = -1;
+    EStatus status = EStatus::Elterntier;
     QString cols[5];
     int stammfarbe = 0; // text colour of the row, an RGB value (0xRRGGBB)
 };
 
 // The left pane: the animals of one breed as parent animals, young animals of one
-// breeding year or ancestors, with the counts of bucks and does. Picking a row loads
-// the animal into the property sheet or hands it to the collecting screen on show.
-// Screens switch it with ShowList and hear of every refill through Refilled.
-class CVidovuzevUebersicht : public CXFormView
+// breeding year or ancestors, with the counts of bucks and does. A focused or clicked
+// animal row becomes a pick, which the shell hands to the property sheet or to the
+// collecting screen on show. Screens switch it with ShowList and hear of every refill
+// through Refilled.
+class CVidovuzevUebersicht : public COverview
 {
     Q_OBJECT
 
 public:
     explicit CVidovuzevUebersicht(CVidovuzevDoc* pDoc, QWidget* parent = nullptr);
 
-    // The right pane, not owned; set by the main frame when it builds the splitter.
-    void SetRechts(CRechts* pRechts) { m_pRechts = pRechts; }
-
     // First show: columns, breed of the settings, first fill.
     void RefreshView() override;
     // Shows a list: the combos are refilled, breed and year chosen where they exist
     // (an empty year keeps the one shown), the list and counts refilled.
-    void ShowList(EListMode mode, const QString& rasse, const QString& jahr = QString());
+    void ShowList(EListMode mode, const QString& rasse, const QString& jahr = QString()) override;
     // Refills list, combos and counts for what is shown, without Refilled: for the
     // screen on show, which refreshes itself.
-    void Refill();
+    void Refill() override;
 
     // Data exchange between the members and the controls.
     void ShowMembers();
     void ReadControls();
 
-    EListMode ListMode() const { return m_listMode; }
-    const QString& Breed() const { return m_strRasse; }
-    const QString& Year() const { return m_strJahr; }
+    EListMode ListMode() const override { return m_listMode; }
+    QString Breed() const override { return m_strRasse; }
+    QString Year() const override { return m_strJahr; }
+    QVector<CAnimalPick> Animals() const override;
+    QVector<CAnimalPick> Litter(const CAnimalPick& pick) const override;
+    std::optional<CAnimalPick> FocusedAnimal() const override;
+    // The pick of list row nRow; none for a separator or a row out of range.
+    std::optional<CAnimalPick> PickOfRow(int nRow) const;
     const QVector<UEBERSICHTZEILE>& Rows() const { return m_rows; }
     int BuckCount() const { return m_nRammler; }
     int DoeCount() const { return m_nHaesinnen; }
@@ -74,10 +76,6 @@ public:
     // Young animals listed and at least one row: the sales list print.
     bool CanPrintSalesList() const { return m_listMode == EListMode::Jungtiere && HasRows(); }
 
-signals:
-    // The list was refilled; the right pane refreshes the screen on show.
-    void Refilled();
-
 private slots:
     void OnGetItemData(QLITEMDATA* pData);
     void OnListItemChanged(int row);
@@ -90,11 +88,10 @@ private:
     void FillBreedCombo();
     void FillYearCombo();
     void UpdateCounts();
-    CEigenschaften* Sheet() const;
     static void SelectEqual(QComboBox* pBox, const QString& text);
 
     QVector<UEBERSICHTZEILE> m_rows; // index = list row
-    CRechts* m_pRechts = nullptr;
+    CVidovuzevDoc* m_pDoc; // not owned
     CQuickList* m_list = nullptr;
     QComboBox* m_cbRasse = nullptr;
     QComboBox* m_cbJahr = nullptr;

@@ -1,6 +1,7 @@
 #include "store/AnimalExchange.h"
 #include "db/Database.h"
 #include "store/AngoraStore.h"
+#include "store/AnimalSaver.h"
 #include "store/AnimalStore.h"
 #include "store/BreedStore.h"
 #include "store/BreederStore.h"
@@ -149,6 +150,7 @@ CIdMap CAnimalExchange::Import(CDatabase& file, const CExchangeOptions& options,
         links.append({a.id, a.vaterid, a.mutterid});
 
     CAnimalStore animals(m_db);
+    CAnimalSaver saver(m_db);
     CIdMap map;
     for (int row : ImportOrder(links)) {
         const CExportAnimal& a = fileAnimals[row];
@@ -173,7 +175,7 @@ CIdMap CAnimalExchange::Import(CDatabase& file, const CExchangeOptions& options,
                     r.vaterid = *father;
                 if (mother)
                     r.mutterid = *mother;
-                animals.Update(r);
+                saver.Save(r);
             }
         } else {
             CAnimalRecord r;
@@ -190,7 +192,8 @@ CIdMap CAnimalExchange::Import(CDatabase& file, const CExchangeOptions& options,
             r.kurzbemerk = a.kurzbemerk;
             r.vaterid = father.value_or(-1);
             r.mutterid = mother.value_or(-1);
-            mainId = animals.Insert(r);
+            saver.Save(r);
+            mainId = r.id;
         }
         // -1 means "no animal" in every link: a row with that id cannot be anybody's parent.
         if (a.id != -1)

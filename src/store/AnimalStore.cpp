@@ -17,15 +17,6 @@ QVariant BreederOrNull(const QString& name)
     return name.isEmpty() ? QVariant() : QVariant(name);
 }
 
-// Ids as one bound JSON array, read by json_each.
-QString IdArray(const QVector<qint64>& ids)
-{
-    QStringList texts;
-    texts.reserve(ids.size());
-    for (qint64 id : ids)
-        texts << QString::number(id);
-    return QLatin1Char('[') + texts.join(QLatin1Char(',')) + QLatin1Char(']');
-}
 
 } // namespace
 
@@ -190,11 +181,6 @@ void CAnimalStore::SetStatus(qint64 id, EStatus status)
     m_db.Execute(QStringLiteral("UPDATE Vidovuzev SET status=? WHERE id=?"), {StatusLetter(status), id});
 }
 
-void CAnimalStore::MarkRepeated(qint64 id)
-{
-    m_db.Execute(QStringLiteral("UPDATE Vidovuzev SET rechts=rechts||'A' WHERE id=?"), {id});
-}
-
 void CAnimalStore::SetRightEar(qint64 id, const QString& rechts)
 {
     m_db.Execute(QStringLiteral("UPDATE Vidovuzev SET rechts=? WHERE id=?"), {rechts, id});
@@ -273,7 +259,7 @@ QStringList CAnimalStore::Breeds(EListMode mode) const
 QVector<CAnimalListEntry> CAnimalStore::List(EListMode mode, const QString& rasse, int year) const
 {
     const bool bYoung = mode == EListMode::Jungtiere;
-    QString sql = QStringLiteral("SELECT id, geschlecht, rechts, links, farbe, kurzbemerk, stammfarbe");
+    QString sql = QStringLiteral("SELECT id, geschlecht, rechts, links, farbe, kurzbemerk, stammfarbe, status");
     if (bYoung)
         sql += QStringLiteral(", geburt, mutterid");
     sql += QStringLiteral(" FROM Vidovuzev WHERE rasse=? AND ") + StatusCondition(mode);
@@ -295,9 +281,10 @@ QVector<CAnimalListEntry> CAnimalStore::List(EListMode mode, const QString& rass
         e.farbe = TextValue(row[4]);
         e.kurzbemerk = TextValue(row[5]);
         e.stammfarbe = row[6].toInt();
+        e.status = StatusFromLetter(TextValue(row[7])).value_or(EStatus::Elterntier);
         if (bYoung) {
-            e.geburt = TextValue(row[7]);
-            e.mutterid = IdValue(row[8]);
+            e.geburt = TextValue(row[8]);
+            e.mutterid = IdValue(row[9]);
         }
         entries.append(e);
     }

@@ -22,6 +22,7 @@ struct CAnimalListEntry
     QString farbe;
     QString kurzbemerk;
     int stammfarbe = 0;
+    EStatus status = EStatus::Elterntier;
     QString geburt;       // young animals only: a litter is one birth date and one mother
     qint64 mutterid = -1;
 };
@@ -74,8 +75,6 @@ public:
     // Writes every column of record.id.
     void Update(const CAnimalRecord& record);
     void SetStatus(qint64 id, EStatus status);
-    // The older of two animals with one tattoo gets an "A" behind its right ear.
-    void MarkRepeated(qint64 id);
     void SetRightEar(qint64 id, const QString& rechts);
     // Deletes the animal and forgets it as anybody's parent.
     void Delete(qint64 id);

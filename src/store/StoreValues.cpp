@@ -1,4 +1,6 @@
 #include "store/StoreValues.h"
+
+#include <QStringList>
 #include "store/DateRules.h"
 
 #include <QDate>
@@ -21,4 +23,13 @@ QVariant DateOrNull(const QString& text)
 {
     const QDate date = QDate::fromString(text.trimmed(), QStringLiteral("d.M.yyyy"));
     return date.isValid() ? QVariant(date) : QVariant();
+}
+
+QString IdArray(const QVector<qint64>& ids)
+{
+    QStringList texts;
+    texts.reserve(ids.size());
+    for (qint64 id : ids)
+        texts << QString::number(id);
+    return QLatin1Char('[') + texts.join(QLatin1Char(',')) + QLatin1Char(']');
 }

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QVariant>
+#include <QVector>
 
 // How the stores turn engine values into record fields and back.
 
@@ -11,3 +12,6 @@ QString TextValue(const QVariant& value);
 qint64 IdValue(const QVariant& value);
 // A "%d.%m.%Y" text as a value for a date column: empty or invalid text gives NULL.
 QVariant DateOrNull(const QString& text);
+// Ids as one bound value, a JSON array: SQL reads it with "IN (SELECT value FROM json_each(?))",
+// so any number of ids takes one parameter.
+QString IdArray(const QVector<qint64>& ids);

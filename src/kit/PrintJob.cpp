@@ -1,6 +1,6 @@
-#include "app/PrintJob.h"
+#include "kit/PrintJob.h"
 #include "controls/Messages.h"
-#include "app/VidovuzevDoc.h"
+#include "kit/VidovuzevDoc.h"
 #include "report/ReportJob.h"
 
 CPrintJob::CPrintJob(const QString& strProject, const QString& strVersion)

@@ -1,7 +1,9 @@
-#include "app/VidovuzevDoc.h"
+#include "kit/VidovuzevDoc.h"
+#include "store/AnimalStore.h"
 #include "store/DateRules.h"
 #include "store/NumText.h"
-#include "app/ProgramSettings.h"
+#include "store/StoreValues.h"
+#include "kit/ProgramSettings.h"
 #include "db/SchemaUpgrade.h"
 
 #include <QComboBox>
@@ -9,6 +11,8 @@
 #include <QDir>
 #include <QFile>
 #include <QTreeWidget>
+
+#include <algorithm>
 
 CVidovuzevDoc::CVidovuzevDoc(const QString& progDir)
 {
@@ -155,8 +159,13 @@ qint64 CVidovuzevDoc::FindAnimalId(const QString& rechts, const QString& links, 
 
 qint64 CVidovuzevDoc::MaxAnimalId()
 {
-    const qint64 highest = QueryScalar(m_db, QStringLiteral("SELECT max(id) FROM Vidovuzev")).toLongLong();
-    return highest < 2 ? 1 : highest;
+    // Callers add 1 for a new id, so an empty table starts at 2.
+    try {
+        return std::max<qint64>(1, CAnimalStore(m_db).MaxId());
+    } catch (const CDbError& error) {
+        Discard(error, QStringLiteral("MaxId"));
+        return 1;
+    }
 }
 
 bool CVidovuzevDoc::AddBreederIfNew(const QString& name)
@@ -222,8 +231,7 @@ QString CVidovuzevDoc::VariantToString(const QVariant& value)
 
 QVariant CVidovuzevDoc::DateParam(const QString& text)
 {
-    const QDate date = QDate::fromString(text.trimmed(), QStringLiteral("d.M.yyyy"));
-    return date.isValid() ? QVariant(date) : QVariant();
+    return DateOrNull(text);
 }
 
 void CVidovuzevDoc::DeleteAllColumns(QTreeWidget* pList)

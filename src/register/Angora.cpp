@@ -1,6 +1,6 @@
-#include "records/Angora.h"
-#include "app/PrintJob.h"
-#include "app/VidovuzevDoc.h"
+#include "register/Angora.h"
+#include "kit/PrintJob.h"
+#include "kit/VidovuzevDoc.h"
 #include "controls/Messages.h"
 #include "db/DbError.h"
 #include "db/Transaction.h"
@@ -82,8 +82,8 @@ QString NameWithAddress(CBreederStore& breeders, const QString& name)
 
 } // namespace
 
-CAngora::CAngora(QWidget* parent)
-    : CXDialog(parent)
+CAngora::CAngora(CVidovuzevDoc* pDoc, QWidget* parent)
+    : CDocDialog(pDoc, parent)
     , m_Tiere(kPositions)
     , m_Summaries(kPositions)
 {
@@ -315,8 +315,7 @@ void CAngora::Run(QWidget* pOpener, CVidovuzevDoc* pDoc, qint64 nTierId)
         Messages().Info(pOpener, QStringLiteral("Bitte Speichern Sie zuvor dieses Tier ab!"));
         return;
     }
-    CAngora dialog(pOpener);
-    dialog.m_pDoc = pDoc;
+    CAngora dialog(pDoc, pOpener);
     dialog.m_nTierId = nTierId;
     Messages().Exec(dialog);
 }
@@ -324,7 +323,7 @@ void CAngora::Run(QWidget* pOpener, CVidovuzevDoc* pDoc, qint64 nTierId)
 int CAngora::exec()
 {
     OnInitDialog();
-    return CXDialog::exec();
+    return CDocDialog::exec();
 }
 
 void CAngora::OnInitDialog()
@@ -504,7 +503,7 @@ bool CAngora::eventFilter(QObject* watched, QEvent* event)
         else if (m_recalculating.contains(pField))
             Recalculate();
     }
-    return CXDialog::eventFilter(watched, event);
+    return CDocDialog::eventFilter(watched, event);
 }
 
 void CAngora::OnPrint()

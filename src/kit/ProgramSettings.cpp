@@ -1,4 +1,4 @@
-#include "app/ProgramSettings.h"
+#include "kit/ProgramSettings.h"
 
 #include <QDir>
 #include <QFile>

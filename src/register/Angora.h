@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controls/XDialog.h"
+#include "kit/DocDialog.h"
 #include "store/AngoraRecord.h"
 #include "store/TierDaten.h"
 
@@ -19,12 +19,12 @@ class QPushButton;
 // the animal and its ancestors, the overall points and grade, and its print.
 //
 //   CAngora::Run(this, m_pDoc, id);
-class CAngora : public CXDialog
+class CAngora : public CDocDialog
 {
     Q_OBJECT
 
 public:
-    explicit CAngora(QWidget* parent = nullptr);
+    explicit CAngora(CVidovuzevDoc* pDoc = nullptr, QWidget* parent = nullptr);
 
     // Runs the record of the animal nTierId modally; an animal not stored yet
     // (-1) is asked to be saved first.

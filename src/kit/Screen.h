@@ -3,10 +3,10 @@
 #include "controls/UnsavedInput.h"
 #include "controls/XFormView.h"
 
-#include <QPointer>
-
-class CVidovuzevUebersicht;
-class QKeyEvent;
+class CMnemonicClaim;
+class COverview;
+class CVidovuzevDoc;
+class QKeySequence;
 
 // A screen of the right pane. The right pane gives it the overview when it is made
 // and calls HandOver each time the screen is asked for, shown already or not.
@@ -21,25 +21,31 @@ public:
     // What the screen takes over each time it is asked for; the default takes nothing.
     virtual void HandOver() {}
 
-    // A screen that holds typed input overrides these; the shell asks through
+    // The overview, not owned; null until the right pane sets it (and in tests of one screen).
+    COverview* Overview() const { return m_pOverview; }
+    void SetOverview(COverview* pOverview) { m_pOverview = pOverview; }
+
+    // Typed input that is not saved yet (the pages of the property sheet share the
+    // mechanism). A screen that holds such input overrides the three; the shell calls
     // ConfirmLeave before the input would be lost.
     bool HasUnsavedInput() const override { return false; }
+    // False when the save failed: the input stays and the user with it.
     bool SaveInput() override { return true; }
     void DiscardInput() override {}
+    // Asks "Jetzt speichern?" when input is unsaved: Ja saves, Nein discards, Abbrechen
+    // stays. True when the screen may be left.
     bool ConfirmLeave() { return CUnsavedInput::ConfirmLeave(this); }
 
-    CVidovuzevUebersicht* m_pOverview = nullptr; // not owned
+    CVidovuzevDoc* m_pDoc; // not owned
 
 protected:
     bool event(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // The shown button or label buddy whose mnemonic is the key, nullptr when none.
-    QWidget* MnemonicTarget(const QKeyEvent& key) const;
-    void ActivateMnemonic(QWidget* pTarget);
+    QWidget* MnemonicTarget(const QKeySequence& pressed) const;
+    bool ActivateMnemonic(const QKeySequence& pressed);
 
-    // The control that received the Alt-letter claimed from the menu bar: its key
-    // press is the screen's.
-    QPointer<QWidget> m_pMnemonicFocus;
+    COverview* m_pOverview = nullptr;
+    CMnemonicClaim* m_pMnemonics; // child
 };

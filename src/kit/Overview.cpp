@@ -1,0 +1,3 @@
+#include "kit/Overview.h"
+
+COverview::COverview(QWidget* parent) : CXFormView(parent) {}
