@@ -45,6 +45,8 @@ private slots:
     void FailedSaveKeepsInput();
     void EnterMovesFieldByField();
     void EnterLeavesComboWithSelectedText();
+    void EnterInEveryEditableCombo_data();
+    void EnterInEveryEditableCombo();
     void UnsavedInputIsAskedFor_data();
     void UnsavedInputIsAskedFor();
     void Render();
@@ -552,6 +554,29 @@ void TestSheet::EnterLeavesComboWithSelectedText()
     QCOMPARE(Edit("1207")->text(), QStringLiteral("01.01.2025"));
     QCOMPARE(combo("1032")->currentText(), QStringLiteral("Meier"));
     QCOMPARE(m_pPage->findChild<QPlainTextEdit*>(QStringLiteral("1031"))->toPlainText(), QStringLiteral("ruhig"));
+}
+
+void TestSheet::EnterInEveryEditableCombo_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::newRow("master data") << 0;
+    QTest::newRow("pedigree") << 1;
+    QTest::newRow("evaluations") << 2;
+    QTest::newRow("notes") << 3;
+}
+
+void TestSheet::EnterInEveryEditableCombo()
+{
+    QFETCH(int, tab);
+    AddAnimal(10, QStringLiteral("E"), QStringLiteral("K12"), QStringLiteral("3012"));
+    m_pSheet->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_pSheet.get()));
+    Pick(QStringLiteral("K12"), QStringLiteral("3012"));
+    m_pSheet->m_pTab->setCurrentIndex(tab);
+    QCoreApplication::processEvents();
+    int nCombos = 0;
+    QCOMPARE(CombosEnterDoesNotLeave(m_pSheet->m_pTab->currentWidget(), nCombos), QStringList());
+    QVERIFY(nCombos > 0);
 }
 
 void TestSheet::UnsavedInputIsAskedFor_data()

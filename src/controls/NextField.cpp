@@ -54,8 +54,8 @@ public:
         const QCompleter* pCompleter = pCombo->completer();
         if (pCompleter && pCompleter->popup() && pCompleter->popup()->isVisible())
             return false;
-        // The box takes the key first (its signals, an inline completion), then the focus moves.
-        static_cast<QObject*>(pCombo)->event(event);
+        // The box keeps the text it shows: given the key, its edit would replace a selected
+        // text by the completer's first entry.
         if (pCombo->lineEdit())
             pCombo->lineEdit()->deselect();
         MoveToNextField(pCombo, NearestRoot(pCombo));

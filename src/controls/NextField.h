@@ -9,8 +9,8 @@ void MoveToNextField(QWidget* pFocus, QWidget* pRoot);
 
 // Enter in a combo box of pRoot that takes typing moves on like everywhere else. Its
 // edit would keep Enter for its completer whenever the text is selected (as after
-// Enter or Tab led into the box), and the next typing would be appended to the text.
-// The box keeps what it shows. Called once by the form bases; the boxes present when
+// Enter or Tab led into the box), put the completer's first entry in place of the text,
+// and the next typing would be appended. The box keeps what it shows. Called once by the form bases; the boxes present when
 // pRoot is shown are watched.
 void WatchEnterInCombos(QWidget* pRoot);
 
