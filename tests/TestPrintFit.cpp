@@ -134,6 +134,12 @@ void TestPrintFit::LongestValuesFit()
     const QStringList names = Names(path);
 
     CTestReportUi ui;
+    // Set, the filled projects are kept as PDF files there to be looked at.
+    const QString keep = qEnvironmentVariable("VIDOVUZEV_PRINT_PICTURES");
+    if (!keep.isEmpty()) {
+        ui.output = EReportOutput::Pdf;
+        ui.strFile = QDir(keep).filePath(file + QStringLiteral(".pdf"));
+    }
     CReportJob job;
     for (const QString& name : names) {
         job.DefineVariable(name, LongestValue(file, name, false));
