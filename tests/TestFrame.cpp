@@ -86,6 +86,7 @@ private slots:
     void StartsWithStartScreen();
     void ScreenCommands_data();
     void ScreenCommands();
+    void ClosingAsksForUnsavedInput();
     void FormCommandsFocusTheForm_data();
     void FormCommandsFocusTheForm();
     void SwitchSequences_data();
@@ -212,6 +213,30 @@ void TestFrame::ScreenCommands()
     QCOMPARE(int(frame.Rechts()->CurrentView()), view);
     for (int n = 1; n <= 21; ++n)
         QCOMPARE(frame.Rechts()->View(EScreen(n))->isVisible(), n == view);
+}
+
+void TestFrame::ClosingAsksForUnsavedInput()
+{
+    CMainFrame frame(&m_pDb->Doc());
+    frame.resize(1200, 800);
+    frame.show();
+    frame.CommandAction(CMainFrame::ID_EINSTELLUNGEN)->trigger();
+    auto* pSettings = qobject_cast<CEinstellungen*>(frame.Rechts()->View(EScreen::Einstellungen));
+    QVERIFY(pSettings);
+    QVERIFY(frame.close()); // nothing typed: no question
+    QCOMPARE(m_pMessages->shown, QStringList());
+
+    frame.show();
+    pSettings->m_pLandesv->setText(QStringLiteral("Baden"));
+    m_pMessages->answers = {-1};
+    QVERIFY(!frame.close()); // Abbrechen keeps the program open with the input
+    QVERIFY(frame.isVisible());
+    QCOMPARE(pSettings->m_pLandesv->text(), QStringLiteral("Baden"));
+    m_pMessages->answers = {1};
+    QVERIFY(frame.close()); // Ja saves
+    QCOMPARE(m_pMessages->shown,
+             QStringList(2, QString::fromUtf8("Die Änderungen wurden nicht gespeichert. Jetzt speichern?")));
+    QCOMPARE(m_pDb->Text(QStringLiteral("SELECT landesv FROM Einstellungen WHERE id=1")), QStringLiteral("Baden"));
 }
 
 void TestFrame::FormCommandsFocusTheForm_data()
