@@ -18,7 +18,7 @@
 CBewertungsliste::CBewertungsliste(CVidovuzevDoc* pDoc, QWidget* parent)
     : CScreen(pDoc, parent)
 {
-    auto* pTitle = new QLabel(QStringLiteral("Bewertungsliste  (Bitte klicken Sie auf ein Tier in der Kanichenliste)"));
+    auto* pTitle = new QLabel(QStringLiteral("Bewertungsliste  (Bitte klicken Sie auf ein Tier in der Kaninchenliste)"));
     QFont font = pTitle->font();
     font.setBold(true);
     pTitle->setFont(font);
@@ -103,7 +103,8 @@ void CBewertungsliste::OnPrint()
     for (int p = 0; p < CEvaluationRecord::kPositions; ++p)
         fields.push_back({QStringLiteral("bew%1").arg(p + 1), "9,5", [&, p](int i) { return ev(i).pkt[p]; }});
     fields.insert(fields.end(), {
-        {"bewges", "95.5", [&](int i) { return ev(i).gesamtpkt; }},
+        // A computed total has a decimal point; printed beside the points it takes their comma.
+        {"bewges", "95,5", [&](int i) { return QString(ev(i).gesamtpkt).replace(QLatin1Char('.'), QLatin1Char(',')); }},
         {"prädikat", "sg", [&](int i) { return ev(i).prädikat; }},
         {"preis", "E", [&](int i) { return ev(i).preis; }},
         {"bemerkung", "gutes Tier", [&](int i) { return ev(i).bemerkung; }},

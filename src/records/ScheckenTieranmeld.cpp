@@ -35,6 +35,12 @@ QLineEdit* NewEdit(const char* id, int maxLength, bool bDigits)
     return pEdit;
 }
 
+// A parent's mark as the form prints it, from its radio group (0 spotted, 1 solid).
+QString Mark(int nRadio)
+{
+    return nRadio == 1 ? QStringLiteral("einfarbig") : QStringLiteral("gescheckt");
+}
+
 // A group "gescheckt"/"einfarbig" for one parent.
 QGroupBox* NewParentGroup(QWidget* owner, const QString& title, const char* spottedId, const char* solidId,
                           QRadioButton* (&radios)[2])
@@ -253,8 +259,8 @@ void CScheckenTieranmeld::OnPrint()
         {"deckdatum", date, m_strDeckdatum},
         {"wurfst", "5", m_strWurfstaerke},
         {"aufgezogen", "2", m_strAufgezogen},
-        {"vgescheckt", "1", m_nVater == 1 ? QStringLiteral("0") : QStringLiteral("1")},
-        {"mgescheckt", "0", m_nMutter == 1 ? QStringLiteral("0") : QStringLiteral("1")},
+        {"vgescheckt", Mark(0), Mark(m_nVater)},
+        {"mgescheckt", Mark(1), Mark(m_nMutter)},
     };
     const auto row = [this](int i) { return i < m_arZeilen.size() ? m_arZeilen[i] : SCHZMLIST(); };
     CPrintValues fields;
