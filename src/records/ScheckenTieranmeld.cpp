@@ -1,4 +1,5 @@
 #include "records/ScheckenTieranmeld.h"
+#include "records/LitterSheet.h"
 #include "kit/PrintJob.h"
 #include "kit/VidovuzevDoc.h"
 #include "controls/Messages.h"
@@ -25,16 +26,6 @@ namespace {
 constexpr int kRowsPerPage = 13;
 constexpr int kMarkColumn = 3;
 
-QLineEdit* NewEdit(const char* id, int maxLength, bool bDigits)
-{
-    auto* pEdit = new QLineEdit;
-    pEdit->setObjectName(QString::fromLatin1(id));
-    pEdit->setMaxLength(maxLength);
-    if (bDigits)
-        pEdit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), pEdit));
-    return pEdit;
-}
-
 // A parent's mark as the form prints it, from its radio group (0 spotted, 1 solid).
 QString Mark(int nRadio)
 {
@@ -60,36 +51,16 @@ QGroupBox* NewParentGroup(QWidget* owner, const QString& title, const char* spot
     return pBox;
 }
 
-// The fields of one page of the form's table: suffix "" the left, "2" the right.
-void AddRowFields(CPrintValues& fields, const QString& suffix, const SCHZMLIST& sample,
-                  const std::function<SCHZMLIST(int)>& row)
-{
-    const std::pair<const char*, QString SCHZMLIST::*> columns[] = {
-        {"gesch", &SCHZMLIST::gesch}, {"links", &SCHZMLIST::links}, {"bemerk", &SCHZMLIST::bemerk},
-        {"farbe", &SCHZMLIST::farbe}};
-    for (const auto& [name, member] : columns)
-        fields.push_back({QString::fromLatin1(name) + suffix, sample.*member, [row, m = member](int r) { return row(r).*m; }});
-}
 
 } // namespace
 
+using namespace LitterSheet;
+
 CScheckenTieranmeld::CScheckenTieranmeld(CVidovuzevDoc* pDoc, QWidget* parent) : CScreen(pDoc, parent)
 {
-    auto* pTitle = new QLabel(QStringLiteral("Tieranmeldung zum Zuchtbuch / Schecken    (Ein Tier der Jungtierliste auswählen)"));
-    QFont titleFont = pTitle->font();
-    titleFont.setBold(true);
-    pTitle->setFont(titleFont);
+    QLabel* pTitle = NewTitle(QStringLiteral("Tieranmeldung zum Zuchtbuch / Schecken    (Ein Tier der Jungtierliste auswählen)"));
 
-    m_listJungtiere = new QTreeWidget;
-    m_listJungtiere->setObjectName(QStringLiteral("1014"));
-    m_listJungtiere->setRootIsDecorated(false);
-    m_listJungtiere->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_listJungtiere->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_listJungtiere->setHeaderLabels({QString(), QStringLiteral("Rechts"), QStringLiteral("Links"), QStringLiteral("Farbe")});
-    const int widths[] = {30, 55, 55, 65};
-    for (int c = 0; c < 4; ++c)
-        m_listJungtiere->setColumnWidth(c, widths[c]);
-    m_listJungtiere->setMinimumWidth(240);
+    m_listJungtiere = NewYoungList(true);
 
     m_pWurfstaerke = NewEdit("1122", 5, true);
     m_pAufgezogen = NewEdit("1262", 2, true);
@@ -181,19 +152,9 @@ void CScheckenTieranmeld::TakeLitter(const CAnimalPick& pick)
         if (young.sex != ESex::Unbekannt)
             litter.append(young);
     }
-    for (const CAnimalPick& young : litter) {
-        auto* pItem = new QTreeWidgetItem(m_listJungtiere, {young.SexText(), young.rechts, young.links, QString()});
-        pItem->setData(0, Qt::UserRole, young.id);
-    }
-    if (!litter.isEmpty()) {
-        try {
-            const std::optional<QString> wurf = CLitterFormStore(m_pDoc->m_db).Wurf(litter.first().id);
-            if (wurf)
-                SplitWurf(*wurf, m_strWurfstaerke, m_strAufgezogen);
-        } catch (const CDbError& e) {
-            Messages().Error(this, QStringLiteral("Der Wurf wurde nicht gelesen: %1").arg(e.Text()));
-        }
-    }
+    ShowYoung(m_listJungtiere, litter);
+    if (!litter.isEmpty())
+        ReadLitterCounts(this, m_pDoc->m_db, litter.first().id, m_strWurfstaerke, m_strAufgezogen);
     ShowMembers();
 }
 
@@ -206,23 +167,11 @@ void CScheckenTieranmeld::OnToggleMark()
 
 bool CScheckenTieranmeld::GatherRegistration()
 {
-    if (m_listJungtiere->topLevelItemCount() == 0) {
-        Messages().Info(this, QStringLiteral("Bitte wählen Sie in der Jungtierliste einen Wurf aus."));
+    if (!HasLitter(this, m_listJungtiere))
         return false;
-    }
     m_kopf = SCHKOPF();
     m_arZeilen.clear();
-    QVector<CLitterYoung> young;
-    for (int i = 0; i < m_listJungtiere->topLevelItemCount(); ++i) {
-        const QTreeWidgetItem* pItem = m_listJungtiere->topLevelItem(i);
-        CLitterYoung y;
-        y.id = pItem->data(0, Qt::UserRole).toLongLong();
-        y.gesch = pItem->text(0);
-        y.rechts = pItem->text(1);
-        y.links = pItem->text(2);
-        y.mark = pItem->text(kMarkColumn);
-        young.append(y);
-    }
+    const QVector<CLitterYoung> young = ListedYoung(m_listJungtiere);
     try {
         const CLitterFormStore forms(m_pDoc->m_db);
         m_kopf = forms.RegistrationHead(Overview() ? Overview()->Breed() : QString(),
@@ -241,32 +190,33 @@ void CScheckenTieranmeld::OnPrint()
     if (!GatherRegistration())
         return;
 
-    const QString tattooR = QStringLiteral("K12");
-    const QString tattooL = QStringLiteral("3.0.12");
-    const QString date = QStringLiteral("12.03.2003");
     CPrintValues variables{
         {"rechteseite", "0", m_arZeilen.size() > kRowsPerPage ? QStringLiteral("1") : QStringLiteral("0")},
-        {"ramrechts", tattooR, m_kopf.ramrechts},
-        {"ramlinks", tattooL, m_kopf.ramlinks},
-        {"hasrechts", tattooR, m_kopf.hasrechts},
-        {"haslinks", tattooL, m_kopf.haslinks},
+        {"ramrechts", kSampleRechts, m_kopf.ramrechts},
+        {"ramlinks", kSampleLinks, m_kopf.ramlinks},
+        {"hasrechts", kSampleRechts, m_kopf.hasrechts},
+        {"haslinks", kSampleLinks, m_kopf.haslinks},
         {"rasse", "Marburger Feh", m_kopf.rasse},
         {"farbe", "weiss", m_kopf.farbe},
         {"züchter", "Hans Muster", m_kopf.züchter},
-        {"verein", tattooR, m_kopf.verein},
+        {"verein", kSampleRechts, m_kopf.verein},
         {"zuchtjahr", "2003", m_kopf.zuchtjahr},
-        {"wurfdatum", date, m_kopf.wurfdatum},
-        {"deckdatum", date, m_strDeckdatum},
+        {"wurfdatum", kSampleDate, m_kopf.wurfdatum},
+        {"deckdatum", kSampleDate, m_strDeckdatum},
         {"wurfst", "5", m_strWurfstaerke},
         {"aufgezogen", "2", m_strAufgezogen},
         {"vgescheckt", Mark(0), Mark(m_nVater)},
         {"mgescheckt", Mark(1), Mark(m_nMutter)},
     };
-    const auto row = [this](int i) { return i < m_arZeilen.size() ? m_arZeilen[i] : SCHZMLIST(); };
+    const auto row = [this](int i) { return RowAt(m_arZeilen, i); };
+    const auto columns = {std::pair("gesch", &SCHZMLIST::gesch), std::pair("links", &SCHZMLIST::links),
+                          std::pair("bemerk", &SCHZMLIST::bemerk), std::pair("farbe", &SCHZMLIST::farbe)};
     CPrintValues fields;
-    AddRowFields(fields, QString(), {QStringLiteral("1,0"), tattooR, tattooL, QStringLiteral("test"), QStringLiteral("kk")}, row);
-    AddRowFields(fields, QStringLiteral("2"), {QStringLiteral("0,1"), tattooR, tattooL, QStringLiteral("ja"), QStringLiteral("kk")},
-                 [&](int r) { return row(r + kRowsPerPage); });
+    AddHalf<SCHZMLIST>(fields, columns, QString(),
+                       {QStringLiteral("1,0"), kSampleRechts, kSampleLinks, QStringLiteral("test"), QStringLiteral("kk")}, row);
+    AddHalf<SCHZMLIST>(fields, columns, QStringLiteral("2"),
+                       {QStringLiteral("0,1"), kSampleRechts, kSampleLinks, QStringLiteral("ja"), QStringLiteral("kk")},
+                       [&](int r) { return row(r + kRowsPerPage); });
 
     CPrintJob job(*m_pDoc, QStringLiteral("taschecken.lst"));
     job.Declare(std::move(variables), std::move(fields));

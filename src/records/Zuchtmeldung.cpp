@@ -1,4 +1,5 @@
 #include "records/Zuchtmeldung.h"
+#include "records/LitterSheet.h"
 #include "kit/PrintJob.h"
 #include "kit/VidovuzevDoc.h"
 #include "controls/Messages.h"
@@ -33,16 +34,6 @@ namespace {
 // Young on one half of the printed form; beyond them the other half carries the rest.
 constexpr int kRowsPerHalf = 10;
 
-QLineEdit* NewEdit(const char* id, int maxLength, bool bDigits = false)
-{
-    auto* pEdit = new QLineEdit;
-    pEdit->setObjectName(QString::fromLatin1(id));
-    pEdit->setMaxLength(maxLength);
-    if (bDigits)
-        pEdit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), pEdit));
-    return pEdit;
-}
-
 QRadioButton* NewRadio(const char* id, const QString& caption)
 {
     auto* pRadio = new QRadioButton(caption);
@@ -60,26 +51,14 @@ QComboBox* NewCombo(const char* id, bool bEditable)
     return pBox;
 }
 
-// The fields of one half of the form's table: suffix "" the left, "2" the right.
-void AddRowFields(CPrintValues& fields, const QString& suffix, const ZMLIST& sample,
-                  const std::function<ZMLIST(int)>& row)
-{
-    const std::pair<const char*, QString ZMLIST::*> columns[] = {
-        {"gesch", &ZMLIST::gesch}, {"farbe", &ZMLIST::farbe}, {"rechts", &ZMLIST::rechts},
-        {"links", &ZMLIST::links}, {"bemerk", &ZMLIST::bemerk}};
-    for (const auto& [name, member] : columns)
-        fields.push_back({QString::fromLatin1(name) + suffix, sample.*member, [row, m = member](int r) { return row(r).*m; }});
-}
 
 } // namespace
 
+using namespace LitterSheet;
+
 CZuchtmeldung::CZuchtmeldung(CVidovuzevDoc* pDoc, QWidget* parent) : CScreen(pDoc, parent)
 {
-    auto* pTitle = new QLabel(QStringLiteral("Zuchtmeldung"));
-    QFont titleFont = pTitle->font();
-    titleFont.setBold(true);
-    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.3);
-    pTitle->setFont(titleFont);
+    QLabel* pTitle = NewTitle(QStringLiteral("Zuchtmeldung"), 1.3);
 
     m_pModus[0] = NewRadio("1050", QStringLiteral("Wurf wurde bereits erfasst\n(Ein Tier der Jungtierliste auswählen)"));
     m_pModus[1] = NewRadio("1064", QStringLiteral("Tätonummer noch unbekannt\n(Rasse bitte links auswählen)"));
@@ -87,15 +66,7 @@ CZuchtmeldung::CZuchtmeldung(CVidovuzevDoc* pDoc, QWidget* parent) : CScreen(pDo
     for (int i = 0; i < 2; ++i)
         pModeGroup->addButton(m_pModus[i], i);
 
-    m_listJungtiere = new QTreeWidget;
-    m_listJungtiere->setObjectName(QStringLiteral("1014"));
-    m_listJungtiere->setRootIsDecorated(false);
-    m_listJungtiere->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_listJungtiere->setHeaderLabels({QString(), QStringLiteral("Rechts"), QStringLiteral("Links")});
-    m_listJungtiere->setColumnWidth(0, 30);
-    m_listJungtiere->setColumnWidth(1, 55);
-    m_listJungtiere->setColumnWidth(2, 55);
-    m_listJungtiere->setMinimumWidth(170);
+    m_listJungtiere = NewYoungList(false);
 
     // --- a litter not yet tattooed ---
     m_cbVater = NewCombo("1062", false);
@@ -348,48 +319,22 @@ void CZuchtmeldung::TakeLitter(const CAnimalPick& pick)
     if (m_nModus == 1)
         return;
     const QVector<CAnimalPick> litter = Overview()->Litter(pick);
-    for (const CAnimalPick& young : litter) {
-        auto* pItem = new QTreeWidgetItem(m_listJungtiere, {young.SexText(), young.rechts, young.links});
-        pItem->setData(0, Qt::UserRole, young.id);
-    }
+    ShowYoung(m_listJungtiere, litter);
     if (!litter.isEmpty()) {
         // By id: several young of a litter may share the ears "unbek.".
         m_nTierId = litter.first().id;
-        try {
-            const std::optional<QString> wurf = CLitterFormStore(m_pDoc->m_db).Wurf(m_nTierId);
-            if (wurf)
-                SplitWurf(*wurf, m_strWurfstaerke, m_strAufgezogen);
-        } catch (const CDbError& e) {
-            Messages().Error(this, QStringLiteral("Der Wurf wurde nicht gelesen: %1").arg(e.Text()));
-        }
+        ReadLitterCounts(this, m_pDoc->m_db, m_nTierId, m_strWurfstaerke, m_strAufgezogen);
     }
     ShowMembers();
     UpdatePrintChoice();
-}
-
-QVector<CLitterYoung> CZuchtmeldung::ListedYoung() const
-{
-    QVector<CLitterYoung> young;
-    for (int i = 0; i < m_listJungtiere->topLevelItemCount(); ++i) {
-        const QTreeWidgetItem* pItem = m_listJungtiere->topLevelItem(i);
-        CLitterYoung y;
-        y.id = pItem->data(0, Qt::UserRole).toLongLong();
-        y.gesch = pItem->text(0);
-        y.rechts = pItem->text(1);
-        y.links = pItem->text(2);
-        young.append(y);
-    }
-    return young;
 }
 
 // --- the print ---
 
 bool CZuchtmeldung::GatherReport()
 {
-    if (m_nModus == 0 && m_listJungtiere->topLevelItemCount() == 0) {
-        Messages().Info(this, QStringLiteral("Bitte wählen Sie in der Jungtierliste einen Wurf aus."));
+    if (m_nModus == 0 && !HasLitter(this, m_listJungtiere))
         return false;
-    }
     if (m_nModus == 1 && (m_strVater.isEmpty() || m_strMutter.isEmpty())) {
         Messages().Info(this, QStringLiteral("Bitte wählen Sie Vater und Mutter aus."));
         return false;
@@ -400,7 +345,7 @@ bool CZuchtmeldung::GatherReport()
     try {
         const CLitterFormStore forms(m_pDoc->m_db);
         if (m_nModus == 0) {
-            const QVector<CLitterYoung> young = ListedYoung();
+            const QVector<CLitterYoung> young = ListedYoung(m_listJungtiere);
             m_kopf = forms.ReportHead(rasse, young.first().id);
             m_arZeilen = forms.ReportRows(young);
         } else {
@@ -422,29 +367,31 @@ void CZuchtmeldung::OnPrint()
     if (!GatherReport())
         return;
 
-    const QString tattooR = QStringLiteral("K12");
-    const QString tattooL = QStringLiteral("3.0.12");
-    const QString date = QStringLiteral("12.03.2003");
     const QString owner = QStringLiteral("Hans Muster");
     // More than one half's young: the other half takes the rest, whatever was chosen.
     const QString seitenmodus = m_bSeitenwahl ? QString::number(m_nSeitenmodus) : QStringLiteral("2");
     CPrintValues variables{
         {"seitenmodus", "0", seitenmodus},           {"ramrasse", "MF", m_kopf.rasse},
         {"hasrasse", "MF", m_kopf.rasse},            {"ramfarbe", "mittel", m_kopf.ramfarbe},
-        {"hasfarbe", "mittel", m_kopf.hasfarbe},     {"ramrechts", tattooR, m_kopf.ramrechts},
-        {"ramlinks", tattooL, m_kopf.ramlinks},      {"hasrechts", tattooR, m_kopf.hasrechts},
-        {"haslinks", tattooL, m_kopf.haslinks},      {"wurfdatum", date, m_kopf.wurfdatum},
+        {"hasfarbe", "mittel", m_kopf.hasfarbe},     {"ramrechts", kSampleRechts, m_kopf.ramrechts},
+        {"ramlinks", kSampleLinks, m_kopf.ramlinks},      {"hasrechts", kSampleRechts, m_kopf.hasrechts},
+        {"haslinks", kSampleLinks, m_kopf.haslinks},      {"wurfdatum", kSampleDate, m_kopf.wurfdatum},
         {"rambesitzer", owner, m_strRammlerBesitzer}, {"hasbesitzer", owner, m_strHaesinBesitzer},
-        {"deckdatum", date, m_strDeckdatum},         {"kenzdatum", date, m_strKennzeichnung},
-        {"ezbdatum", date, m_strZuchtbuch},          {"wurfst", "5", m_strWurfstaerke},
+        {"deckdatum", kSampleDate, m_strDeckdatum},         {"kenzdatum", kSampleDate, m_strKennzeichnung},
+        {"ezbdatum", kSampleDate, m_strZuchtbuch},          {"wurfst", "5", m_strWurfstaerke},
         {"tot", "3", m_strTot},                      {"aufgezogen", "2", m_strAufgezogen},
     };
     const bool bTwice = m_bSeitenwahl && m_nSeitenmodus == 2;
-    const auto row = [this](int i) { return i < m_arZeilen.size() ? m_arZeilen[i] : ZMLIST(); };
+    const auto row = [this](int i) { return RowAt(m_arZeilen, i); };
+    const auto columns = {std::pair("gesch", &ZMLIST::gesch), std::pair("farbe", &ZMLIST::farbe),
+                          std::pair("rechts", &ZMLIST::rechts), std::pair("links", &ZMLIST::links),
+                          std::pair("bemerk", &ZMLIST::bemerk)};
     CPrintValues fields;
-    AddRowFields(fields, QString(), {QStringLiteral("1,0"), QStringLiteral("mittel"), tattooR, tattooL, QStringLiteral("test")}, row);
-    AddRowFields(fields, QStringLiteral("2"), {QStringLiteral("0,1"), QStringLiteral("blau"), tattooR, tattooL, QStringLiteral("ja")},
-                 [&](int r) { return !m_bSeitenwahl ? row(r + kRowsPerHalf) : bTwice ? row(r) : ZMLIST(); });
+    AddHalf<ZMLIST>(fields, columns, QString(),
+                    {QStringLiteral("1,0"), QStringLiteral("mittel"), kSampleRechts, kSampleLinks, QStringLiteral("test")}, row);
+    AddHalf<ZMLIST>(fields, columns, QStringLiteral("2"),
+                    {QStringLiteral("0,1"), QStringLiteral("blau"), kSampleRechts, kSampleLinks, QStringLiteral("ja")},
+                    [&](int r) { return !m_bSeitenwahl ? row(r + kRowsPerHalf) : bTwice ? row(r) : ZMLIST(); });
 
     CPrintJob job(*m_pDoc, QStringLiteral("zuchtmeldung.lst"));
     job.Declare(std::move(variables), std::move(fields));

@@ -81,8 +81,6 @@ public:
     QPushButton* m_pDrucken = nullptr;    // 1058
 
 private:
-    // The young the list shows, with the overview row ids they came from.
-    QVector<CLitterYoung> ListedYoung() const;
     void NormalizeDateField(QString& strDate);
     int YoungOnForm() const;
 

@@ -31,12 +31,11 @@ QVector<qint64> AnimalIds(const CVidovuzevUebersicht& overview)
     return ids;
 }
 
-// A failed read prints the overview's own columns only.
-QHash<qint64, CAnimalPrintDetails> LoadAnimalDetails(CVidovuzevDoc& doc, const CVidovuzevUebersicht& overview)
+// The value of a row looked up by its animal id; a separator row has none.
+template <class Value>
+Value ByAnimal(const QHash<qint64, Value>& values, const UEBERSICHTZEILE& row)
 {
-    QHash<qint64, CAnimalPrintDetails> details;
-    TryRead(nullptr, [&] { details = CAnimalStore(doc.m_db).PrintDetails(AnimalIds(overview)); });
-    return details;
+    return row.id != -1 ? values.value(row.id) : Value();
 }
 
 } // namespace
@@ -61,96 +60,109 @@ QString COverviewPrints::ModeText(const QString& strParents, const QString& strY
     return strParents;
 }
 
+void COverviewPrints::Print(const QString& strProject, int nRows, CPrintValues variables, CPrintValues fields,
+                            const std::function<void()>& load)
+{
+    CPrintJob job(*m_pDoc, strProject);
+    job.Declare(std::move(variables), std::move(fields));
+    if (!job.StartPrint(m_pOverview, CPrintJob::ListProject, false))
+        return;
+    if (load)
+        load();
+    if (job.PrintRows(nRows))
+        job.EndPrint(m_pOverview);
+}
+
+int COverviewPrints::RowCount() const
+{
+    return int(m_pOverview->Rows().size());
+}
+
+CPrintValue COverviewPrints::Column(const char* name, const QString& sample, int nColumn) const
+{
+    return {QString::fromUtf8(name), sample, [this, nColumn](int i) { return m_pOverview->Rows()[i].cols[nColumn]; }};
+}
+
+CPrintValue COverviewPrints::TattooField(bool bUnknownBlank) const
+{
+    return {"kennzeichen", kSampleTattoo, [this, bUnknownBlank](int i) {
+                const UEBERSICHTZEILE& row = m_pOverview->Rows()[i];
+                if (row.id == -1)
+                    return QString();
+                const bool bBlank = bUnknownBlank && row.cols[2] == QLatin1String("unbek.");
+                return row.cols[1] + QStringLiteral("  ") + (bBlank ? QString() : row.cols[2]);
+            }};
+}
+
+CPrintValue COverviewPrints::DetailField(const char* name, const QString& sample,
+                                         QString CAnimalPrintDetails::*member) const
+{
+    return {QString::fromUtf8(name), sample,
+            [this, member](int i) { return ByAnimal(m_details, m_pOverview->Rows()[i]).*member; }};
+}
+
+void COverviewPrints::LoadAnimalDetails()
+{
+    // A failed read prints the overview's own columns only.
+    TryRead(nullptr, [&] { m_details = CAnimalStore(m_pDoc->m_db).PrintDetails(AnimalIds(*m_pOverview)); });
+}
+
 void COverviewPrints::PrintAnimalList()
 {
     m_pOverview->ReadControls();
-    const QVector<UEBERSICHTZEILE>& rows = m_pOverview->Rows();
-    QHash<qint64, CAnimalPrintDetails> details;
-    const auto detail = [&](int i) { return rows[i].id != -1 ? details.value(rows[i].id) : CAnimalPrintDetails(); };
-    CPrintJob job(*m_pDoc, QStringLiteral("vidovuzevliste.lst"));
-    job.Declare({{"rasse", "Marburger Feh", m_pOverview->Breed()},
-                 {"modestr", "Jungtiere 2002",
-                  ModeText(QStringLiteral("Elterntiere"), QStringLiteral("Jungtiere "), QStringLiteral("Ahnenliste"))},
-                 {"anzram", "10", QString::number(m_pOverview->BuckCount())},
-                 {"anzhas", "8", QString::number(m_pOverview->DoeCount())}},
-                {{"gesch", "1,0", [&](int i) { return rows[i].cols[0]; }},
-                 {"kennzeichen", kSampleTattoo,
-                  [&](int i) { return rows[i].id != -1 ? rows[i].cols[1] + QStringLiteral("  ") + rows[i].cols[2] : QString(); }},
-                 {"vater", kSampleTattoo, [&](int i) { return detail(i).vater; }},
-                 {"mutter", kSampleTattoo, [&](int i) { return detail(i).mutter; }},
-                 {"farbe", "mittel", [&](int i) { return rows[i].cols[3]; }},
-                 {"bemerkung", "gutes Tier", [&](int i) { return rows[i].cols[4]; }},
-                 {"geburt", "01.01.2006", [&](int i) { return detail(i).geburt; }}});
-    if (!job.StartPrint(m_pOverview, CPrintJob::ListProject, false))
-        return;
-    details = LoadAnimalDetails(*m_pDoc, *m_pOverview);
-    if (job.PrintRows(int(rows.size())))
-        job.EndPrint(m_pOverview);
+    Print(QStringLiteral("vidovuzevliste.lst"), RowCount(),
+          {{"rasse", "Marburger Feh", m_pOverview->Breed()},
+           {"modestr", "Jungtiere 2002",
+            ModeText(QStringLiteral("Elterntiere"), QStringLiteral("Jungtiere "), QStringLiteral("Ahnenliste"))},
+           {"anzram", "10", QString::number(m_pOverview->BuckCount())},
+           {"anzhas", "8", QString::number(m_pOverview->DoeCount())}},
+          {Column("gesch", QStringLiteral("1,0"), 0), TattooField(false),
+           DetailField("vater", kSampleTattoo, &CAnimalPrintDetails::vater),
+           DetailField("mutter", kSampleTattoo, &CAnimalPrintDetails::mutter),
+           Column("farbe", QStringLiteral("mittel"), 3), Column("bemerkung", QStringLiteral("gutes Tier"), 4),
+           DetailField("geburt", QStringLiteral("01.01.2006"), &CAnimalPrintDetails::geburt)},
+          [this] { LoadAnimalDetails(); });
 }
 
 void COverviewPrints::PrintNotesList()
 {
     m_pOverview->ReadControls();
-    const QVector<UEBERSICHTZEILE>& rows = m_pOverview->Rows();
-    QHash<qint64, CAnimalPrintDetails> details;
-    const auto detail = [&](int i) { return rows[i].id != -1 ? details.value(rows[i].id) : CAnimalPrintDetails(); };
-    const auto tattoo = [&](int i) {
-        const UEBERSICHTZEILE& row = rows[i];
-        QString kennzeichen;
-        if (row.id != -1) {
-            kennzeichen = row.cols[1] + QStringLiteral("  ");
-            if (row.cols[2] != QLatin1String("unbek."))
-                kennzeichen += row.cols[2];
-        }
-        return kennzeichen;
-    };
-    CPrintJob job(*m_pDoc, QStringLiteral("notizenliste.lst"));
-    job.Declare({{"rasse", "Marburger Feh", m_pOverview->Breed()},
-                 {"modestr", "Notizenliste Elterntiere",
-                  ModeText(QStringLiteral("Notizenliste Elterntiere"), QStringLiteral("Notizenliste Jungtiere "),
-                           QStringLiteral("Notizenliste Ahnentiere"))},
-                 // Young animals come in litter blocks.
-                 {"mitgruppierung", "1",
-                  m_pOverview->ListMode() == EListMode::Jungtiere ? QStringLiteral("1") : QStringLiteral("0")}},
-                {{"gesch", "1,0", [&](int i) { return rows[i].cols[0]; }},
-                 {"kennzeichen", kSampleTattoo, tattoo},
-                 {"vater", kSampleTattoo, [&](int i) { return detail(i).vater; }},
-                 {"mutter", kSampleTattoo, [&](int i) { return detail(i).mutter; }},
-                 {"geburt", "01.01.2006", [&](int i) { return detail(i).geburt; }},
-                 {"notiz", "alles ok", [&](int i) { return detail(i).notiz; }}});
-    if (!job.StartPrint(m_pOverview, CPrintJob::ListProject, false))
-        return;
-    details = LoadAnimalDetails(*m_pDoc, *m_pOverview);
-    if (job.PrintRows(int(rows.size())))
-        job.EndPrint(m_pOverview);
+    Print(QStringLiteral("notizenliste.lst"), RowCount(),
+          {{"rasse", "Marburger Feh", m_pOverview->Breed()},
+           {"modestr", "Notizenliste Elterntiere",
+            ModeText(QStringLiteral("Notizenliste Elterntiere"), QStringLiteral("Notizenliste Jungtiere "),
+                     QStringLiteral("Notizenliste Ahnentiere"))},
+           // Young animals come in litter blocks.
+           {"mitgruppierung", "1",
+            m_pOverview->ListMode() == EListMode::Jungtiere ? QStringLiteral("1") : QStringLiteral("0")}},
+          {Column("gesch", QStringLiteral("1,0"), 0), TattooField(true),
+           DetailField("vater", kSampleTattoo, &CAnimalPrintDetails::vater),
+           DetailField("mutter", kSampleTattoo, &CAnimalPrintDetails::mutter),
+           DetailField("geburt", QStringLiteral("01.01.2006"), &CAnimalPrintDetails::geburt),
+           DetailField("notiz", QStringLiteral("alles ok"), &CAnimalPrintDetails::notiz)},
+          [this] { LoadAnimalDetails(); });
 }
 
 void COverviewPrints::PrintSalesList()
 {
     m_pOverview->ReadControls();
-    const QVector<UEBERSICHTZEILE>& rows = m_pOverview->Rows();
     // Buyer and address per animal. A buyer missing from the address book
     // leaves the address part empty.
     QHash<qint64, QPair<QString, QString>> buyers;
-    const auto buyer = [&](int i) {
-        return rows[i].id != -1 ? buyers.value(rows[i].id) : QPair<QString, QString>();
-    };
-    CPrintJob job(*m_pDoc, QStringLiteral("tierverkaufliste.lst"));
-    job.Declare({{"rasse", "Marburger Feh", m_pOverview->Breed()}, {"jahrgang", "2002", m_pOverview->Year()}},
-                {{"gesch", "1,0", [&](int i) { return rows[i].cols[0]; }},
-                 {"kennzeichen", kSampleTattoo,
-                  [&](int i) { return rows[i].id != -1 ? rows[i].cols[1] + QStringLiteral("  ") + rows[i].cols[2] : QString(); }},
-                 {"zuchtername", "Hans Muster", [&](int i) { return buyer(i).first; }},
-                 {"zuchter", "Hans Muster, Musterweg 1, 12345 Musterstadt", [&](int i) {
-                      const QPair<QString, QString> b = buyer(i);
-                      return b.first.isEmpty() ? QString() : b.first + QStringLiteral(", ") + b.second;
-                  }}});
-    if (!job.StartPrint(m_pOverview, CPrintJob::ListProject, false))
-        return;
-    // The buyers' columns stay empty.
-    TryRead(m_pOverview, [&] { buyers = CAnimalStore(m_pDoc->m_db).Buyers(AnimalIds(*m_pOverview)); });
-    if (job.PrintRows(int(rows.size())))
-        job.EndPrint(m_pOverview);
+    const auto buyer = [&](int i) { return ByAnimal(buyers, m_pOverview->Rows()[i]); };
+    Print(QStringLiteral("tierverkaufliste.lst"), RowCount(),
+          {{"rasse", "Marburger Feh", m_pOverview->Breed()}, {"jahrgang", "2002", m_pOverview->Year()}},
+          {Column("gesch", QStringLiteral("1,0"), 0), TattooField(false),
+           {"zuchtername", "Hans Muster", [&](int i) { return buyer(i).first; }},
+           {"zuchter", "Hans Muster, Musterweg 1, 12345 Musterstadt",
+            [&](int i) {
+                const QPair<QString, QString> b = buyer(i);
+                return b.first.isEmpty() ? QString() : b.first + QStringLiteral(", ") + b.second;
+            }}},
+          [&] {
+              // The buyers' columns stay empty.
+              TryRead(m_pOverview, [&] { buyers = CAnimalStore(m_pDoc->m_db).Buyers(AnimalIds(*m_pOverview)); });
+          });
 }
 
 void COverviewPrints::PrintBreederList()
@@ -172,14 +184,12 @@ void COverviewPrints::PrintBreederList()
         return collator.compare(a.name, b.name) < 0;
     });
 
-    CPrintJob job(*m_pDoc, QString::fromUtf8("züchterliste.lst"));
-    job.Declare({}, {{"name", "Hans Muster", [&](int i) { return all[i].name; }},
-                     {"straße", "Musterweg 1", [&](int i) { return all[i].straße; }},
-                     {"ort", "12345 Musterstadt", [&](int i) { return all[i].ort; }},
-                     {"telefon", "01234 56789", [&](int i) { return all[i].telefon; }},
-                     {"fax", "01234 56780", [&](int i) { return all[i].fax; }}});
-    if (job.StartPrint(m_pOverview, CPrintJob::ListProject, false) && job.PrintRows(int(all.size())))
-        job.EndPrint(m_pOverview);
+    Print(QString::fromUtf8("züchterliste.lst"), int(all.size()), {},
+          {{"name", "Hans Muster", [&](int i) { return all[i].name; }},
+           {"straße", "Musterweg 1", [&](int i) { return all[i].straße; }},
+           {"ort", "12345 Musterstadt", [&](int i) { return all[i].ort; }},
+           {"telefon", "01234 56789", [&](int i) { return all[i].telefon; }},
+           {"fax", "01234 56780", [&](int i) { return all[i].fax; }}});
 }
 
 void COverviewPrints::ShowPedigreeCertificate()

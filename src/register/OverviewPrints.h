@@ -1,6 +1,12 @@
 #pragma once
 
+#include "kit/PrintValue.h"
+#include "store/AnimalStore.h"
+
+#include <QHash>
 #include <QString>
+
+#include <functional>
 
 class CVidovuzevDoc;
 class CVidovuzevUebersicht;
@@ -30,7 +36,20 @@ public:
 private:
     // The text of the overview's list mode; the young animals' one gets the year appended.
     QString ModeText(const QString& strParents, const QString& strYoung, const QString& strAncestors) const;
+    // One print of nRows rows; load runs once the user chose to print and reads
+    // what the values need.
+    void Print(const QString& strProject, int nRows, CPrintValues variables, CPrintValues fields,
+               const std::function<void()>& load = {});
+    int RowCount() const;
+    // Fields of the overview's rows: a column as shown, the tattoo (bUnknownBlank
+    // leaves out a left ear still "unbek."), and a detail read for the print.
+    CPrintValue Column(const char* name, const QString& sample, int nColumn) const;
+    CPrintValue TattooField(bool bUnknownBlank) const;
+    CPrintValue DetailField(const char* name, const QString& sample, QString CAnimalPrintDetails::*member) const;
+    // Parents, birth date and notes of the overview's animals in one query.
+    void LoadAnimalDetails();
 
     CVidovuzevDoc* m_pDoc;
     CVidovuzevUebersicht* m_pOverview;
+    QHash<qint64, CAnimalPrintDetails> m_details;
 };
