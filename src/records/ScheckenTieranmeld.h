@@ -27,10 +27,20 @@ public:
     // Only a click in the young-animal list takes a litter.
     void TakeAnimal(const CAnimalPick& pick) override;
 
+    // Switches the mark of the current young between spotted and solid (a double click).
+    void OnToggleMark();
+
+    // Controls the tests drive; they keep their numeric object names.
+    QTreeWidget* m_listJungtiere = nullptr; // 1014
+    QRadioButton* m_pVater[2] = {};         // 1050, 1051
+    QLineEdit* m_pWurfstaerke = nullptr;    // 1122
+    QLineEdit* m_pAufgezogen = nullptr;     // 1262
+    QPushButton* m_pDrucken = nullptr;      // 1058
+
+private:
     void ShowMembers();
     void ReadControls();
     void TakeLitter(const CAnimalPick& pick);
-    void OnToggleMark();
     // Head and rows of the form; false (after a message) when no litter was taken.
     bool GatherRegistration();
     void OnPrint();
@@ -44,11 +54,6 @@ public:
     QVector<SCHZMLIST> m_arZeilen;
     SCHKOPF m_kopf;
 
-    QTreeWidget* m_listJungtiere = nullptr; // 1014
-    QRadioButton* m_pVater[2] = {};         // 1050, 1051
     QRadioButton* m_pMutter[2] = {};        // 1052, 1053
-    QLineEdit* m_pWurfstaerke = nullptr;    // 1122
-    QLineEdit* m_pAufgezogen = nullptr;     // 1262
     QLineEdit* m_pDeckdatum = nullptr;      // 1073
-    QPushButton* m_pDrucken = nullptr;      // 1058
 };

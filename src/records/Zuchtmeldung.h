@@ -28,6 +28,21 @@ public:
     // Only a click in the young-animal list takes a litter.
     void TakeAnimal(const CAnimalPick& pick) override;
 
+    // Controls the tests drive; they keep their numeric object names.
+    QRadioButton* m_pModus[2] = {};       // 1050, 1064
+    QTreeWidget* m_listJungtiere = nullptr; // 1014
+    QComboBox* m_cbVater = nullptr;       // 1062
+    QComboBox* m_cbMutter = nullptr;      // 1063
+    QCheckBox* m_pVereinskennzeichen = nullptr; // 1065
+    QLineEdit* m_pFarbe = nullptr;        // 1068
+    QLineEdit* m_pAnzRammler = nullptr;   // 1123
+    QLineEdit* m_pAnzHaesinnen = nullptr; // 1124
+    QLineEdit* m_pWurfstaerke = nullptr;  // 1122
+    QLineEdit* m_pAufgezogen = nullptr;   // 1262
+    QRadioButton* m_pSeitenmodus[3] = {}; // 1054, 1066, 1055
+    QPushButton* m_pDrucken = nullptr;    // 1058
+
+private:
     void ShowMembers();
     void ReadControls();
     void OnModeChanged();
@@ -36,6 +51,8 @@ public:
     // Head and rows of the report; false (after a message) when something is missing.
     bool GatherReport();
     void OnPrint();
+    void NormalizeDateField(QString& strDate);
+    int YoungOnForm() const;
 
     int m_nModus = 0;                 // 0 litter in the register, 1 not yet tattooed
     QString m_strVater;
@@ -60,29 +77,12 @@ public:
     QVector<ZMLIST> m_arZeilen;
     ZMKOPF m_kopf;
 
-    QRadioButton* m_pModus[2] = {};       // 1050, 1064
-    QTreeWidget* m_listJungtiere = nullptr; // 1014
-    QComboBox* m_cbVater = nullptr;       // 1062
-    QComboBox* m_cbMutter = nullptr;      // 1063
-    QCheckBox* m_pVereinskennzeichen = nullptr; // 1065
     QLineEdit* m_pWurfdatum = nullptr;    // 1067
-    QLineEdit* m_pFarbe = nullptr;        // 1068
-    QLineEdit* m_pAnzRammler = nullptr;   // 1123
-    QLineEdit* m_pAnzHaesinnen = nullptr; // 1124
-    QLineEdit* m_pWurfstaerke = nullptr;  // 1122
     QLineEdit* m_pTot = nullptr;          // 1254
-    QLineEdit* m_pAufgezogen = nullptr;   // 1262
     QComboBox* m_cbRammlerBesitzer = nullptr; // 1052
     QComboBox* m_cbHaesinBesitzer = nullptr;  // 1053
     QLineEdit* m_pDeckdatum = nullptr;    // 1207
     QLineEdit* m_pKennzeichnung = nullptr; // 1256
     QLineEdit* m_pZuchtbuch = nullptr;    // 1257
-    QRadioButton* m_pSeitenmodus[3] = {}; // 1054, 1066, 1055
-    QPushButton* m_pDrucken = nullptr;    // 1058
-
-private:
-    void NormalizeDateField(QString& strDate);
-    int YoungOnForm() const;
-
     bool m_bUpdating = false; // controls being filled: no reaction to their signals
 };
