@@ -103,6 +103,8 @@ private slots:
     void ReloadKeepsOtherBranches();
     void ColourPositions_data();
     void ColourPositions();
+    void ColourBothSides_data();
+    void ColourBothSides();
     void FillEmptyPositions();
     void PageColoursRepeatedGrandfather();
     void EnterThreeGenerationsAndSave();
@@ -247,6 +249,99 @@ void TestPedigree::ColourPositions()
         tiere << Record(spec);
     const QVector<int> colours = Pedigree::ColourPositions(tiere, 1, 14, Pedigree::PagePalette().size());
     QCOMPARE(QList<int>(colours.begin(), colours.end()), expected);
+}
+
+void TestPedigree::ColourBothSides_data()
+{
+    QTest::addColumn<QStringList>("side1"); // positions 0 to 14, "rechts/links/rasse"
+    QTest::addColumn<QStringList>("side2");
+    QTest::addColumn<QList<int>>("expected1"); // palette index, -1 none
+    QTest::addColumn<QList<int>>("expected2");
+
+    auto pedigree = [](const QString& mark) {
+        QStringList positions;
+        for (int i = 0; i < 15; ++i)
+            positions << QStringLiteral("%1/%2/W").arg(mark).arg(i);
+        return positions;
+    };
+    const QStringList a = pedigree(QStringLiteral("A"));
+    const QStringList b = pedigree(QStringLiteral("B"));
+    const QList<int> none(15, -1);
+    QList<int> each;
+    for (int i = 0; i < 15; ++i)
+        each << i;
+
+    QTest::newRow("same animal on both sides") << a << a << each << each;
+    QTest::newRow("none shared") << a << b << none << none;
+
+    QStringList twice = a;
+    twice[5] = twice[3];
+    QList<int> twiceColours = none;
+    twiceColours[3] = twiceColours[5] = 0;
+    QTest::newRow("twice on side 1") << twice << b << twiceColours << none;
+
+    QStringList onceMore = b;
+    onceMore[9] = twice[3];
+    QList<int> onceMoreColours = none;
+    onceMoreColours[9] = 0;
+    QTest::newRow("twice on side 1, once on side 2") << twice << onceMore << twiceColours << onceMoreColours;
+
+    // Side 2 repeats an animal of its own at 1 and 6 and shares the animal at side-1
+    // position 14: side 1's colour first, then side 2's in order of occurrence.
+    QStringList own = b;
+    own[6] = own[1];
+    own[2] = a[14];
+    QStringList ownSide1 = twice;
+    QList<int> own1 = twiceColours;
+    own1[14] = 2;
+    QList<int> own2 = none;
+    own2[1] = own2[6] = 1;
+    own2[2] = 2;
+    QTest::newRow("twice on side 2 only, after side 1's colours") << ownSide1 << own << own1 << own2;
+
+    // Side 2 is a son of side 1's animal: side 1's animal and its parents and
+    // grandparents are his father and grandparents and great-grandparents.
+    QStringList son = b;
+    son[1] = a[0];
+    son[3] = a[1];
+    son[4] = a[2];
+    for (int i = 0; i < 4; ++i)
+        son[7 + i] = a[3 + i];
+    QList<int> father = none;
+    QList<int> sonColours = none;
+    for (int i = 0; i < 7; ++i)
+        father[i] = i;
+    sonColours[1] = 0;
+    sonColours[3] = 1;
+    sonColours[4] = 2;
+    for (int i = 0; i < 4; ++i)
+        sonColours[7 + i] = 3 + i;
+    QTest::newRow("parent and child") << a << son << father << sonColours;
+
+    QStringList incomplete = b;
+    incomplete[1] = QStringLiteral("A/1/");
+    QStringList incompleteSide1 = a;
+    incompleteSide1[1] = QStringLiteral("A/1/");
+    QTest::newRow("incomplete positions never match") << incompleteSide1 << incomplete << none << none;
+}
+
+void TestPedigree::ColourBothSides()
+{
+    QFETCH(QStringList, side1);
+    QFETCH(QStringList, side2);
+    QFETCH(QList<int>, expected1);
+    QFETCH(QList<int>, expected2);
+
+    QVector<TIERDATEN> tiere1;
+    QVector<TIERDATEN> tiere2;
+    for (const QString& spec : side1)
+        tiere1 << Record(spec);
+    for (const QString& spec : side2)
+        tiere2 << Record(spec);
+    const Pedigree::CSideColours colours =
+        Pedigree::ColourBothSides(tiere1, tiere2, Pedigree::KinshipPalette().size());
+    QCOMPARE(QList<int>(colours.side1.begin(), colours.side1.end()), expected1);
+    QCOMPARE(QList<int>(colours.side2.begin(), colours.side2.end()), expected2);
 }
 
 void TestPedigree::FillEmptyPositions()

@@ -40,6 +40,9 @@ private slots:
     void ListsAndCounts_data();
     void ListsAndCounts();
     void PrintDetailsNeverShowMissingParents();
+    void Offspring_data();
+    void Offspring();
+    void OffspringRow();
     void AnimalNotes_data();
     void AnimalNotes();
     void Breeds();
@@ -349,6 +352,85 @@ void TestStores::PrintDetailsNeverShowMissingParents()
     QCOMPARE(animals.Buyers({2}).value(2).first, QStringLiteral("Eva"));
 }
 
+void TestStores::Offspring_data()
+{
+    QTest::addColumn<qint64>("vater"); // -1: not asked
+    QTest::addColumn<qint64>("mutter");
+    QTest::addColumn<QStringList>("expected"); // right ears in the list's order
+
+    QTest::newRow("of a buck") << qint64(1) << qint64(-1) << QStringList{"C", "A", "A", "B", "D", "F"};
+    QTest::newRow("of a doe") << qint64(-1) << qint64(3) << QStringList{"C", "A", "A", "B", "E"};
+    QTest::newRow("of a pair") << qint64(1) << qint64(3) << QStringList{"C", "A", "A", "B"};
+    QTest::newRow("of an animal without offspring") << qint64(2) << qint64(-1) << QStringList();
+    QTest::newRow("of a pair that has none") << qint64(1) << qint64(4) << QStringList();
+    QTest::newRow("no parent asked") << qint64(-1) << qint64(-1) << QStringList();
+}
+
+// Bucks 1 and 2, does 3 and 4; young of 1 x 3, three of them born on one day, one of 1 without a
+// recorded mother, one of 3 by an unrecorded father, an ancestor of another breed
+// by 1, and animals without parents that must never count as anybody's young.
+void TestStores::Offspring()
+{
+    QFETCH(qint64, vater);
+    QFETCH(qint64, mutter);
+    QFETCH(QStringList, expected);
+
+    CTestDb db;
+    db.AddAnimal(1, QStringLiteral("E"), QStringLiteral("V"), QStringLiteral("1"));
+    db.AddAnimal(2, QStringLiteral("E"), QStringLiteral("V"), QStringLiteral("2"));
+    db.AddAnimal(3, QStringLiteral("E"), QStringLiteral("M"), QStringLiteral("3"), QStringLiteral("Rex"), true);
+    db.AddAnimal(4, QStringLiteral("E"), QStringLiteral("M"), QStringLiteral("4"), QStringLiteral("Rex"), true);
+    const QString day = QStringLiteral("01.05.2012");
+    db.AddAnimal(10, QStringLiteral("J"), QStringLiteral("B"), QStringLiteral("1"), QStringLiteral("Rex"), false, day, 1, 3);
+    db.AddAnimal(11, QStringLiteral("J"), QStringLiteral("A"), QStringLiteral("10"), QStringLiteral("Rex"), false, day, 1, 3);
+    db.AddAnimal(12, QStringLiteral("J"), QStringLiteral("A"), QStringLiteral("9"), QStringLiteral("Rex"), true, day, 1, 3);
+    db.AddAnimal(13, QString::fromUtf8("Ü"), QStringLiteral("C"), QStringLiteral("1"), QStringLiteral("Rex"), false,
+                 QStringLiteral("30.04.2012"), 1, 3);
+    db.AddAnimal(14, QStringLiteral("J"), QStringLiteral("D"), QStringLiteral("1"), QStringLiteral("Rex"), false,
+                 QStringLiteral("01.06.2013"), 1, -1);
+    db.AddAnimal(15, QStringLiteral("J"), QStringLiteral("E"), QStringLiteral("1"), QStringLiteral("Rex"), true,
+                 QStringLiteral("01.06.2013"), -1, 3);
+    db.AddAnimal(16, QStringLiteral("A"), QStringLiteral("F"), QStringLiteral("1"), QStringLiteral("Widder"), false,
+                 QStringLiteral("01.06.2014"), 1, 99);
+    db.AddAnimal({{QStringLiteral("id"), 17}, {QStringLiteral("status"), QStringLiteral("E")},
+                  {QStringLiteral("rechts"), QStringLiteral("G")}, {QStringLiteral("links"), QStringLiteral("1")},
+                  {QStringLiteral("rasse"), QStringLiteral("Rex")}});
+    // The left ear sorts by its key: "9" before "10".
+    db.Exec(QStringLiteral("UPDATE Vidovuzev SET sortlinks=CAST(links AS INTEGER)"));
+
+    auto parent = [](qint64 id) { return id == -1 ? std::nullopt : std::optional<qint64>(id); };
+    QStringList found;
+    for (const COffspringEntry& e : CAnimalStore(db.Db()).Offspring(parent(vater), parent(mutter)))
+        found << e.rechts;
+    QCOMPARE(found, expected);
+    if (vater == 1 && mutter == 3) {
+        QStringList lefts;
+        for (const COffspringEntry& e : CAnimalStore(db.Db()).Offspring(1, 3))
+            lefts << e.links;
+        QCOMPARE(lefts, (QStringList{"1", "9", "10", "1"}));
+    }
+}
+
+// One row with every column the list prints; a parent not recorded has empty ears.
+void TestStores::OffspringRow()
+{
+    CTestDb db;
+    db.AddAnimal(1, QStringLiteral("E"), QStringLiteral("V"), QStringLiteral("1"));
+    db.AddAnimal(2, QStringLiteral("J"), QStringLiteral("K"), QStringLiteral("2"), QStringLiteral("Rex"), true,
+                 QStringLiteral("01.05.2012"), 1, 99);
+    db.Exec(QStringLiteral("UPDATE Vidovuzev SET farbe='blau' WHERE id=2"));
+
+    const QVector<COffspringEntry> rows = CAnimalStore(db.Db()).Offspring(1, std::nullopt);
+    QCOMPARE(rows.size(), 1);
+    const COffspringEntry& e = rows[0];
+    QVERIFY(e.bHaesin);
+    QCOMPARE(e.rechts + e.links, QStringLiteral("K2"));
+    QCOMPARE(e.geburt, QStringLiteral("01.05.2012"));
+    QCOMPARE(e.farbe, QStringLiteral("blau"));
+    QCOMPARE(e.vaterRechts + e.vaterLinks, QStringLiteral("V1"));
+    QCOMPARE(e.mutterRechts + e.mutterLinks, QString());
+}
+
 void TestStores::Breeds()
 {
     CTestDb db;
@@ -492,6 +574,7 @@ void TestStores::Failures_data()
     QTest::newRow("closed: breeds") << Call([](CDatabase& db) { CBreedStore(db).PersonalBreeds(); }) << true;
     QTest::newRow("closed: breeders") << Call([](CDatabase& db) { CBreederStore(db).AddIfNew(QStringLiteral("X")); })
                                       << true;
+    QTest::newRow("closed: offspring") << Call([](CDatabase& db) { CAnimalStore(db).Offspring(1, 2); }) << true;
     QTest::newRow("closed: settings") << Call([](CDatabase& db) { CSettingsStore(db).Get(); }) << true;
 }
 

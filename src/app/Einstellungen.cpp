@@ -1,4 +1,5 @@
 #include "app/Einstellungen.h"
+#include "kit/FailedRead.h"
 #include "controls/Messages.h"
 #include "store/NumText.h"
 #include "kit/VidovuzevDoc.h"
@@ -317,11 +318,9 @@ void CEinstellungen::OnStandardSelChanged()
     if (selected.isEmpty())
         return;
     m_strNeueRasse = selected.first()->text();
-    try {
-        m_strKurz = CBreedStore(m_pDoc->m_db).StandardAbbreviation(m_strNeueRasse).value_or(QString());
-    } catch (const CDbError&) {
-        m_strKurz.clear(); // typed by hand then
-    }
+    // Without the standard list the abbreviation is typed by hand.
+    if (!TryRead(this, [&] { m_strKurz = CBreedStore(m_pDoc->m_db).StandardAbbreviation(m_strNeueRasse).value_or(QString()); }))
+        m_strKurz.clear();
     ShowMembers();
 }
 

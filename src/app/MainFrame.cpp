@@ -1,4 +1,5 @@
 #include "app/MainFrame.h"
+#include "kit/FailedRead.h"
 #include "kit/Screen.h"
 #include "store/BreederStore.h"
 #include "db/DbError.h"
@@ -348,11 +349,10 @@ void CMainFrame::UpdateCommands()
 {
     UpdateToolBarCommands();
     int nAdressen = 0;
-    try {
+    // No breeder list to print from an unreadable address book.
+    TryRead(this, [&] {
         nAdressen = CBreederStore(m_pDoc->m_db).Count();
-    } catch (const CDbError&) {
-        // No breeder list to print from an unreadable address book.
-    }
+    });
     m_actions.value(ID_ZUECHTERLISTE)->setEnabled(nAdressen > 0);
     m_actions.value(ID_NOTIZENLISTE)->setEnabled(m_pOverview->HasRows());
     m_actions.value(ID_VERKAUFSLISTE)->setEnabled(m_pOverview->CanPrintSalesList());

@@ -10,6 +10,8 @@
 #include "register/Eigenschaften.h"
 #include "register/ExportTovik.h"
 #include "register/Jungtier.h"
+#include "register/Nachkommen.h"
+#include "register/Verwandschaft.h"
 
 namespace {
 
@@ -48,8 +50,8 @@ const std::vector<CScreenInfo>& Screens()
         {EScreen::ExportImport, "Export / Import", &Make<CExportTovik>},
         {EScreen::EinAusgaben, "Einnahmen / Ausgaben", &Placeholder},
         {EScreen::Koerschein, "Körschein", &Make<CKoerschein>},
-        {EScreen::Vergleich, "Verwandtschaft: Vergleich", &Placeholder},
-        {EScreen::Nachkommen, "Nachkommen-Suche", &Placeholder},
+        {EScreen::Vergleich, "Verwandtschaft: Vergleich", &Make<CVerwandschaft>},
+        {EScreen::Nachkommen, "Nachkommen-Suche", &Make<CNachkommen>},
     };
     return screens;
 }

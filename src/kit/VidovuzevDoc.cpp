@@ -3,6 +3,7 @@
 #include "store/DateRules.h"
 #include "store/NumText.h"
 #include "store/StoreValues.h"
+#include "kit/FailedRead.h"
 #include "kit/ProgramSettings.h"
 #include "db/SchemaUpgrade.h"
 
@@ -39,6 +40,7 @@ CVidovuzevDoc::~CVidovuzevDoc()
 void CVidovuzevDoc::OpenDatabase()
 {
     m_db.Close();
+    ResetFailedReads();
     m_db.Open(m_strDbPath, m_strConnect);
     try {
         UpgradeSchema();

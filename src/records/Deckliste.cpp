@@ -1,4 +1,5 @@
 #include "records/Deckliste.h"
+#include "kit/FailedRead.h"
 #include "kit/PrintJob.h"
 #include "kit/VidovuzevDoc.h"
 #include "controls/Messages.h"
@@ -201,12 +202,11 @@ void CDeckliste::FillMatingList()
             animal = SelectedId(m_lbHaesin);
         else if (filter == EMatingFilter::Rammler)
             animal = SelectedId(m_lbRammler);
-        try {
+        // An unreadable table lists nothing, as the overview does.
+        TryRead(this, [&] {
             matings = CMatingStore(m_pDoc->m_db).List(Overview()->Breed(), filter,
                                                       ToIntLeading(Overview()->Year()), animal);
-        } catch (const CDbError&) {
-            // An unreadable table lists nothing, as the overview does.
-        }
+        });
     }
     QList<QTreeWidgetItem*> items;
     items.reserve(matings.size());

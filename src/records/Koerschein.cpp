@@ -1,4 +1,5 @@
 #include "records/Koerschein.h"
+#include "kit/FailedRead.h"
 #include "store/AnimalStore.h"
 #include "store/BreedStore.h"
 #include "store/BreederStore.h"
@@ -233,12 +234,11 @@ void CKoerschein::RefreshView()
     CScreen::RefreshView();
     QStringList breeds;
     QStringList breeders;
-    try {
+    // The lists stay empty; the form can still be typed and printed.
+    TryRead(this, [&] {
         breeds = CBreedStore(m_pDoc->m_db).PersonalBreeds();
         breeders = CBreederStore(m_pDoc->m_db).Names();
-    } catch (const CDbError&) {
-        // The lists stay empty; the form can still be typed and printed.
-    }
+    });
     Fill(m_cbRasse, breeds);
     Fill(m_cbZuechter, breeders);
 }
@@ -252,12 +252,11 @@ void CKoerschein::TakeAnimal(const CAnimalPick& pick)
     m_strRechts = pick.rechts;
     m_strLinks = pick.links;
     m_cbRasse->setCurrentIndex(m_cbRasse->findText(pick.rasse, Qt::MatchFixedString));
-    try {
+    // The breeder stays as it was, as for an animal that is not found.
+    TryRead(this, [&] {
         if (const std::optional<CAnimalRecord> animal = CAnimalStore(m_pDoc->m_db).Get(pick.id))
             m_strZuechter = animal->züchter;
-    } catch (const CDbError&) {
-        // The breeder stays as it was, as for an animal that is not found.
-    }
+    });
     ShowMembers();
 }
 
@@ -328,14 +327,13 @@ void CKoerschein::OnPrint()
     QString landesv;
     QString zuchter;
     QString besitzer;
-    try {
+    // What could not be read prints empty.
+    TryRead(this, [&] {
         const CSettingsRecord settings = CSettingsStore(m_pDoc->m_db).Get();
         landesv = settings.landesv;
         zuchter = NameWithAddress(m_pDoc->m_db, m_strZuechter);
         besitzer = NameWithAddress(m_pDoc->m_db, settings.züchter);
-    } catch (const CDbError&) {
-        // What could not be read prints empty.
-    }
+    });
     for (const auto& variable : PrintVariables(landesv, rasse, zuchter, besitzer))
         job.DefineVariable(variable.first, variable.second);
     // The form is one row of the project's table.

@@ -1,4 +1,5 @@
 #include "register/AbstNachweis.h"
+#include "kit/FailedRead.h"
 
 #include "kit/PrintJob.h"
 #include "kit/VidovuzevDoc.h"
@@ -76,7 +77,8 @@ CAbstNachweis::CAbstNachweis(CVidovuzevDoc* pDoc, qint64 nTierId, QWidget* paren
     // A missing animal gets a plain title, never "-1".
     QString title = QStringLiteral("Abstammungsnachweis");
     m_strDatum = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
-    try {
+    // The defaults stay plain; printing reports a database that cannot be read.
+    TryRead(this, [&] {
         if (const std::optional<CAnimalRecord> animal = CAnimalStore(m_pDoc->m_db).Get(m_nTierId))
             title += QStringLiteral(": ") + animal->rechts + QStringLiteral("  ") + animal->links
                 + QStringLiteral(", ") + animal->rasse;
@@ -85,9 +87,7 @@ CAbstNachweis::CAbstNachweis(CVidovuzevDoc* pDoc, qint64 nTierId, QWidget* paren
             if (const std::optional<CBreederRecord> address = CBreederStore(m_pDoc->m_db).Get(breeder))
                 m_strOrt = address->ort;
         }
-    } catch (const CDbError&) {
-        // The defaults stay plain; printing reports a database that cannot be read.
-    }
+    });
     setWindowTitle(title);
     // Wide enough for the title with the animal and its breed.
     setMinimumWidth(360);

@@ -1,4 +1,5 @@
 #include "register/Abstammung.h"
+#include "kit/FailedRead.h"
 #include "store/AnimalSaver.h"
 #include "store/AnimalStore.h"
 #include "store/BreedStore.h"
@@ -200,13 +201,12 @@ void CAbstammung::LoadPedigree()
     QStringList breeds;
     QStringList breeders;
     bool bAngora = false;
-    try {
+    // Empty lists: the pedigree still shows what is stored.
+    TryRead(this, [&] {
         breeds = CBreedStore(m_pDoc->m_db).PersonalBreeds();
         breeders = CBreederStore(m_pDoc->m_db).Names();
         bAngora = CSettingsStore(m_pDoc->m_db).Get().bAngora;
-    } catch (const CDbError&) {
-        // Empty lists: the pedigree still shows what is stored.
-    }
+    });
     m_pAngora->setVisible(bAngora);
     m_Tiere = Pedigree::EmptyPedigree(Pedigree::kSmall);
     m_pRasse->clear();
@@ -449,13 +449,12 @@ void CAbstammung::LookupPosition()
     TIERDATEN& position = m_Tiere[p];
     std::optional<TIERDATEN> found;
     if (position.IsComplete()) {
-        try {
+        // Taken as a new animal; saving reports what fails.
+        TryRead(this, [&] {
             const CAnimalStore animals(m_pDoc->m_db);
             if (const std::optional<qint64> id = animals.FindId(position.rechts, position.links, position.rasse))
                 found = animals.GetAnimal(*id);
-        } catch (const CDbError&) {
-            // Taken as a new animal; saving reports what fails.
-        }
+        });
     }
     if (found) {
         position = *found;
@@ -482,11 +481,10 @@ void CAbstammung::FillColourCombo()
 {
     ReadControls();
     QStringList colours;
-    try {
+    // No colours offered; one can still be typed.
+    TryRead(this, [&] {
         colours = CAnimalStore(m_pDoc->m_db).Colours(m_strRasse);
-    } catch (const CDbError&) {
-        // No colours offered; one can still be typed.
-    }
+    });
     m_pFarbe->clear();
     m_pFarbe->addItems(colours);
     m_pFarbe->setCurrentIndex(m_pFarbe->count() > 0 ? 0 : -1);

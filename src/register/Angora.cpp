@@ -1,4 +1,5 @@
 #include "register/Angora.h"
+#include "kit/FailedRead.h"
 #include "kit/PrintJob.h"
 #include "kit/VidovuzevDoc.h"
 #include "controls/Messages.h"
@@ -512,7 +513,8 @@ void CAngora::OnPrint()
     QString landesv;
     QString breeder;
     QString owner;
-    try {
+    // The ancestors read when the dialog opened are printed; texts that could not be read stay empty.
+    TryRead(this, [&] {
         CAnimalStore animals(m_pDoc->m_db);
         CAngoraStore records(m_pDoc->m_db);
         if (const std::optional<qint64> id = animals.FindId(m_strRechts, m_strLinks, m_strRasse)) {
@@ -525,9 +527,7 @@ void CAngora::OnPrint()
         CBreederStore breeders(m_pDoc->m_db);
         breeder = NameWithAddress(breeders, m_strZuechter);
         owner = NameWithAddress(breeders, m_record.besitzer);
-    } catch (const CDbError&) {
-        // The ancestors read when the dialog opened are printed; texts that could not be read stay empty.
-    }
+    });
 
     const CAngoraRecord& r = m_record;
     QVector<QPair<QString, QString>> variables{

@@ -1,4 +1,5 @@
 #include "register/Bewertung.h"
+#include "kit/FailedRead.h"
 
 #include "kit/VidovuzevDoc.h"
 #include "controls/Messages.h"
@@ -238,11 +239,10 @@ void CBewertung::LoadEvaluations()
 {
     m_pList->clear();
     QVector<CEvaluationRecord> evaluations;
-    try {
+    // An unreadable table lists nothing.
+    TryRead(this, [&] {
         evaluations = CEvaluationStore(m_pDoc->m_db).ForAnimal(m_nTierId);
-    } catch (const CDbError&) {
-        // An unreadable table lists nothing.
-    }
+    });
     for (const CEvaluationRecord& e : evaluations) {
         auto* pItem = new QTreeWidgetItem(m_pList, {e.datum, e.art, e.gesamtpkt, e.prädikat}); // owned by the list
         pItem->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
@@ -262,11 +262,10 @@ void CBewertung::OnClickList()
 void CBewertung::LoadEvaluation(qint64 nr)
 {
     std::optional<CEvaluationRecord> evaluation;
-    try {
+    // Nothing is loaded; the form keeps what it shows.
+    TryRead(this, [&] {
         evaluation = CEvaluationStore(m_pDoc->m_db).Get(nr);
-    } catch (const CDbError&) {
-        // Nothing is loaded; the form keeps what it shows.
-    }
+    });
     if (!evaluation)
         return;
     m_strDatum = evaluation->datum;

@@ -1,4 +1,5 @@
 #include "register/ExportTovik.h"
+#include "kit/FailedRead.h"
 #include "kit/ProgramSettings.h"
 #include "kit/VidovuzevDoc.h"
 #include "controls/Messages.h"
@@ -113,11 +114,10 @@ void CExportTovik::RefreshView()
     CScreen::RefreshView();
     ReadControls();
     bool bAngora = false;
-    try {
+    // Without a readable settings row the user counts as no Angora breeder.
+    TryRead(this, [&] {
         bAngora = CSettingsStore(m_pDoc->m_db).Get().bAngora;
-    } catch (const CDbError&) {
-        // Without a readable settings row the user counts as no Angora breeder.
-    }
+    });
     m_pAngora->setEnabled(bAngora);
     m_bMitAngoradaten = bAngora;
     ShowMembers();

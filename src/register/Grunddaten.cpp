@@ -1,4 +1,5 @@
 #include "Grunddaten.h"
+#include "kit/FailedRead.h"
 
 #include "store/DateRules.h"
 #include "controls/Messages.h"
@@ -255,13 +256,12 @@ void CGrunddaten::InitControls()
     QStringList breeds;
     QStringList breeders;
     CSettingsRecord settings;
-    try {
+    // Empty lists: the page still shows the animal's own values.
+    TryRead(this, [&] {
         breeds = CBreedStore(m_pDoc->m_db).PersonalBreeds();
         breeders = CBreederStore(m_pDoc->m_db).Names();
         settings = CSettingsStore(m_pDoc->m_db).Get();
-    } catch (const CDbError&) {
-        // Empty lists: the page still shows the animal's own values.
-    }
+    });
     m_pRasse->clear();
     m_pRasse->addItems(breeds);
     m_pRasse->model()->sort(0);
@@ -279,14 +279,13 @@ void CGrunddaten::InitControls()
 
 void CGrunddaten::NewAnimal()
 {
-    try {
+    // The page starts empty.
+    TryRead(this, [&] {
         const CSettingsRecord settings = CSettingsStore(m_pDoc->m_db).Get();
         m_strRechts = settings.rechts;
         m_strZuechter = settings.züchter;
         m_strRasse = settings.rasse;
-    } catch (const CDbError&) {
-        // The page starts empty.
-    }
+    });
     m_nGeschlecht = 0;
     m_bAusblenden = false;
     m_strAusblendgrund.clear();
@@ -306,11 +305,9 @@ void CGrunddaten::NewAnimal()
 
 qint64 CGrunddaten::CurrentAnimalId()
 {
-    try {
-        return IdentifiedAnimal();
-    } catch (const CDbError&) {
-        return -1;
-    }
+    qint64 id = -1;
+    TryRead(this, [&] { id = IdentifiedAnimal(); });
+    return id;
 }
 
 qint64 CGrunddaten::IdentifiedAnimal() const
@@ -344,11 +341,10 @@ void CGrunddaten::LoadAnimal()
     const qint64 id = CurrentAnimalId();
     std::optional<CAnimalRecord> record;
     if (id >= 0) {
-        try {
+        // Shown as not found: the fields keep what the overview gave.
+        TryRead(this, [&] {
             record = CAnimalStore(m_pDoc->m_db).Get(id);
-        } catch (const CDbError&) {
-            // Shown as not found: the fields keep what the overview gave.
-        }
+        });
     }
     if (record) {
         m_nGeschlecht = record->bHaesin ? 1 : 0;
@@ -378,11 +374,10 @@ void CGrunddaten::FillColourCombo()
 {
     ReadControls();
     QStringList colours;
-    try {
+    // No colours offered; one can still be typed.
+    TryRead(this, [&] {
         colours = CAnimalStore(m_pDoc->m_db).Colours(m_strRasse);
-    } catch (const CDbError&) {
-        // No colours offered; one can still be typed.
-    }
+    });
     m_pFarbe->clear();
     m_pFarbe->addItems(colours);
     m_pFarbe->model()->sort(0);

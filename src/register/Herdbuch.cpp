@@ -1,4 +1,5 @@
 #include "register/Herdbuch.h"
+#include "kit/FailedRead.h"
 #include "store/AnimalStore.h"
 #include "store/BreederStore.h"
 #include "store/DateRules.h"
@@ -306,14 +307,13 @@ void CHerdbuch::OnPrint()
     TIERDATEN animal;
     QString landesv;
     QString zuechter;
-    try {
+    // What could not be read prints empty.
+    TryRead(this, [&] {
         if (m_nTierId != -1)
             animal = CAnimalStore(m_pDoc->m_db).GetAnimal(m_nTierId).value_or(TIERDATEN());
         landesv = CSettingsStore(m_pDoc->m_db).Get().landesv;
         zuechter = BreederLine(m_pDoc->m_db, animal.züchter);
-    } catch (const CDbError&) {
-        // What could not be read prints empty.
-    }
+    });
     job.DefineVariable(QStringLiteral("rechts"), animal.rechts);
     job.DefineVariable(QStringLiteral("links"), animal.links);
     job.DefineVariable(QStringLiteral("rasse"), animal.rasse);

@@ -1,4 +1,5 @@
 #include "register/Jungtier.h"
+#include "kit/FailedRead.h"
 #include "store/AnimalSaver.h"
 #include "store/AnimalStore.h"
 #include "store/SettingsStore.h"
@@ -178,11 +179,10 @@ CJungtier::CJungtier(CVidovuzevDoc* pDoc, QWidget* parent) : CScreen(pDoc, paren
 QString CJungtier::ProposeLeftEarFor(const QString& date)
 {
     std::optional<qint64> highest;
-    try {
+    // Counted from the first number.
+    TryRead(this, [&] {
         highest = CAnimalStore(m_pDoc->m_db).HighestYoungSortKey(m_strRasse, LitterBreedingYear(date));
-    } catch (const CDbError&) {
-        // Counted from the first number.
-    }
+    });
     return ProposeLeftEar(date, highest ? QString::number(*highest) : QString());
 }
 
@@ -261,12 +261,11 @@ void CJungtier::RefreshView()
     m_bUpdating = true;
     QStringList breeds;
     CSettingsRecord settings;
-    try {
+    // Nothing to offer: the breeder is asked for below.
+    TryRead(this, [&] {
         breeds = CAnimalStore(m_pDoc->m_db).Breeds(EListMode::Elterntiere);
         settings = CSettingsStore(m_pDoc->m_db).Get();
-    } catch (const CDbError&) {
-        // Nothing to offer: the breeder is asked for below.
-    }
+    });
     m_pRasse->clear();
     m_pRasse->addItems(breeds);
     m_bUpdating = false;
@@ -300,14 +299,13 @@ void CJungtier::FillParentLists()
 {
     ReadControls();
     QStringList bucks, does, colours;
-    try {
+    // Empty lists: no litter can be entered for the breed.
+    TryRead(this, [&] {
         const CAnimalStore animals(m_pDoc->m_db);
         bucks = animals.ParentTexts(m_strRasse, false);
         does = animals.ParentTexts(m_strRasse, true);
         colours = animals.Colours(m_strRasse);
-    } catch (const CDbError&) {
-        // Empty lists: no litter can be entered for the breed.
-    }
+    });
     m_bUpdating = true;
     m_pVater->clear();
     m_pVater->addItems(bucks);

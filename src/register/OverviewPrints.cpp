@@ -1,4 +1,5 @@
 #include "register/OverviewPrints.h"
+#include "kit/FailedRead.h"
 #include "register/AbstNachweis.h"
 #include "controls/Messages.h"
 #include "kit/PrintJob.h"
@@ -36,11 +37,9 @@ QVector<qint64> AnimalIds(const CVidovuzevUebersicht& overview)
 // A failed read prints the overview's own columns only.
 QHash<qint64, CAnimalPrintDetails> LoadAnimalDetails(CVidovuzevDoc& doc, const CVidovuzevUebersicht& overview)
 {
-    try {
-        return CAnimalStore(doc.m_db).PrintDetails(AnimalIds(overview));
-    } catch (const CDbError&) {
-        return {};
-    }
+    QHash<qint64, CAnimalPrintDetails> details;
+    TryRead(nullptr, [&] { details = CAnimalStore(doc.m_db).PrintDetails(AnimalIds(overview)); });
+    return details;
 }
 
 } // namespace
@@ -171,11 +170,10 @@ void COverviewPrints::PrintSalesList()
     // Buyer and address per animal. A buyer missing from the address book
     // leaves the address part empty.
     QHash<qint64, QPair<QString, QString>> buyers;
-    try {
+    // The buyers' columns stay empty.
+    TryRead(m_pOverview, [&] {
         buyers = CAnimalStore(m_pDoc->m_db).Buyers(AnimalIds(*m_pOverview));
-    } catch (const CDbError&) {
-        // The buyers' columns stay empty.
-    }
+    });
     const QVector<UEBERSICHTZEILE>& rows = m_pOverview->Rows();
     const bool bPrinted = job.PrintRows(int(rows.size()), [&](int i) {
         const UEBERSICHTZEILE& row = rows[i];

@@ -1,10 +1,13 @@
 #include "register/Pedigree.h"
+#include "kit/FailedRead.h"
 #include "db/DbError.h"
 #include "kit/VidovuzevDoc.h"
 #include "store/AnimalStore.h"
 
 #include <QHash>
 #include <QStringList>
+
+#include <algorithm>
 
 namespace Pedigree {
 
@@ -23,6 +26,40 @@ QVector<QColor> FromColorRefs(std::initializer_list<quint32> values)
 constexpr quint32 kC0 = 0xDFB880, kC1 = 0x0D77B7, kC2 = 0x00FF00, kC3 = 0x0000FF, kC4 = 0xFFC0C0,
                   kC5 = 0xFF00FF, kC6 = 0xFFFF00, kC7 = 0xFFFFFF;
 
+// The colour at the cursor; the cursor moves on and wraps should the palette ever run short.
+int NextColour(int& cursor, int paletteSize)
+{
+    const int colour = cursor;
+    cursor = (cursor + 1) % paletteSize;
+    return colour;
+}
+
+// Colours the positions first..last of one array, going on from cursor.
+QVector<int> ColourRange(const QVector<TIERDATEN>& tiere, int first, int last, int paletteSize, int& cursor)
+{
+    QVector<int> colours(tiere.size(), kNoColour);
+    QVector<bool> done(tiere.size(), false);
+    last = qMin(last, int(tiere.size()) - 1);
+    if (paletteSize <= 0)
+        return colours;
+    for (int i = qMax(first, 0); i <= last; ++i) {
+        if (!tiere[i].IsComplete() || done[i])
+            continue;
+        done[i] = true;
+        bool bRepeated = false;
+        for (int j = i + 1; j <= last; ++j) {
+            if (tiere[i].SameAnimal(tiere[j])) {
+                colours[j] = cursor;
+                done[j] = true;
+                bRepeated = true;
+            }
+        }
+        if (bRepeated)
+            colours[i] = NextColour(cursor, paletteSize);
+    }
+    return colours;
+}
+
 } // namespace
 
 QVector<TIERDATEN> EmptyPedigree(int size)
@@ -35,11 +72,9 @@ QVector<TIERDATEN> LoadPedigree(CVidovuzevDoc& doc, qint64 id, int size)
     QVector<TIERDATEN> tiere = EmptyPedigree(size);
     if (id == -1)
         return tiere;
-    try {
-        tiere[0] = CAnimalStore(doc.m_db).GetAnimal(id).value_or(TIERDATEN());
-    } catch (const CDbError&) {
-        return tiere; // an unreadable animal shows an empty pedigree
-    }
+    // An unreadable animal shows an empty pedigree.
+    if (!TryRead(nullptr, [&] { tiere[0] = CAnimalStore(doc.m_db).GetAnimal(id).value_or(TIERDATEN()); }))
+        return tiere;
     LoadAncestors(doc, tiere, 0);
     return tiere;
 }
@@ -72,11 +107,10 @@ void LoadAncestors(CVidovuzevDoc& doc, QVector<TIERDATEN>& tiere, int start)
             }
         }
         QHash<qint64, TIERDATEN> found;
-        try {
+        // Unreadable ancestors stay empty positions.
+        TryRead(nullptr, [&] {
             found = CAnimalStore(doc.m_db).GetAnimals(ids);
-        } catch (const CDbError&) {
-            // Unreadable ancestors stay empty positions.
-        }
+        });
         for (int i = first; i <= end; ++i) {
             if (!DescendsFrom(i, start))
                 continue;
@@ -106,28 +140,45 @@ void FillEmptyPositions(QVector<TIERDATEN>& tiere)
 
 QVector<int> ColourPositions(const QVector<TIERDATEN>& tiere, int first, int last, int paletteSize)
 {
-    QVector<int> colours(tiere.size(), kNoColour);
-    QVector<bool> done(tiere.size(), false);
-    last = qMin(last, int(tiere.size()) - 1);
+    int cursor = 0;
+    return ColourRange(tiere, first, last, paletteSize, cursor);
+}
+
+CSideColours ColourBothSides(const QVector<TIERDATEN>& side1, const QVector<TIERDATEN>& side2, int paletteSize)
+{
+    CSideColours colours;
+    int cursor = 0;
+    colours.side1 = ColourRange(side1, 0, int(side1.size()) - 1, paletteSize, cursor);
+    colours.side2 = QVector<int>(side2.size(), kNoColour);
     if (paletteSize <= 0)
         return colours;
-    int cursor = 0;
-    for (int i = qMax(first, 0); i <= last; ++i) {
-        if (!tiere[i].IsComplete() || done[i])
+    QVector<bool> done(side2.size(), false);
+    for (int i = 0; i < side2.size(); ++i) {
+        if (!side2[i].IsComplete() || done[i])
             continue;
         done[i] = true;
-        bool bRepeated = false;
-        for (int j = i + 1; j <= last; ++j) {
-            if (tiere[i].SameAnimal(tiere[j])) {
-                colours[j] = cursor;
+        QVector<int> same{i};
+        for (int j = i + 1; j < side2.size(); ++j) {
+            if (side2[i].SameAnimal(side2[j])) {
+                same << j;
                 done[j] = true;
-                bRepeated = true;
             }
         }
-        if (bRepeated) {
-            colours[i] = cursor;
-            cursor = (cursor + 1) % paletteSize;
+        int colour = kNoColour;
+        const auto match = std::find_if(side1.begin(), side1.end(),
+                                        [&](const TIERDATEN& animal) { return animal.SameAnimal(side2[i]); });
+        if (match != side1.end()) {
+            const int k = int(match - side1.begin());
+            if (colours.side1[k] == kNoColour) {
+                // Met once on side 1: the colour is spent now, for both sides.
+                colours.side1[k] = NextColour(cursor, paletteSize);
+            }
+            colour = colours.side1[k];
+        } else if (same.size() > 1) {
+            colour = NextColour(cursor, paletteSize);
         }
+        for (const int j : same)
+            colours.side2[j] = colour;
     }
     return colours;
 }

@@ -46,6 +46,20 @@ void FillEmptyPositions(QVector<TIERDATEN>& tiere);
 // keep kNoColour. The cursor wraps should the palette ever run short.
 QVector<int> ColourPositions(const QVector<TIERDATEN>& tiere, int first, int last, int paletteSize);
 
+// Palette indexes of two pedigrees set side by side, every position of both.
+struct CSideColours
+{
+    QVector<int> side1;
+    QVector<int> side2;
+};
+
+// The colouring across two pedigrees: side 1 first as ColourPositions colours it,
+// then each animal of side 2 that occurs on side 1 shares that side's colour (an
+// animal met once on side 1 takes the next colour there too), and one repeated on
+// side 2 alone takes the next colour. Only animals met at least twice among all
+// positions spend a colour, so 30 positions need at most 15.
+CSideColours ColourBothSides(const QVector<TIERDATEN>& side1, const QVector<TIERDATEN>& side2, int paletteSize);
+
 // "Vater", "Mutter", "Großvater", ... for positions 1 to 14; empty otherwise.
 QString RoleLabel(int position);
 

@@ -5,10 +5,17 @@
 void ShowPedigreeButtons(const QVector<CClrButton*>& buttons, const QVector<TIERDATEN>& tiere,
                          const QVector<QColor>& palette, const std::function<QString(int)>& emptyLabel)
 {
-    const int nPositions = int(buttons.size());
-    const QVector<int> indexes = Pedigree::ColourPositions(tiere, 1, nPositions, int(palette.size()));
-    for (int position = 1; position <= nPositions; ++position) {
-        CClrButton* pButton = buttons[position - 1];
+    const QVector<int> indexes = Pedigree::ColourPositions(tiere, 1, int(buttons.size()), int(palette.size()));
+    ShowPositionButtons(buttons, 1, tiere, indexes, palette, emptyLabel);
+}
+
+void ShowPositionButtons(const QVector<CClrButton*>& buttons, int first, const QVector<TIERDATEN>& tiere,
+                         const QVector<int>& indexes, const QVector<QColor>& palette,
+                         const std::function<QString(int)>& emptyLabel)
+{
+    for (int i = 0; i < buttons.size(); ++i) {
+        const int position = first + i;
+        CClrButton* pButton = buttons[i];
         // The window's colours: a button's own palette holds the colour it was given last.
         const QColor face = pButton->window()->palette().color(QPalette::Button);
         const QColor text = pButton->window()->palette().color(QPalette::ButtonText);

@@ -15,3 +15,9 @@ class CClrButton;
 // incomplete position pressed down with emptyLabel(position).
 void ShowPedigreeButtons(const QVector<CClrButton*>& buttons, const QVector<TIERDATEN>& tiere,
                          const QVector<QColor>& palette, const std::function<QString(int)>& emptyLabel);
+
+// The same with the palette indexes worked out already (Pedigree::kNoColour for none),
+// for buttons of positions first, first + 1, ...
+void ShowPositionButtons(const QVector<CClrButton*>& buttons, int first, const QVector<TIERDATEN>& tiere,
+                         const QVector<int>& indexes, const QVector<QColor>& palette,
+                         const std::function<QString(int)>& emptyLabel);

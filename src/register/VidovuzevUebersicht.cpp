@@ -1,4 +1,5 @@
 #include "register/VidovuzevUebersicht.h"
+#include "kit/FailedRead.h"
 #include "store/DateRules.h"
 #include "store/AnimalStore.h"
 #include "store/NumText.h"
@@ -130,11 +131,9 @@ void CVidovuzevUebersicht::RefreshView()
         m_list->m_nFindColumn = 1;
     }
     FillBreedCombo();
-    try {
-        m_strRasse = CSettingsStore(m_pDoc->m_db).Get().rasse;
-    } catch (const CDbError&) {
-        m_strRasse.clear(); // the list then shows the first breed
-    }
+    // Without settings the list shows the first breed.
+    if (!TryRead(this, [&] { m_strRasse = CSettingsStore(m_pDoc->m_db).Get().rasse; }))
+        m_strRasse.clear();
     ShowMembers();
     FillList();
 }
@@ -158,11 +157,10 @@ void CVidovuzevUebersicht::Refill()
 void CVidovuzevUebersicht::FillBreedCombo()
 {
     QStringList breeds;
-    try {
+    // An unreadable table lists no breed; the list then says "keine Daten vorhanden".
+    TryRead(this, [&] {
         breeds = CAnimalStore(m_pDoc->m_db).Breeds(m_listMode);
-    } catch (const CDbError&) {
-        // An unreadable table lists no breed; the list then says "keine Daten vorhanden".
-    }
+    });
     m_cbRasse->clear();
     m_cbRasse->addItems(breeds);
     m_cbRasse->setCurrentIndex(breeds.isEmpty() ? -1 : 0);
@@ -172,11 +170,10 @@ void CVidovuzevUebersicht::FillYearCombo()
 {
     QStringList years;
     QVector<CBreedingDate> dates;
-    try {
+    // Only the current year is offered.
+    TryRead(this, [&] {
         dates = CAnimalStore(m_pDoc->m_db).BreedingDates();
-    } catch (const CDbError&) {
-        // Only the current year is offered.
-    }
+    });
     for (const CBreedingDate& entry : dates) {
         const QString year = entry.date.isValid() ? QString::number(entry.date.year()) : QString();
         if (!years.contains(year))
@@ -246,16 +243,14 @@ void CVidovuzevUebersicht::UpdateCounts()
     ShowMembers();
     ReadControls();
 
-    try {
+    m_bCountsFailed = !TryRead(this, [&] {
         const CAnimalStore animals(m_pDoc->m_db);
         const int year = ToIntLeading(m_strJahr);
         m_nHaesinnen = animals.Count(m_listMode, m_strRasse, year, true);
         m_nRammler = animals.Count(m_listMode, m_strRasse, year, false);
-        m_bCountsFailed = false;
-    } catch (const CDbError&) {
+    });
+    if (m_bCountsFailed)
         m_nHaesinnen = m_nRammler = 0;
-        m_bCountsFailed = true;
-    }
     m_nInsgesamt = m_nRammler + m_nHaesinnen;
     ShowMembers();
 }
@@ -268,11 +263,10 @@ void CVidovuzevUebersicht::FillList()
 
     const bool bYoung = m_listMode == EListMode::Jungtiere;
     QVector<CAnimalListEntry> entries;
-    try {
+    // The list shows "keine Daten vorhanden".
+    TryRead(this, [&] {
         entries = CAnimalStore(m_pDoc->m_db).List(m_listMode, m_strRasse, ToIntLeading(m_strJahr));
-    } catch (const CDbError&) {
-        // The list shows "keine Daten vorhanden".
-    }
+    });
     m_rows.reserve(entries.size() + (bYoung ? entries.size() : 1));
     bool bBuckSeen = false;
     bool bSeparated = false;

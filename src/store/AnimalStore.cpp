@@ -342,6 +342,47 @@ QHash<qint64, CAnimalPrintDetails> CAnimalStore::PrintDetails(const QVector<qint
     return details;
 }
 
+QVector<COffspringEntry> CAnimalStore::Offspring(std::optional<qint64> vaterId, std::optional<qint64> mutterId) const
+{
+    QStringList conditions;
+    QVariantList params;
+    if (vaterId) {
+        conditions << QStringLiteral("v.vaterid=?");
+        params << *vaterId;
+    }
+    if (mutterId) {
+        conditions << QStringLiteral("v.mutterid=?");
+        params << *mutterId;
+    }
+    QVector<COffspringEntry> entries;
+    if (conditions.isEmpty())
+        return entries;
+    const CDbRows rows =
+        m_db.Query(QStringLiteral("SELECT v.geschlecht, v.rechts, v.links, v.geburt, v.farbe, "
+                                  "f.rechts, f.links, m.rechts, m.links "
+                                  "FROM Vidovuzev v "
+                                  "LEFT JOIN Vidovuzev f ON f.id = v.vaterid "
+                                  "LEFT JOIN Vidovuzev m ON m.id = v.mutterid WHERE ")
+                       + conditions.join(QStringLiteral(" AND "))
+                       + QStringLiteral(" ORDER BY v.geburt, v.rechts, v.sortlinks"),
+                   params);
+    entries.reserve(rows.rows.size());
+    for (const QVariantList& row : rows.rows) {
+        COffspringEntry e;
+        e.bHaesin = row[0].toInt() != 0;
+        e.rechts = TextValue(row[1]);
+        e.links = TextValue(row[2]);
+        e.geburt = TextValue(row[3]);
+        e.farbe = TextValue(row[4]);
+        e.vaterRechts = TextValue(row[5]);
+        e.vaterLinks = TextValue(row[6]);
+        e.mutterRechts = TextValue(row[7]);
+        e.mutterLinks = TextValue(row[8]);
+        entries << e;
+    }
+    return entries;
+}
+
 QHash<qint64, QPair<QString, QString>> CAnimalStore::Buyers(const QVector<qint64>& ids) const
 {
     const CDbRows rows = m_db.Query(QString::fromUtf8("SELECT v.id, v.verkaufzüchter, a.straße || ', ' || a.ort "

@@ -43,6 +43,20 @@ struct CAnimalPrintDetails
     QString notiz;  // line ends "\n"
 };
 
+// One offspring as the offspring list prints it; a parent not recorded has empty ears.
+struct COffspringEntry
+{
+    bool bHaesin = false;
+    QString rechts;
+    QString links;
+    QString geburt;
+    QString farbe;
+    QString vaterRechts;
+    QString vaterLinks;
+    QString mutterRechts;
+    QString mutterLinks;
+};
+
 // A date that names a breeding year: a young animal's birth or a mating.
 struct CBreedingDate
 {
@@ -102,6 +116,9 @@ public:
 
     // Birth, parents and notes of the animals ids, in one query.
     QHash<qint64, CAnimalPrintDetails> PrintDetails(const QVector<qint64>& ids) const;
+    // The young of a father, of a mother or of the pair, of every status and breed, by
+    // birth, right ear and left-ear key. Nothing when neither parent is given.
+    QVector<COffspringEntry> Offspring(std::optional<qint64> vaterId, std::optional<qint64> mutterId) const;
     // Buyer and the buyer's "Straße, Ort" (empty when not in the address book) of the animals ids.
     QHash<qint64, QPair<QString, QString>> Buyers(const QVector<qint64>& ids) const;
 
