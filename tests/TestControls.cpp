@@ -344,33 +344,46 @@ void TestControls::PreisEditLeavingField_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");
+    QTest::addColumn<bool>("refused");
 
-    QTest::newRow("decimal comma") << "12,5" << "12.50";
-    QTest::newRow("whole number") << "7" << "7.00";
-    QTest::newRow("zero") << "0" << "";
-    QTest::newRow("zero with decimals") << "0,00" << "";
-    QTest::newRow("rounded then cut") << "1234,567" << "1234.5";
-    QTest::newRow("cut to six") << "1234567" << "123456";
-    QTest::newRow("five digits") << "12345" << "12345.";
-    QTest::newRow("negative") << "-3" << "-3.00";
-    QTest::newRow("only the first comma") << "12,5,3" << "12.50";
-    QTest::newRow("point kept") << "4.5" << "4.50";
-    QTest::newRow("letters swallowed") << "1a2ä,5" << "12.50";
-    QTest::newRow("letters only") << "abcÄ" << "";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("decimal comma") << "12,5" << "12.50" << false;
+    QTest::newRow("whole number") << "7" << "7.00" << false;
+    QTest::newRow("zero") << "0" << "" << false;
+    QTest::newRow("zero with decimals") << "0,00" << "" << false;
+    QTest::newRow("negative zero") << "-0,00" << "" << false;
+    QTest::newRow("rounds to negative zero") << "-0,001" << "" << false;
+    QTest::newRow("rounded then cut") << "1234,567" << "1234.5" << false;
+    QTest::newRow("cut to six") << "1234567" << "123456" << false;
+    QTest::newRow("five digits") << "12345" << "12345." << false;
+    QTest::newRow("negative") << "-3" << "-3.00" << false;
+    QTest::newRow("point kept") << "4.5" << "4.50" << false;
+    QTest::newRow("comma without cents") << "5," << "5.00" << false;
+    QTest::newRow("letters swallowed") << "1a2ä,5" << "12.50" << false;
+    QTest::newRow("letters only") << "abcÄ" << "" << false;
+    QTest::newRow("empty") << "" << "" << false;
+    // Reading only the leading number would print another amount than typed.
+    QTest::newRow("two commas") << "12,5,3" << "12,5,3" << true;
+    QTest::newRow("grouped thousands") << "1.234,5" << "1.234,5" << true;
+    QTest::newRow("minus alone") << "-" << "-" << true;
+    QTest::newRow("trailing sign") << "5-" << "5-" << true;
 }
 
 void TestControls::PreisEditLeavingField()
 {
     QFETCH(QString, typed);
     QFETCH(QString, shown);
+    QFETCH(bool, refused);
 
     CPreisEdit edit;
     TypeText(&edit, typed);
     for (const QChar ch : edit.text())
         QVERIFY2(!ch.isLetter(), qPrintable(edit.text()));
+    m_messages.shown.clear();
     LeaveField(&edit);
     QCOMPARE(edit.text(), shown);
+    QCOMPARE(m_messages.shown.size(), refused ? 1 : 0);
+    if (refused)
+        QVERIFY2(m_messages.shown.at(0).contains(typed), qPrintable(m_messages.shown.at(0)));
 }
 
 void TestControls::TabCtrlDisabledTab()

@@ -1,4 +1,6 @@
 #include "app/MainFrame.h"
+#include "app/Benutzerverwaltung.h"
+#include "app/Datensicherung.h"
 #include "kit/FailedRead.h"
 #include "kit/Screen.h"
 #include "store/BreederStore.h"
@@ -259,7 +261,8 @@ void CMainFrame::CreateMenus()
     QMenu* pMenu = pBar->addMenu(QStringLiteral("&Programm"));
     AddViewCommand(pMenu, ID_STARTBILD, QStringLiteral("Startbild"), EScreen::Startbild, QStringLiteral("Startbild"));
     AddViewCommand(pMenu, ID_EINSTELLUNGEN, QStringLiteral("Einstellungen"), EScreen::Einstellungen, QStringLiteral("Einstellungen"));
-    AddCommand(pMenu, ID_DATENSICHERUNG, QStringLiteral("&Datensicherung"));
+    connect(AddCommand(pMenu, ID_DATENSICHERUNG, QStringLiteral("&Datensicherung")), &QAction::triggered,
+            this, &CMainFrame::OnDatensicherung);
     AddViewCommand(pMenu, ID_NOTIZEN, QStringLiteral("&Notizen"), EScreen::Notizen, QStringLiteral("Notizen"));
     pMenu->addSeparator();
     connect(AddCommand(pMenu, ID_BENUTZER, QStringLiteral("Benutzerverwaltung")), &QAction::triggered,
@@ -357,13 +360,39 @@ void CMainFrame::UpdateCommands()
     m_actions.value(ID_NOTIZENLISTE)->setEnabled(m_pOverview->HasRows());
     m_actions.value(ID_VERKAUFSLISTE)->setEnabled(m_pOverview->CanPrintSalesList());
     m_actions.value(ID_ABSTAMMUNGSNACHWEIS)->setEnabled(m_pOverview->IsAnimalSelected());
-    // Waiting for their dialogs: backup and users.
-    m_actions.value(ID_DATENSICHERUNG)->setEnabled(false);
-    m_actions.value(ID_BENUTZER)->setEnabled(false);
 }
 
-void CMainFrame::Login(bool)
+bool CMainFrame::LeaveShownScreen()
 {
+    // Typed input is saved or given up before its database is closed or replaced.
+    CScreen* pShown = m_pRechts->CurrentScreen();
+    return !pShown || pShown->ConfirmLeave();
+}
+
+void CMainFrame::Login(bool bAtStart)
+{
+    if (!LeaveShownScreen())
+        return;
+    CBenutzerverwaltung dlg(this, m_pDoc);
+    dlg.m_nMode = bAtStart ? 1 : 0;
+    if (dlg.SkipsAtStart())
+        return;
+    if (Messages().Exec(dlg) != QDialog::Accepted)
+        return;
+    m_pRechts->ShowView(EScreen::Startbild);
+    m_pOverview->Refill();
+}
+
+void CMainFrame::OnDatensicherung()
+{
+    if (!LeaveShownScreen())
+        return;
+    CDatensicherung dlg(this, m_pDoc);
+    Messages().Exec(dlg);
+    // The screen on show may hold data of the state that the backup replaced.
+    if (dlg.Restored())
+        m_pRechts->ShowView(EScreen::Startbild);
+    m_pOverview->Refill();
 }
 
 void CMainFrame::OnNewParentAnimal()

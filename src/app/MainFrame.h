@@ -95,6 +95,7 @@ public slots:
     void OnImport();
     void OnExport();
     void OnDocumentation();
+    void OnDatensicherung();
 
 protected:
     bool event(QEvent* event) override;
@@ -103,6 +104,8 @@ private:
     QAction* AddCommand(QMenu* pMenu, int nId, const QString& text, const QString& strPrompt = QString());
     void AddViewCommand(QMenu* pMenu, int nId, const QString& text, EScreen screen, const QString& strPrompt = QString());
     void CreateMenus();
+    // The shown screen's unsaved input is saved or discarded; false when the user stays.
+    bool LeaveShownScreen();
     void CreateToolBar();
     // The rules the toolbar shows without a menu being opened.
     void UpdateToolBarCommands();

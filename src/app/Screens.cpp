@@ -1,11 +1,18 @@
 #include "app/Screens.h"
 #include "app/Einstellungen.h"
+#include "app/ProgNotizen.h"
+#include "app/Zuechter.h"
 #include "app/PlaceholderView.h"
 #include "app/Startbild.h"
+#include "records/AnmeldeBogen.h"
+#include "records/Abgabebeleg.h"
 #include "records/Bewertungsliste.h"
+#include "records/ImpfZeugnis.h"
+#include "records/StallKarte.h"
 #include "records/ScheckenTieranmeld.h"
 #include "records/Zuchtmeldung.h"
 #include "records/Deckliste.h"
+#include "records/Einausgaben.h"
 #include "records/Koerschein.h"
 #include "register/Eigenschaften.h"
 #include "register/ExportTovik.h"
@@ -33,22 +40,22 @@ const std::vector<CScreenInfo>& Screens()
     static const std::vector<CScreenInfo> screens = {
         {EScreen::Startbild, "Startbild", &Make<CStartbild>},
         {EScreen::Eigenschaften, "Tier-Eigenschaften", &Make<CEigenschaften>},
-        {EScreen::Zuechter, "Züchter-Adressen", &Placeholder},
+        {EScreen::Zuechter, "Züchter-Adressen", &Make<CZuechter>},
         {EScreen::Einstellungen, "Einstellungen", &Make<CEinstellungen>},
-        {EScreen::Notizen, "Notizen", &Placeholder},
+        {EScreen::Notizen, "Notizen", &Make<CProgNotizen>},
         {EScreen::Impfliste, "Impfliste", &Placeholder},
         {EScreen::Gewichtsliste, "Gewichtsliste", &Placeholder},
         {EScreen::Deckliste, "Deckliste", &Make<CDeckliste>},
         {EScreen::Jungtiere, "Jungtiere erfassen", &Make<CJungtier>},
-        {EScreen::Anmeldebogen, "Anmeldebogen", &Placeholder},
+        {EScreen::Anmeldebogen, "Anmeldebogen", &Make<CAnmeldeBogen>},
         {EScreen::Zuchtmeldung, "Zuchtmeldung", &Make<CZuchtmeldung>},
-        {EScreen::Impfzeugnis, "Impfzeugnis", &Placeholder},
-        {EScreen::Abgabebeleg, "Abgabebeleg", &Placeholder},
+        {EScreen::Impfzeugnis, "Impfzeugnis", &Make<CImpfZeugnis>},
+        {EScreen::Abgabebeleg, "Abgabebeleg", &Make<CAbgabebeleg>},
         {EScreen::Schecken, "Tieranmeldung für Schecken", &Make<CScheckenTieranmeld>},
-        {EScreen::Stallkarte, "Stallkarte", &Placeholder},
+        {EScreen::Stallkarte, "Stallkarte", &Make<CStallKarte>},
         {EScreen::Bewertungsliste, "Bewertungsliste", &Make<CBewertungsliste>},
         {EScreen::ExportImport, "Export / Import", &Make<CExportTovik>},
-        {EScreen::EinAusgaben, "Einnahmen / Ausgaben", &Placeholder},
+        {EScreen::EinAusgaben, "Einnahmen / Ausgaben", &Make<CEinausgaben>},
         {EScreen::Koerschein, "Körschein", &Make<CKoerschein>},
         {EScreen::Vergleich, "Verwandtschaft: Vergleich", &Make<CVerwandschaft>},
         {EScreen::Nachkommen, "Nachkommen-Suche", &Make<CNachkommen>},

@@ -1,4 +1,5 @@
 #include "controls/PreisEdit.h"
+#include "controls/Messages.h"
 #include "store/NumText.h"
 
 #include <QKeyEvent>
@@ -12,12 +13,8 @@ CPreisEdit::~CPreisEdit() = default;
 
 QString CPreisEdit::FormatAmount(const QString& text)
 {
-    QString amount = text;
-    const int comma = amount.indexOf(QLatin1Char(','));
-    if (comma >= 0)
-        amount[comma] = QLatin1Char('.');
-    QString result = FormatFixed2(ToDoubleLeading(amount)).left(6);
-    return result == QLatin1String("0.00") ? QString() : result;
+    const std::optional<double> amount = ReadAmount(text);
+    return amount ? AmountText(*amount).left(6) : text;
 }
 
 void CPreisEdit::keyPressEvent(QKeyEvent* event)
@@ -34,5 +31,14 @@ void CPreisEdit::keyPressEvent(QKeyEvent* event)
 void CPreisEdit::focusOutEvent(QFocusEvent* event)
 {
     QLineEdit::focusOutEvent(event);
+    // Switching to another window or opening a menu is no leaving of the field.
+    if (event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason)
+        return;
+    if (!ReadAmount(text())) {
+        // Kept as typed, so the user sees what to correct.
+        Messages().Error(this, QString::fromUtf8("„%1“ ist kein Betrag. Bitte geben Sie ihn mit "
+                                                 "Dezimalkomma ein, zum Beispiel 2,50.").arg(text()));
+        return;
+    }
     setText(FormatAmount(text()));
 }

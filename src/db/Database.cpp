@@ -8,6 +8,7 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <sqlite3.h>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -60,6 +61,42 @@ void SqlDateValue(sqlite3_context* ctx, int, sqlite3_value** argv)
     }
     const QByteArray iso = date.toString(Qt::ISODate).toLatin1();
     sqlite3_result_text(ctx, iso.constData(), iso.size(), SQLITE_TRANSIENT);
+}
+
+// Names of breeders, breeds and colours compare without regard to case in every letter, as the
+// old engine did; SQLite's own NOCASE folds only A-Z, so "Ärmel" and "ärmel" would be two breeders.
+// Pure ASCII keeps the built-in order, so indexes written before stay in order.
+int CompareNoCase(void*, int n1, const void* p1, int n2, const void* p2)
+{
+    const auto* a = static_cast<const unsigned char*>(p1);
+    const auto* b = static_cast<const unsigned char*>(p2);
+    const int n = n1 < n2 ? n1 : n2;
+    int i = 0;
+    for (; i < n; ++i) {
+        if (a[i] >= 0x80 || b[i] >= 0x80)
+            break;
+        const int ca = (a[i] >= 'A' && a[i] <= 'Z') ? a[i] + 32 : a[i];
+        const int cb = (b[i] >= 'A' && b[i] <= 'Z') ? b[i] + 32 : b[i];
+        if (ca != cb)
+            return ca - cb;
+    }
+    if (i == n)
+        return n1 - n2; // one is the other's start: the shorter comes first
+    // From the first letter beyond ASCII on, both rests are case-folded; the folding goes letter
+    // by letter, so this is the same order as folding the whole texts.
+    const QByteArray fa = QString::fromUtf8(reinterpret_cast<const char*>(a + i), n1 - i).toCaseFolded().toUtf8();
+    const QByteArray fb = QString::fromUtf8(reinterpret_cast<const char*>(b + i), n2 - i).toCaseFolded().toUtf8();
+    const int m = fa.size() < fb.size() ? fa.size() : fb.size();
+    const int c = memcmp(fa.constData(), fb.constData(), size_t(m));
+    return c != 0 ? c : fa.size() - fb.size();
+}
+
+void RegisterFunctions(sqlite3* db)
+{
+    sqlite3_create_function(db, "year", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, SqlYear, nullptr, nullptr);
+    sqlite3_create_function(db, "month", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, SqlMonth, nullptr, nullptr);
+    sqlite3_create_function(db, "DateValue", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, SqlDateValue, nullptr, nullptr);
+    sqlite3_create_collation(db, "NOCASE", SQLITE_UTF8, nullptr, CompareNoCase);
 }
 
 enum class EColumnKind { Plain, Integer, Real, Boolean, Date };
@@ -397,6 +434,16 @@ bool CDatabase::IsReadOnly() const
 
 void CDatabase::Open(const QString& path, const QString& connect)
 {
+    OpenWith(path, connect, SQLITE_OPEN_READWRITE);
+}
+
+void CDatabase::OpenReadOnly(const QString& path, const QString& connect)
+{
+    OpenWith(path, connect, SQLITE_OPEN_READONLY);
+}
+
+void CDatabase::OpenWith(const QString& path, const QString& connect, int flags)
+{
     Close();
     const QFileInfo info(path);
     if (!info.exists())
@@ -405,7 +452,7 @@ void CDatabase::Open(const QString& path, const QString& connect)
         throw CDbError(QStringLiteral("\"%1\" ist keine Datenbankdatei.").arg(path));
 
     sqlite3* db = nullptr;
-    const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, flags, nullptr);
     if (rc != SQLITE_OK) {
         const QString text = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("out of memory");
         sqlite3_close(db);
@@ -417,9 +464,7 @@ void CDatabase::Open(const QString& path, const QString& connect)
         sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
         sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
         sqlite3_busy_timeout(db, 5000);
-        sqlite3_create_function(db, "year", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, SqlYear, nullptr, nullptr);
-        sqlite3_create_function(db, "month", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, SqlMonth, nullptr, nullptr);
-        sqlite3_create_function(db, "DateValue", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, SqlDateValue, nullptr, nullptr);
+        RegisterFunctions(db);
         Execute(QStringLiteral("PRAGMA foreign_keys=ON"));
         CheckPassword(connect);
         QuickCheck();
@@ -435,8 +480,15 @@ void CDatabase::CheckPassword(const QString& connect)
     try {
         rows = Query(QStringLiteral("SELECT salz, hash FROM %1").arg(QLatin1String(kAccessTable)));
     } catch (const CDbError& e) {
+        if (sqlite3_errcode(m_pDb) == SQLITE_CORRUPT)
+            throw CDbError(QStringLiteral("Die Datei ist beschädigt."));
         // A text file reads as "file is not a database"; a foreign SQLite file lacks the table.
-        if (!HasTable(QLatin1String(kAccessTable)))
+        bool bOurs = false;
+        try {
+            bOurs = HasTable(QLatin1String(kAccessTable));
+        } catch (const CDbError&) {
+        }
+        if (!bOurs)
             throw CDbError(QStringLiteral("Die Datei ist keine Datenbank dieses Programms."));
         throw;
     }
@@ -569,6 +621,7 @@ void CDatabase::Create(const QString& path, const QString& connect)
         sqlite3_close(db);
         throw CDbError(QStringLiteral("Die Datei \"%1\" kann nicht angelegt werden: %2").arg(path, text));
     }
+    RegisterFunctions(db);
     CDatabase file;
     file.m_pDb = db;
     file.m_strPath = path;

@@ -36,6 +36,8 @@ public:
     // Opens an existing file read-write; never creates one. connect is ";PWD=<password>",
     // checked against the password the file carries. A damaged file is refused unchanged.
     void Open(const QString& path, const QString& connect);
+    // The same checks without write access, for looking into a file that must stay as it is.
+    void OpenReadOnly(const QString& path, const QString& connect);
     void Close();
     bool IsOpen() const { return m_pDb != nullptr; }
     // True when the file could only be opened for reading (write-protected).
@@ -75,6 +77,7 @@ public:
     };
 
 private:
+    void OpenWith(const QString& path, const QString& connect, int flags);
     void CheckPassword(const QString& connect);
     void QuickCheck();
 

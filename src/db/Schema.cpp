@@ -273,11 +273,14 @@ QStringList CSchema::IndexSql()
         QStringLiteral("CREATE INDEX IF NOT EXISTS vidovuzev_vater ON Vidovuzev (vaterid)"),
         QStringLiteral("CREATE INDEX IF NOT EXISTS vidovuzev_mutter ON Vidovuzev (mutterid)"),
         QStringLiteral("CREATE INDEX IF NOT EXISTS vidovuzev_rasse ON Vidovuzev (rasse, status)"),
+        QString::fromUtf8("CREATE INDEX IF NOT EXISTS vidovuzev_zuechter ON Vidovuzev (züchter)"),
+        QString::fromUtf8("CREATE INDEX IF NOT EXISTS vidovuzev_verkauf ON Vidovuzev (verkaufzüchter)"),
         QStringLiteral("CREATE INDEX IF NOT EXISTS bewertungen_id ON Bewertungen (id)"),
         QStringLiteral("CREATE INDEX IF NOT EXISTS angora_id ON Angora (id)"),
         QStringLiteral("CREATE INDEX IF NOT EXISTS deckliste_datum ON Deckliste (datum)"),
         QStringLiteral("CREATE INDEX IF NOT EXISTS gewichtsliste_id ON Gewichtsliste (id)"),
         QStringLiteral("CREATE INDEX IF NOT EXISTS impfliste_id ON Impfliste (id)"),
+        QStringLiteral("CREATE INDEX IF NOT EXISTS bilanz_datum ON Bilanz (datum)"),
     };
 }
 
@@ -314,7 +317,12 @@ void CSchema::CreateMainTemplate(CDatabase& db)
         if (table != QLatin1String("Bilanz") && table != QLatin1String("Herdbuch"))
             db.Execute(CreateSql(table));
     }
-    for (const QString& sql : IndexSql() + IdCounterSql())
+    for (const QString& sql : IndexSql()) {
+        // The upgrade indexes the tables it adds itself.
+        if (!sql.contains(QStringLiteral(" ON Bilanz ")) && !sql.contains(QStringLiteral(" ON Herdbuch ")))
+            db.Execute(sql);
+    }
+    for (const QString& sql : IdCounterSql())
         db.Execute(sql);
     db.Execute(QStringLiteral("INSERT INTO Einstellungen (id, rechts, züchter, rasse, angora, angorafarbe, "
                               "hbnr, landesv, notiz) VALUES (1, '', '', '', 0, 0, '', '', '')"));

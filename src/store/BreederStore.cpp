@@ -1,5 +1,8 @@
 #include "store/BreederStore.h"
 #include "db/Database.h"
+#include "store/GermanText.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -30,7 +33,22 @@ QStringList CBreederStore::Names() const
     QStringList names;
     for (const QVariantList& row : m_db.Query(QStringLiteral("SELECT name FROM Adressen")).rows)
         names << row.value(0).toString();
+    std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) { return CompareGerman(a, b) < 0; });
     return names;
+}
+
+QVector<CBreederRecord> CBreederStore::List() const
+{
+    QVector<CBreederRecord> list;
+    for (const QVariantList& row : m_db.Query(QStringLiteral("SELECT name, ort FROM Adressen")).rows) {
+        CBreederRecord r;
+        r.name = row.value(0).toString();
+        r.ort = row.value(1).toString();
+        list << r;
+    }
+    std::sort(list.begin(), list.end(),
+              [](const CBreederRecord& a, const CBreederRecord& b) { return CompareGerman(a.name, b.name) < 0; });
+    return list;
 }
 
 int CBreederStore::Count() const
@@ -90,6 +108,38 @@ void CBreederStore::Update(const CBreederRecord& r)
     m_db.Execute(QString::fromUtf8("UPDATE Adressen SET straße=?, ort=?, telefon=?, fax=?, email=?, homepage=?, "
                                    "notiz=?, handy=?, verein=? WHERE name=?"),
                  {r.straße, r.ort, r.telefon, r.fax, r.email, r.homepage, r.notiz, r.handy, r.verein, r.name});
+}
+
+bool CBreederStore::Save(const CBreederRecord& record)
+{
+    Update(record);
+    if (m_db.ChangedRows() > 0)
+        return true;
+    Insert(record);
+    return false;
+}
+
+int CBreederStore::AnimalsBred(const QString& name) const
+{
+    return m_db.Query(QString::fromUtf8("SELECT count(*) FROM Vidovuzev WHERE züchter=?"), {name}).rows[0][0].toInt();
+}
+
+int CBreederStore::AngoraRecords(const QString& name) const
+{
+    return m_db.Query(QStringLiteral("SELECT count(*) FROM Angora WHERE besitzer=?"), {name}).rows[0][0].toInt();
+}
+
+QVector<CSoldAnimal> CBreederStore::SoldTo(const QString& name) const
+{
+    QVector<CSoldAnimal> sold;
+    const CDbRows rows = m_db.Query(
+        QString::fromUtf8("SELECT geburt, rasse, geschlecht, rechts, links FROM Vidovuzev WHERE verkaufzüchter=? "
+                          "ORDER BY geburt DESC, rasse, geschlecht, rechts, links"),
+        {name});
+    for (const QVariantList& row : rows.rows)
+        sold << CSoldAnimal{row.value(0).toDate(), row.value(1).toString(), row.value(2), row.value(3).toString(),
+                            row.value(4).toString()};
+    return sold;
 }
 
 void CBreederStore::Delete(const QString& name)

@@ -106,3 +106,24 @@ std::optional<double> ParseGermanNumber(const QString& text)
         return s.toDouble();
     return std::nullopt;
 }
+
+std::optional<double> ReadAmount(const QString& text)
+{
+    static const QRegularExpression amount(QStringLiteral("^[+-]?(\\d+([.,]\\d*)?|[.,]\\d+)$"));
+    QString s = text.trimmed();
+    if (s.isEmpty())
+        return 0.0;
+    if (!amount.match(s).hasMatch())
+        return std::nullopt;
+    s.replace(QLatin1Char(','), QLatin1Char('.'));
+    if (s.endsWith(QLatin1Char('.')))
+        s.chop(1);
+    return s.toDouble();
+}
+
+QString AmountText(double value)
+{
+    const QString text = FormatFixed2(value);
+    const bool zero = text == QLatin1String("0.00") || text == QLatin1String("-0.00");
+    return zero ? QString() : text;
+}

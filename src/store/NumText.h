@@ -21,3 +21,11 @@ double ToAmount(const QString& text);
 // decimal comma ("1.234,5", "50,5", "1360"); a decimal point alone is taken as well
 // ("50.5"). Blanks around it are ignored. No value for any other text ("12 kg", "1,2,3").
 std::optional<double> ParseGermanNumber(const QString& text);
+
+// A money amount as typed: digits with at most one decimal comma or point ("2,50",
+// "2.5", ",5", "-3"); blanks around it are ignored and an empty text is 0. No value
+// for anything else ("2,5x", "12,5,3", "1.234,50"), so nothing is read other than typed.
+std::optional<double> ReadAmount(const QString& text);
+
+// An amount written "%.2f"; one that rounds to zero is empty, never "-0.00".
+QString AmountText(double value);

@@ -31,5 +31,8 @@ void CSettingsStore::Save(const CSettingsRecord& s)
 
 void CSettingsStore::SaveNotes(const QString& notiz)
 {
-    m_db.Execute(QStringLiteral("UPDATE Einstellungen SET notiz=? WHERE id=1"), {notiz});
+    // A file that lost its settings row gets it back rather than losing the notes.
+    m_db.Execute(QStringLiteral("INSERT INTO Einstellungen (id, notiz) VALUES (1, ?) "
+                                "ON CONFLICT (id) DO UPDATE SET notiz=excluded.notiz"),
+                 {notiz});
 }

@@ -26,6 +26,7 @@ public:
     CSettingsRecord Get() const;
     // Writes every field but notiz.
     void Save(const CSettingsRecord& settings);
+    // Creates the settings row when it is missing.
     void SaveNotes(const QString& notiz);
 
 private:
