@@ -70,6 +70,8 @@ private slots:
     void PagesOpenTheirAnimalsRecord();
     void NewRecordProposesOwnerAndAverages();
     void EditingRecalculates();
+    void NoSettingsCountsColouredWool();
+    void ShearTotalShownWhole();
     void SaveAddsOwnerAndStores();
     void FailedSaveKeepsInput();
     void UnreadableRecordIsNotOverwritten();
@@ -549,6 +551,29 @@ void TestAngora::EditingRecalculates()
 
     Type(d, "1230", QStringLiteral("1.2.21"));
     QCOMPARE(Edit(d, "1230")->text(), QStringLiteral("01.02.2021"));
+}
+
+void TestAngora::NoSettingsCountsColouredWool()
+{
+    AddAnimal(1, false, QStringLiteral("K12"), QStringLiteral("3012"), -1, -1);
+    m_pDb->Exec(QStringLiteral("DELETE FROM Einstellungen"));
+    const std::unique_ptr<CAngora> pDialog = Open(1);
+    CAngora& d = *pDialog;
+    // The parents' WRZ 900 earns points only by the coloured table (above 800), less 10.
+    Edit(d, "1098")->setText(QStringLiteral("900"));
+    Type(d, "1003", QString());
+    QCOMPARE(Edit(d, "1099")->text(), QStringLiteral("27"));
+}
+
+void TestAngora::ShearTotalShownWhole()
+{
+    AddAnimal(1, false, QStringLiteral("K12"), QStringLiteral("3012"), -1, -1);
+    const std::unique_ptr<CAngora> pDialog = Open(1);
+    CAngora& d = *pDialog;
+    Type(d, "1084", QStringLiteral("3400"));
+    Type(d, "1085", QStringLiteral("3430"));
+    Type(d, "1086", QStringLiteral("4000"));
+    QCOMPARE(Edit(d, "1087")->text(), QStringLiteral("10830"));
 }
 
 void TestAngora::SaveAddsOwnerAndStores()

@@ -3,6 +3,7 @@
 #include "kit/ProgramSettings.h"
 #include "kit/VidovuzevDoc.h"
 #include "db/Database.h"
+#include "db/ErrorText.h"
 #include "db/Schema.h"
 #include "db/SchemaUpgrade.h"
 
@@ -10,6 +11,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <cerrno>
+#include <cstring>
+#include <sqlite3.h>
 
 namespace {
 
@@ -78,6 +83,9 @@ private slots:
     void RefusesWhatIsNoDatabase_data();
     void RefusesWhatIsNoDatabase();
     void DoubleQuotedLiteralsFail();
+    void ReasonsInGerman_data();
+    void ReasonsInGerman();
+    void MissingTableNamedInGerman();
     void TemplateGainsLaterTables();
     void OlderLayouts_data();
     void OlderLayouts();
@@ -92,18 +100,76 @@ private slots:
 void TestDb::RefusesWhatIsNoDatabase_data()
 {
     QTest::addColumn<QString>("kind");
-    QTest::newRow("missing") << "missing";
-    QTest::newRow("directory") << "directory";
-    QTest::newRow("text file") << "text";
-    QTest::newRow("empty file") << "empty";
-    QTest::newRow("other password") << "password";
-    QTest::newRow("foreign database") << "foreign";
-    QTest::newRow("two damaged pages") << "pages";
+    QTest::addColumn<QString>("reason"); // German, never the engine's English
+    QTest::newRow("missing") << "missing" << "wurde nicht gefunden";
+    QTest::newRow("directory") << "directory" << "ist keine Datenbankdatei";
+    QTest::newRow("text file") << "text" << "Die Datei ist keine Datenbank.";
+    QTest::newRow("empty file") << "empty" << "keine Datenbank dieses Programms";
+    QTest::newRow("other password") << "password" << QString::fromUtf8("Ungültiges Kennwort");
+    QTest::newRow("foreign database") << "foreign" << "keine Datenbank dieses Programms";
+    QTest::newRow("two damaged pages") << "pages" << QString::fromUtf8("beschädigt");
+}
+
+void TestDb::ReasonsInGerman_data()
+{
+    QTest::addColumn<bool>("file"); // a file error, else the engine's
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("original");
+    QTest::addColumn<QString>("german");
+
+    QTest::newRow("not a database") << false << SQLITE_NOTADB << "file is not a database"
+                                    << "Die Datei ist keine Datenbank.";
+    QTest::newRow("malformed") << false << SQLITE_CORRUPT << "database disk image is malformed"
+                               << QString::fromUtf8("Die Datenbankdatei ist beschädigt.");
+    QTest::newRow("missing table") << false << SQLITE_ERROR << "no such table: Angora"
+                                   << QString::fromUtf8("Die Tabelle „Angora“ fehlt in der Datenbank.");
+    QTest::newRow("missing column") << false << SQLITE_ERROR << "no such column: besitzer"
+                                    << QString::fromUtf8("Die Spalte „besitzer“ fehlt in der Datenbank.");
+    QTest::newRow("read-only") << false << SQLITE_READONLY_DBMOVED << "attempt to write a readonly database"
+                               << QString::fromUtf8("Die Datenbank ist schreibgeschützt.");
+    QTest::newRow("locked") << false << SQLITE_BUSY << "database is locked"
+                            << QString::fromUtf8("Die Datenbank wird gerade von einem anderen Programm benutzt.");
+    QTest::newRow("disk full") << false << SQLITE_FULL << "database or disk is full"
+                               << QString::fromUtf8("Der Datenträger ist voll.");
+    QTest::newRow("trigger keeps its text") << false << SQLITE_CONSTRAINT_TRIGGER << "gesperrt" << "gesperrt";
+    QTest::newRow("permission") << true << 0 << QString::fromLocal8Bit(std::strerror(EACCES))
+                                << "Zugriff verweigert.";
+    QTest::newRow("directory") << true << 0 << QString::fromLocal8Bit(std::strerror(EISDIR))
+                               << "Das ist ein Ordner, keine Datei.";
+    QTest::newRow("directory, Qt's text") << true << 0 << "file to open is a directory"
+                                          << "Das ist ein Ordner, keine Datei.";
+    QTest::newRow("unknown file error") << true << 0 << "Unknown error"
+                                        << "Die Datei konnte nicht gelesen oder geschrieben werden.";
+}
+
+void TestDb::ReasonsInGerman()
+{
+    QFETCH(bool, file);
+    QFETCH(int, code);
+    QFETCH(QString, original);
+    QFETCH(QString, german);
+    QCOMPARE(file ? FileReason(original) : EngineReason(code, original), german);
+}
+
+void TestDb::MissingTableNamedInGerman()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("tovik.mdb"));
+    MakeOldFile(path, {});
+    CDatabase db;
+    db.Open(path, kConnect);
+    try {
+        db.Query(QStringLiteral("SELECT * FROM Angora"));
+        QFAIL("no table, no rows");
+    } catch (const CDbError& e) {
+        QCOMPARE(e.Text(), QString::fromUtf8("Die Tabelle „Angora“ fehlt in der Datenbank."));
+    }
 }
 
 void TestDb::RefusesWhatIsNoDatabase()
 {
     QFETCH(QString, kind);
+    QFETCH(QString, reason);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("tovik.mdb"));
     QByteArray before;
@@ -136,9 +202,7 @@ void TestDb::RefusesWhatIsNoDatabase()
         db.Open(path, kConnect);
     } catch (const CDbError& e) {
         refused = true;
-        QVERIFY(!e.Text().isEmpty());
-        if (kind == QLatin1String("pages"))
-            QVERIFY2(e.Text().contains(QString::fromUtf8("beschädigt")), qPrintable(e.Text()));
+        QVERIFY2(e.Text().contains(reason), qPrintable(e.Text()));
     }
     QVERIFY(refused);
     QVERIFY(!db.IsOpen());

@@ -96,18 +96,20 @@ private slots:
 
     // Store
     void NumbersAndChanges();
-    void EvaluationsOfAnimalsGroupedByAnimal();
+    void EvaluationsOfAnimalsByDate();
 
     // Page
     void TypedPointsGiveTotalAndGrade();
     void TwoEvaluationsAddChangeDelete();
     void RefusedSavesKeepInput();
+    void PointsMustBeNumbers();
+    void ExactTotalShownAndStoredWhole();
     void FailedSaveKeepsInput();
     void DeleteWithoutDate();
 
     // Evaluation list
     void CollectAndRemove();
-    void PrintGroupsByAnimal();
+    void PrintByDate();
     void PrintPdf();
     void NothingToPrint();
 
@@ -231,27 +233,32 @@ void TestEvaluations::NormalizeAndRead_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("normalized");
-    QTest::addColumn<int>("tenths");
+    QTest::addColumn<int>("hundredths");
+    QTest::addColumn<bool>("number");
 
-    QTest::newRow("comma") << "9,5" << "9,5" << 95;
-    QTest::newRow("point") << "9.5" << "9,5" << 95;
-    QTest::newRow("empty") << "" << "" << 0;
-    QTest::newRow("no number") << "abc" << "abc" << 0;
-    QTest::newRow("one digit") << "9" << "9,0" << 90;
-    QTest::newRow("two digits") << "19" << "19,0" << 190;
-    QTest::newRow("three digits stay") << "100" << "100" << 1000;
-    QTest::newRow("hundredths, a tie") << "9.25" << "9,25" << 93;
-    QTest::newRow("hundredths below") << "9,24" << "9,24" << 92;
-    QTest::newRow("trailing text") << "8 x" << "8 x" << 80;
+    QTest::newRow("comma") << "9,5" << "9,5" << 950 << true;
+    QTest::newRow("point") << "9.5" << "9,5" << 950 << true;
+    QTest::newRow("empty") << "" << "" << 0 << false;
+    QTest::newRow("no number") << "abc" << "abc" << 0 << false;
+    QTest::newRow("one digit") << "9" << "9,0" << 900 << true;
+    QTest::newRow("two digits") << "19" << "19,0" << 1900 << true;
+    QTest::newRow("three digits stay") << "100" << "100" << 10000 << true;
+    QTest::newRow("hundredths exact") << "4.95" << "4,95" << 495 << true;
+    QTest::newRow("hundredths small") << "9,02" << "9,02" << 902 << true;
+    QTest::newRow("third decimal, a tie") << "9,255" << "9,255" << 926 << true;
+    QTest::newRow("trailing text") << "8 x" << "8 x" << 800 << false;
+    QTest::newRow("comma alone") << "," << ",,0" << 0 << false;
 }
 
 void TestEvaluations::NormalizeAndRead()
 {
     QFETCH(QString, typed);
     QFETCH(QString, normalized);
-    QFETCH(int, tenths);
+    QFETCH(int, hundredths);
+    QFETCH(bool, number);
     QCOMPARE(NormalizePoints(typed), normalized);
-    QCOMPARE(PointsInTenths(normalized), tenths);
+    QCOMPARE(PointsInHundredths(normalized), hundredths);
+    QCOMPARE(IsPointsNumber(normalized), number);
 }
 
 void TestEvaluations::ComputeGrade_data()
@@ -287,9 +294,13 @@ void TestEvaluations::ComputeGrade_data()
                          << QString::fromUtf8("vorzüglich") << "v";
     QTest::newRow("100.5, no grade") << QStringList{"10", "20", "20", "15", "15", "15", "5,5"} << none << true
                                      << "100" << "" << "";
-    // Each point counts rounded to tenths: 9,25 is 9.3, so the total is 95.3, never 95.25 or 95.2.
-    QTest::newRow("tie 95.25") << QStringList{"9,25", "20", "20", "15", "13", "13", "5"} << none << true << "95.3"
-                               << "sehr gut" << "sg";
+    // Points count as typed: a rounded 4,95 would make 90.0 and "befriedigend".
+    QTest::newRow("89.95") << QStringList{"10", "20", "20", "15", "15", "4,95", "5"} << none << true << "89.95"
+                           << "nb" << "nb";
+    QTest::newRow("96.02, no grade") << QStringList{"9,02", "20", "20", "15", "14", "13", "5"} << none << true
+                                     << "96.02" << "" << "";
+    QTest::newRow("95.25") << QStringList{"9,25", "20", "20", "15", "13", "13", "5"} << none << true << "95.25"
+                           << "sehr gut" << "sg";
     QTest::newRow("typed total over points") << QStringList{"10", "20", "20", "15", "10", "10", "5"} << "95" << true
                                              << "90.0" << "befriedigend" << "b";
 
@@ -348,7 +359,7 @@ void TestEvaluations::NumbersAndChanges()
     QCOMPARE(store.ForAnimal(a).size(), 1);
 }
 
-void TestEvaluations::EvaluationsOfAnimalsGroupedByAnimal()
+void TestEvaluations::EvaluationsOfAnimalsByDate()
 {
     const int a = AddAnimal(false, QStringLiteral("K12"), QStringLiteral("101"));
     const int b = AddAnimal(true, QStringLiteral("K12"), QStringLiteral("102"));
@@ -359,17 +370,17 @@ void TestEvaluations::EvaluationsOfAnimalsGroupedByAnimal()
     Store(Evaluation(c, QStringLiteral("02.01.2011"), QStringLiteral("c1")));
     Store(Evaluation(b, QStringLiteral("03.01.2009"), QStringLiteral("b0")));
 
-    // In the order the animals come, each animal's by date; an animal twice counts once,
-    // an unknown id gives nothing.
+    // By date, whichever animal came first; an animal twice counts once, an unknown id
+    // gives nothing.
     const QVector<CEvaluationOfAnimal> rows = CEvaluationStore(m_pDb->Doc().m_db).ForAnimals({b, a, -1, b});
     QStringList kinds;
     for (const CEvaluationOfAnimal& row : rows)
         kinds << row.evaluation.art;
-    QCOMPARE(kinds, (QStringList{"b0", "b1", "a1", "a2"}));
+    QCOMPARE(kinds, (QStringList{"b0", "a1", "b1", "a2"}));
     QCOMPARE(rows[0].bHaesin, true);
     QCOMPARE(rows[0].links, QStringLiteral("102"));
-    QCOMPARE(rows[2].bHaesin, false);
-    QCOMPARE(rows[2].rasse, kAlaska);
+    QCOMPARE(rows[1].bHaesin, false);
+    QCOMPARE(rows[1].rasse, kAlaska);
     QCOMPARE(CEvaluationStore(m_pDb->Doc().m_db).ForAnimals({}).size(), 0);
 }
 
@@ -428,7 +439,8 @@ void TestEvaluations::TwoEvaluationsAddChangeDelete()
     QCOMPARE(m_pDb->Int(QStringLiteral("SELECT max(nr) FROM Bewertungen")), 3);
     const CEvaluationRecord march = *CEvaluationStore(m_pDb->Doc().m_db).Get(3);
 
-    // Change the May evaluation, its date too: the same evaluation changes.
+    // The May evaluation loaded and saved under a new date is the template of a second one;
+    // the first stays.
     List()->setCurrentItem(List()->topLevelItem(1));
     m_pPage->OnClickList();
     QCOMPARE(Edit("1031")->text(), QStringLiteral("Richter Meier"));
@@ -436,33 +448,44 @@ void TestEvaluations::TwoEvaluationsAddChangeDelete()
     Type("1207", QStringLiteral("02.05.2010"));
     Type("1003", QStringLiteral("5,5"));
     pAdd->click();
-    QCOMPARE(List()->topLevelItemCount(), 2);
-    QCOMPARE(ListRow(1), (QStringList{"02.05.2010", "Landesschau", "96.5", "hv"}));
-    QCOMPARE(m_pDb->Int(QStringLiteral("SELECT nr FROM Bewertungen WHERE id=? AND datum='2010-05-02'"), {id}), 2);
+    QCOMPARE(List()->topLevelItemCount(), 3);
+    QCOMPARE(ListRow(1), (QStringList{"01.05.2010", "Landesschau", "96.0", "sg"}));
+    QCOMPARE(ListRow(2), (QStringList{"02.05.2010", "Landesschau", "96.5", "hv"}));
+    QCOMPARE(m_pDb->Int(QStringLiteral("SELECT nr FROM Bewertungen WHERE id=? AND datum='2010-05-01'"), {id}), 2);
+    QCOMPARE(m_pDb->Int(QStringLiteral("SELECT nr FROM Bewertungen WHERE id=? AND datum='2010-05-02'"), {id}), 4);
+
+    // Saved under its own date, the loaded evaluation changes and keeps its number.
+    List()->setCurrentItem(List()->topLevelItem(2));
+    m_pPage->OnClickList();
+    Type("1003", QStringLiteral("5"));
+    pAdd->click();
+    QCOMPARE(List()->topLevelItemCount(), 3);
+    QCOMPARE(ListRow(2), (QStringList{"02.05.2010", "Landesschau", "96.0", "sg"}));
+    QCOMPARE(m_pDb->Int(QStringLiteral("SELECT nr FROM Bewertungen WHERE id=? AND datum='2010-05-02'"), {id}), 4);
 
     // Delete it, first answered No.
-    List()->setCurrentItem(List()->topLevelItem(1));
+    List()->setCurrentItem(List()->topLevelItem(2));
     m_pPage->OnClickList();
     m_pMessages->answers = {0};
     pDelete->click();
     QCOMPARE(m_pMessages->shown,
              QStringList{QString::fromUtf8("Möchten Sie die Bewertung vom \"02.05.2010\" wirklich löschen?")});
-    QCOMPARE(List()->topLevelItemCount(), 2);
+    QCOMPARE(List()->topLevelItemCount(), 3);
     QCOMPARE(Edit("1207")->text(), QString());
-    List()->setCurrentItem(List()->topLevelItem(1));
+    List()->setCurrentItem(List()->topLevelItem(2));
     m_pPage->OnClickList();
     pDelete->click();
-    QCOMPARE(List()->topLevelItemCount(), 1);
+    QCOMPARE(List()->topLevelItemCount(), 2);
 
     // Another animal, then back: the March evaluation is as it was stored.
     Open(other);
     QCOMPARE(ListRow(0), (QStringList{"01.01.2010", "Ortsschau", "95.5", "sg"}));
     Open(id);
-    QCOMPARE(List()->topLevelItemCount(), 1);
+    QCOMPARE(List()->topLevelItemCount(), 2);
     QCOMPARE(ListRow(0), (QStringList{"15.03.2010", "Kreisschau", "91.0", "b"}));
     QCOMPARE(Fields(*CEvaluationStore(m_pDb->Doc().m_db).Get(3)), Fields(march));
     QCOMPARE(march.pkt[0], QStringLiteral("9,0"));
-    QCOMPARE(m_pDb->Int(QStringLiteral("SELECT count(*) FROM Bewertungen")), 2);
+    QCOMPARE(m_pDb->Int(QStringLiteral("SELECT count(*) FROM Bewertungen")), 3);
 }
 
 void TestEvaluations::RefusedSavesKeepInput()
@@ -480,27 +503,68 @@ void TestEvaluations::RefusedSavesKeepInput()
     QCOMPARE(m_pDb->Int(QStringLiteral("SELECT count(*) FROM Bewertungen")), 2);
     QCOMPARE(Edit("1004")->text(), QStringLiteral("96.0"));
 
-    // A loaded evaluation moved onto the date of another one would take its place.
+    // Saved onto the date of another evaluation, the form changes that one; the loaded
+    // evaluation stays as it is.
     m_pMessages->shown.clear();
     List()->setCurrentItem(List()->topLevelItem(0));
     m_pPage->OnClickList();
     Type("1207", QStringLiteral("01.05.2010"));
-    QVERIFY(!m_pPage->OnAdd());
-    QCOMPARE(m_pMessages->shown.size(), 1);
-    QCOMPARE(Edit("1207")->text(), QStringLiteral("01.05.2010"));
-    QCOMPARE(m_pDb->Int(QStringLiteral("SELECT count(*) FROM Bewertungen WHERE datum='2010-03-15'")), 1);
-    QCOMPARE(m_pDb->Int(QStringLiteral("SELECT count(*) FROM Bewertungen WHERE art='Ortsschau'")), 1);
+    QVERIFY(m_pPage->OnAdd());
+    QCOMPARE(m_pMessages->shown, QStringList());
+    QCOMPARE(m_pDb->Int(QStringLiteral("SELECT count(*) FROM Bewertungen")), 2);
+    QCOMPARE(m_pDb->Text(QStringLiteral("SELECT art FROM Bewertungen WHERE datum='2010-03-15'")),
+             QStringLiteral("Kreisschau"));
+    QCOMPARE(m_pDb->Text(QStringLiteral("SELECT art FROM Bewertungen WHERE datum='2010-05-01'")),
+             QStringLiteral("Kreisschau"));
 
     // Loaded without seven points, the stored grade shows and is stored back unchanged.
     m_pDb->Exec(QStringLiteral("UPDATE Bewertungen SET pkt3='', gesamtpkt='95,0', "
-                               "prädikat='hv' WHERE art='Ortsschau'"));
+                               "prädikat='hv' WHERE datum='2010-05-01'"));
     m_pPage->LoadEvaluations();
     List()->setCurrentItem(List()->topLevelItem(1));
     m_pPage->OnClickList();
     QCOMPARE(m_pPage->findChild<QLabel*>(QStringLiteral("1008"))->text(), QStringLiteral("hv"));
     QVERIFY(m_pPage->OnAdd());
-    QCOMPARE(m_pDb->Text(QString::fromUtf8("SELECT prädikat FROM Bewertungen WHERE art='Ortsschau'")),
+    QCOMPARE(m_pDb->Text(QString::fromUtf8("SELECT prädikat FROM Bewertungen WHERE datum='2010-05-01'")),
              QStringLiteral("hv"));
+}
+
+void TestEvaluations::PointsMustBeNumbers()
+{
+    const int id = AddAnimal(false, QStringLiteral("K12"), QStringLiteral("101"));
+    Open(id);
+    TypeEvaluation(QStringLiteral("01.05.2010"), QStringLiteral("Kreisschau"), {"10", "20", "20", "15", "13", "13", "5"});
+    QCOMPARE(Edit("1004")->text(), QStringLiteral("96.0"));
+
+    // Letters are refused on leaving and stay for correcting; total and grade stay.
+    Type("1243", QStringLiteral("abc"));
+    QCOMPARE(m_pMessages->shown.size(), 1);
+    QVERIFY2(m_pMessages->shown[0].contains(QStringLiteral("keine Punktzahl")), qPrintable(m_pMessages->shown[0]));
+    QCOMPARE(Edit("1243")->text(), QStringLiteral("abc"));
+    QCOMPARE(Edit("1004")->text(), QStringLiteral("96.0"));
+
+    // Nor can it be saved.
+    QVERIFY(!m_pPage->OnAdd());
+    QCOMPARE(m_pMessages->shown.size(), 2);
+    QCOMPARE(m_pDb->Int(QStringLiteral("SELECT count(*) FROM Bewertungen")), 0);
+    QCOMPARE(Edit("1243")->text(), QStringLiteral("abc"));
+
+    Type("1243", QStringLiteral("9.5"));
+    QCOMPARE(m_pMessages->shown.size(), 2);
+    QCOMPARE(Edit("1004")->text(), QStringLiteral("95.5"));
+    QVERIFY(m_pPage->OnAdd());
+}
+
+void TestEvaluations::ExactTotalShownAndStoredWhole()
+{
+    const int id = AddAnimal(false, QStringLiteral("K12"), QStringLiteral("101"));
+    Open(id);
+    TypeEvaluation(QStringLiteral("01.05.2010"), QStringLiteral("Kreisschau"), {"10", "20", "20", "15", "15", "4,95", "5"});
+    QCOMPARE(Edit("1004")->text(), QStringLiteral("89.95"));
+    QCOMPARE(m_pPage->findChild<QLabel*>(QStringLiteral("1008"))->text(), QStringLiteral("nb"));
+    QVERIFY(m_pPage->OnAdd());
+    QCOMPARE(m_pDb->Text(QStringLiteral("SELECT gesamtpkt FROM Bewertungen")), QStringLiteral("89.95"));
+    QCOMPARE(m_pDb->Text(QString::fromUtf8("SELECT prädikat FROM Bewertungen")), QStringLiteral("nb"));
 }
 
 void TestEvaluations::FailedSaveKeepsInput()
@@ -574,7 +638,7 @@ void TestEvaluations::CollectAndRemove()
     QCOMPARE(rows()[1], (QStringList{"1,0", "K12", "101", kAlaska}));
 }
 
-void TestEvaluations::PrintGroupsByAnimal()
+void TestEvaluations::PrintByDate()
 {
     const int a = AddAnimal(false, QStringLiteral("K12"), QStringLiteral("101"));
     const int b = AddAnimal(true, QStringLiteral("K12"), QStringLiteral("102"));
@@ -603,15 +667,15 @@ void TestEvaluations::PrintGroupsByAnimal()
     QStringList order;
     for (const QStringList& row : printed)
         order << row[2] + QLatin1Char(' ') + row[3];
-    QCOMPARE(order, (QStringList{"K12  101 20.03.2010", "K12  101 01.05.2010", "K12  102 03.01.2009",
-                                 "K12  102 15.03.2010", "K12  103 02.01.2011"}));
+    QCOMPARE(order, (QStringList{"K12  102 03.01.2009", "K12  102 15.03.2010", "K12  101 20.03.2010",
+                                 "K12  101 01.05.2010", "K12  103 02.01.2011"}));
     // Every field in its column.
     QStringList expected{kAlaska, "1,0", "K12  101", "01.05.2010", "Landesschau"};
     for (const QString& pkt : first.pkt)
         expected << pkt;
-    expected << "95.5" << "sg" << "E" << "Richter Landesschau";
-    QCOMPARE(printed[1], expected);
-    QCOMPARE(printed[2][1], QStringLiteral("0,1"));
+    expected << "95,5" << "sg" << "E" << "Richter Landesschau"; // the total with a comma, as the points
+    QCOMPARE(printed[3], expected);
+    QCOMPARE(printed[0][1], QStringLiteral("0,1"));
 }
 
 void TestEvaluations::PrintPdf()
@@ -646,11 +710,11 @@ void TestEvaluations::PrintPdf()
     const QString text = QString::fromUtf8(process.readAllStandardOutput());
 
     QVERIFY2(text.contains(QStringLiteral("Bewertungsliste")), qPrintable(text));
-    // Grouped by animal in the order they were collected, each animal's by date.
+    // By date, the animals interleaving, whatever order they were collected in.
     int nPos = 0;
-    for (const char* word : {"103", "05.05.2010", "Bundesschau", "101", "20.03.2010", "Ortsschau", "101",
-                             "01.05.2010", "Landesschau", "102", "03.01.2009", "Jungtierschau", "102", "15.03.2010",
-                             "Kreisschau"}) {
+    for (const char* word : {"102", "03.01.2009", "Jungtierschau", "102", "15.03.2010", "Kreisschau", "101",
+                             "20.03.2010", "Ortsschau", "101", "01.05.2010", "Landesschau", "103", "05.05.2010",
+                             "Bundesschau"}) {
         const int nFound = text.indexOf(QString::fromLatin1(word), nPos);
         QVERIFY2(nFound >= 0, qPrintable(QString::fromLatin1(word) + " missing or out of order in:\n" + text));
         nPos = nFound + int(qstrlen(word));

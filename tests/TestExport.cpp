@@ -660,7 +660,7 @@ void TestExport::CollectingAndModes()
     frame.CommandAction(CMainFrame::ID_EXPORT)->trigger();
     QVERIFY(!screen->m_bImportMode);
     QCOMPARE(screen->m_pCaption->text(),
-             QStringLiteral("Vidovuzev Export   (Bitte klicken Sie auf ein Tier in der Kanichenliste)"));
+             QStringLiteral("Vidovuzev Export   (Bitte klicken Sie auf ein Tier in der Kaninchenliste)"));
     QCOMPARE(screen->m_pExecute->text(), QStringLiteral("Export"));
     QVERIFY(!screen->m_pAbstammung->isHidden());
     QVERIFY(frame.Rechts()->CurrentCollects());

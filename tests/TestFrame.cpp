@@ -86,6 +86,9 @@ private slots:
     void StartsWithStartScreen();
     void ScreenCommands_data();
     void ScreenCommands();
+    void ClosingAsksForUnsavedInput();
+    void FormCommandsFocusTheForm_data();
+    void FormCommandsFocusTheForm();
     void SwitchSequences_data();
     void SwitchSequences();
     void HandOverToLitterEntry();
@@ -210,6 +213,58 @@ void TestFrame::ScreenCommands()
     QCOMPARE(int(frame.Rechts()->CurrentView()), view);
     for (int n = 1; n <= 21; ++n)
         QCOMPARE(frame.Rechts()->View(EScreen(n))->isVisible(), n == view);
+}
+
+void TestFrame::ClosingAsksForUnsavedInput()
+{
+    CMainFrame frame(&m_pDb->Doc());
+    frame.resize(1200, 800);
+    frame.show();
+    frame.CommandAction(CMainFrame::ID_EINSTELLUNGEN)->trigger();
+    auto* pSettings = qobject_cast<CEinstellungen*>(frame.Rechts()->View(EScreen::Einstellungen));
+    QVERIFY(pSettings);
+    QVERIFY(frame.close()); // nothing typed: no question
+    QCOMPARE(m_pMessages->shown, QStringList());
+
+    frame.show();
+    pSettings->m_pLandesv->setText(QStringLiteral("Baden"));
+    m_pMessages->answers = {-1};
+    QVERIFY(!frame.close()); // Abbrechen keeps the program open with the input
+    QVERIFY(frame.isVisible());
+    QCOMPARE(pSettings->m_pLandesv->text(), QStringLiteral("Baden"));
+    m_pMessages->answers = {1};
+    QVERIFY(frame.close()); // Ja saves
+    QCOMPARE(m_pMessages->shown,
+             QStringList(2, QString::fromUtf8("Die Änderungen wurden nicht gespeichert. Jetzt speichern?")));
+    QCOMPARE(m_pDb->Text(QStringLiteral("SELECT landesv FROM Einstellungen WHERE id=1")), QStringLiteral("Baden"));
+}
+
+void TestFrame::FormCommandsFocusTheForm_data()
+{
+    QTest::addColumn<int>("command");
+    QTest::addColumn<QString>("field"); // object name of the field that takes the focus
+    QTest::newRow("Elterntiere erfassen") << int(CMainFrame::ID_ELTERNTIERE) << "1133";
+    QTest::newRow("Jungtiere erfassen") << int(CMainFrame::ID_JUNGTIERE) << "";
+}
+
+void TestFrame::FormCommandsFocusTheForm()
+{
+    QFETCH(int, command);
+    QFETCH(QString, field);
+    CMainFrame frame(&m_pDb->Doc());
+    frame.resize(1200, 800);
+    frame.show();
+    QVERIFY(QTest::qWaitForWindowActive(&frame));
+    frame.Overview()->findChild<CQuickList*>()->setFocus();
+
+    frame.CommandAction(command)->trigger();
+    QWidget* pFocus = QApplication::focusWidget();
+    QVERIFY(pFocus);
+    QWidget* pView = frame.Rechts()->View(frame.Rechts()->CurrentView());
+    QVERIFY2(pView->isAncestorOf(pFocus), qPrintable(pFocus->metaObject()->className() + QStringLiteral(" ")
+                                                      + pFocus->objectName()));
+    if (!field.isEmpty())
+        QCOMPARE(pFocus->objectName(), field);
 }
 
 void TestFrame::SwitchSequences_data()

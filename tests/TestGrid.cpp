@@ -17,6 +17,7 @@ private slots:
     void FixedPartStaysInView();
     void KeyMoveScrollsIntoView();
     void ClickOnFixedCellKeepsCurrentCell();
+    void SelectableFixedRow();
     void NoRepaintWhileRedrawIsOff();
     void Typing();
     void BufferFollowsTheShownCell();
@@ -189,6 +190,34 @@ void TestGrid::ClickOnFixedCellKeepsCurrentCell()
     QCOMPARE(grid.Row(), 3);
     QCOMPARE(grid.Col(), 3);
     QCOMPARE(clicks, 1);
+}
+
+void TestGrid::SelectableFixedRow()
+{
+    CMsflexgrid1 grid;
+    SetUp(grid, 40, 10, 1, 1);
+    grid.SetFixedRowsSelectable(true);
+    int clicks = 0;
+    connect(&grid, &CMsflexgrid1::Click, [&clicks] { ++clicks; });
+    grid.SetRow(35);
+    grid.SetCol(2);
+    grid.SetTopRow(30);
+
+    // The date row is still shown above row 30 and takes the click.
+    const QPoint dateCell = grid.viewport()->geometry().topLeft() +
+                            QPoint(grid.columnWidth(0) + grid.columnWidth(1) + 3, 3);
+    QWidget* pTarget = grid.childAt(dateCell);
+    QTest::mouseClick(pTarget, Qt::LeftButton, {}, pTarget->mapFrom(&grid, dateCell));
+    QCOMPARE(grid.Row(), 0);
+    QCOMPARE(grid.Col(), 2);
+    QCOMPARE(clicks, 1);
+
+    grid.setFocus();
+    QTest::keyClick(&grid, Qt::Key_Down);
+    QCOMPARE(grid.Row(), 1);
+    QVERIFY(grid.RowIsVisible(1));
+    QTest::keyClick(&grid, Qt::Key_Up);
+    QCOMPARE(grid.Row(), 0);
 }
 
 namespace

@@ -242,6 +242,13 @@ void TestHerdbook::LeavingFieldsRecomputes()
     QCOMPARE(Edit("1065")->text(), QStringLiteral("0"));
     QCOMPARE(Edit("1125")->text(), QString());
 
+    // A computed average is shown whole, though a typed one takes four characters.
+    Type("1127", QStringLiteral("100"));
+    QCOMPARE(Edit("1125")->text(), QStringLiteral("100,0"));
+    QTest::keyClicks(Edit("1125"), QStringLiteral("5"));
+    QCOMPARE(Edit("1125")->text(), QStringLiteral("100,0"));
+    Type("1127", QString());
+
     Type("1128", QStringLiteral("8"));
     QCOMPARE(Edit("1128")->text(), QStringLiteral("8,0"));
 
@@ -395,6 +402,8 @@ void TestHerdbook::LeavingWithUnsavedInputAsks_data()
     QTest::newRow("other tab, dropped") << false << 0;
     QTest::newRow("other animal, saved") << true << 1;
     QTest::newRow("other animal, dropped") << true << 0;
+    QTest::newRow("other tab, cancelled") << false << -1;
+    QTest::newRow("other animal, cancelled") << true << -1;
 }
 
 void TestHerdbook::LeavingWithUnsavedInputAsks()
@@ -414,9 +423,15 @@ void TestHerdbook::LeavingWithUnsavedInputAsks()
         m_pSheet->m_pTab->setCurrentIndex(1);
         m_pSheet->OnLoadAnimal();
     }
-    QCOMPARE(m_pMessages->shown.size(), 1);
-    QVERIFY(m_pMessages->shown[0].startsWith(QString::fromUtf8("Die Herdbuch-Bewertung wurde geändert.")));
+    QCOMPARE(m_pMessages->shown,
+             QStringList{QString::fromUtf8("Die Änderungen wurden nicht gespeichert. Jetzt speichern?")});
     QCOMPARE(m_pDb->Count(QStringLiteral("Herdbuch"), QStringLiteral("id=%1").arg(kBuck)), answer == 1 ? 1 : 0);
+    if (answer == -1) {
+        // Abbrechen: the page stays with its input.
+        QCOMPARE(m_pSheet->m_pTab->currentIndex(), 4);
+        QCOMPARE(Edit("1014")->text(), QStringLiteral("6"));
+        return;
+    }
     QCOMPARE(Stored(QStringLiteral("lp1")), answer == 1 ? QStringLiteral("6") : QString());
 
     // Asked once: coming back shows the stored state without a further question.

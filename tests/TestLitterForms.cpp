@@ -426,7 +426,8 @@ void TestLitterForms::LitterOf12OnBothHalves()
     QCOMPARE(rows[2].mid(6), QStringList(5, QString()));
     QCOMPARE(rows[9].mid(0, 4), (QStringList{"0,1", "weiss", "H9", "4010"}));
     const QStringList texts = ui.preview.Texts();
-    QVERIFY2(texts.contains(QStringLiteral("Rasse: HO   Farbe: weiss")), qPrintable(texts.join(" | ")));
+    QVERIFY2(texts.contains(QStringLiteral("Rasse: HO")), qPrintable(texts.join(" | ")));
+    QVERIFY(texts.contains(QStringLiteral("Farbe: weiss")));
     QVERIFY(texts.contains(QString::fromUtf8("Tätowierung: H2  202")));
     QVERIFY(texts.contains(QStringLiteral("Wurfdatum: 01.04.2010")));
     QVERIFY(texts.contains(QString::fromUtf8("Wurfstärke: 12     tot bei Geburt:      aufgezogen: 12")));
@@ -460,8 +461,9 @@ void TestLitterForms::SpottedMarksAndRightPage()
     QCOMPARE(rows[1].mid(5), QStringList(4, QString()));
     QCOMPARE(rows[12].mid(0, 2), (QStringList{"0,1", "6013"}));
     const QStringList texts = ui.preview.Texts();
-    QVERIFY2(texts.contains(QString::fromUtf8("gescheckt (1) / einfarbig (0): 0")), qPrintable(texts.join(" | ")));
-    QVERIFY(texts.contains(QString::fromUtf8("gescheckt (1) / einfarbig (0): 1")));
+    // The parents' marks in words: the father solid, the mother spotted.
+    QVERIFY2(texts.contains(QStringLiteral("Zeichnung: einfarbig")), qPrintable(texts.join(" | ")));
+    QVERIFY(texts.contains(QStringLiteral("Zeichnung: gescheckt")));
     QVERIFY(texts.contains(QString::fromUtf8("Züchter: Hans Muster")));
     QVERIFY(texts.contains(QStringLiteral("Zuchtjahr: 2010")));
     m_pSpotted->m_pVater[0]->setChecked(true);

@@ -337,7 +337,7 @@ void TestPedigreePrints::CertificateThreeGenerations()
         ids[p] = 10 + p;
     f.Tree(ids);
     f.Exec(QString::fromUtf8("UPDATE Vidovuzev SET züchter='Berger', kurzbemerk=?, stammfarbe=? WHERE id IN (10, 13, 20)"),
-           {QStringLiteral("sehr typvoll\nbeste Haltung"), 0x123456});
+           {QStringLiteral("sehr typvoll\nbeste Haltung\nruhig"), 0x123456});
     f.Exec(QString::fromUtf8("UPDATE Vidovuzev SET züchter='Ohnestraße' WHERE id IN (11, 24)"));
     f.Exec(QString::fromUtf8("UPDATE Vidovuzev SET züchter='Unbekannt' WHERE id=12"));
 
@@ -373,7 +373,9 @@ void TestPedigreePrints::CertificateThreeGenerations()
     QCOMPARE(texts.count(QStringLiteral("11111 Dorf ")), 2); // no street: no lone comma
     QCOMPARE(texts.count(QStringLiteral("34567 Tal ")), 1); // position 10, town only
     QCOMPARE(texts.count(QStringLiteral("sehr typvoll")), 3);
-    QCOMPARE(texts.count(QStringLiteral("beste Haltung")), 3);
+    // A third line of the remark is printed too, after the second.
+    QCOMPARE(texts.count(QStringLiteral("beste Haltung ruhig")), 3);
+    QCOMPARE(page.Overflows(), QStringList());
     QVERIFY(!texts.join(QLatin1Char('|')).contains(QStringLiteral("-1")));
 
     // The frames of the sire-line animals take their colour only when it is asked for.

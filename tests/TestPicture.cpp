@@ -10,8 +10,10 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
+#include <QImageReader>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -39,6 +41,7 @@ private slots:
     void ChooseAndCopy_data();
     void ChooseAndCopy();
     void FailedCopyIsReported();
+    void LargePhotoIsTaken();
 
     void ButtonDrawsAtTopLeftNeverEnlarged();
     void ZoomShowsTheWholePicture();
@@ -270,6 +273,27 @@ void TestPicture::FailedCopyIsReported()
     QCOMPARE(m_pMessages->shown.size(), 1);
     QVERIFY(m_pMessages->shown[0].startsWith(QString::fromUtf8("Das Bild wurde nicht nach „")));
     QVERIFY(picture.m_szLastDir.isEmpty());
+}
+
+void TestPicture::LargePhotoIsTaken()
+{
+    // A photo over Qt's allocation limit; the limit is lowered so the photo can stay small.
+    const int limit = QImageReader::allocationLimit();
+    QImageReader::setAllocationLimit(1); // megabytes
+    const auto restore = qScopeGuard([limit] { QImageReader::setAllocationLimit(limit); });
+    const QByteArray photo = EncodedImage(QSize(1200, 900), "JPG");
+    const QString source = WriteFile(File(QStringLiteral("IMG_0001.JPG")), photo);
+    QVERIFY(QDir(m_pDir->path()).mkpath(QStringLiteral("bilder")));
+    m_pMessages->fileNames << source;
+
+    CPicture picture;
+    QCOMPARE(picture.ChooseAndCopyFile(nullptr, File(QStringLiteral("bilder")), QStringLiteral("57a.jpg")),
+             QStringLiteral("57a.jpg"));
+    QCOMPARE(m_pMessages->shown, QStringList());
+    QCOMPARE(ReadFile(File(QStringLiteral("bilder/57a.jpg"))), photo);
+    QCOMPARE(QSize(picture.m_nWidth, picture.m_nHeight), QSize(1200, 900));
+    QVERIFY(picture.m_image.sizeInBytes() <= 1024 * 1024);
+    QVERIFY(qAbs(picture.m_image.width() * 900 - picture.m_image.height() * 1200) <= 1200); // shape kept
 }
 
 void TestPicture::ButtonDrawsAtTopLeftNeverEnlarged()

@@ -157,6 +157,11 @@ void TestSettings::EnterMovesFieldByField()
     QCOMPARE(visited.join(' '), QStringLiteral("1028 1300"));
     QCOMPARE(s->m_pNeueRasse->text(), QStringLiteral("Satin-Lux"));
     QCOMPARE(s->m_pKurz->text(), QStringLiteral("Sa-lux"));
+
+    // Enter leaves a combo box whose text is selected, keeping the text.
+    int nCombos = 0;
+    QCOMPARE(CombosEnterDoesNotLeave(s, nCombos), QStringList());
+    QVERIFY(nCombos > 0);
 }
 
 void TestSettings::BreedList()

@@ -44,6 +44,11 @@ private slots:
     void BadInput();
     void FailedSaveKeepsInput();
     void EnterMovesFieldByField();
+    void EnterLeavesComboWithSelectedText();
+    void EnterInEveryEditableCombo_data();
+    void EnterInEveryEditableCombo();
+    void UnsavedInputIsAskedFor_data();
+    void UnsavedInputIsAskedFor();
     void Render();
 
 private:
@@ -523,6 +528,133 @@ void TestSheet::EnterMovesFieldByField()
     QCOMPARE(combo("1032"), QStringLiteral("Schulz"));
     QCOMPARE(m_pPage->findChild<QPlainTextEdit*>(QStringLiteral("1031"))->toPlainText(), QStringLiteral("ruhig"));
     QCOMPARE(combo("1106"), QStringLiteral("verkauft"));
+}
+
+void TestSheet::EnterLeavesComboWithSelectedText()
+{
+    AddAnimal(10, QStringLiteral("E"), QStringLiteral("K12"), QStringLiteral("3012"));
+    AddAnimal(11, QStringLiteral("E"), QStringLiteral("K12"), QStringLiteral("3013"));
+    m_pDb->Exec(QStringLiteral("UPDATE Vidovuzev SET farbe='dunkel' WHERE id=11"));
+    m_pDb->Exec(QStringLiteral("INSERT INTO Adressen (name) VALUES ('Meier'), ('Schulz')"));
+    m_pSheet->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_pSheet.get()));
+    m_pSheet->NewParentAnimal();
+    auto combo = [this](const char* id) { return m_pPage->findChild<QComboBox*>(QString::fromLatin1(id)); };
+    QCOMPARE(combo("1030")->currentText(), QStringLiteral("dunkel"));
+    QCOMPARE(combo("1032")->currentText(), QStringLiteral("Meier"));
+
+    // Enter leads into "Farbe" and "Name" with their text selected and the completer on;
+    // Enter there keeps the text and moves on, so the next typing lands in the next field.
+    auto* pFirst = m_pPage->findChild<QWidget*>(QStringLiteral("1133"));
+    const QStringList visited = TypeFieldByField(
+        pFirst, {QString(), QStringLiteral("K13"), QStringLiteral("3024"), QString(), QString(),
+                 QStringLiteral("1.1.25"), QStringLiteral("W7"), QStringLiteral("12"), QString(), QStringLiteral("ruhig")});
+    QCOMPARE(visited.join(' '), QStringLiteral("1133 1028 1029 1027 1030 1207 1205 1206 1032 1031"));
+    QCOMPARE(combo("1030")->currentText(), QStringLiteral("dunkel"));
+    QCOMPARE(Edit("1207")->text(), QStringLiteral("01.01.2025"));
+    QCOMPARE(combo("1032")->currentText(), QStringLiteral("Meier"));
+    QCOMPARE(m_pPage->findChild<QPlainTextEdit*>(QStringLiteral("1031"))->toPlainText(), QStringLiteral("ruhig"));
+}
+
+void TestSheet::EnterInEveryEditableCombo_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::newRow("master data") << 0;
+    QTest::newRow("pedigree") << 1;
+    QTest::newRow("evaluations") << 2;
+    QTest::newRow("notes") << 3;
+}
+
+void TestSheet::EnterInEveryEditableCombo()
+{
+    QFETCH(int, tab);
+    AddAnimal(10, QStringLiteral("E"), QStringLiteral("K12"), QStringLiteral("3012"));
+    m_pSheet->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_pSheet.get()));
+    Pick(QStringLiteral("K12"), QStringLiteral("3012"));
+    m_pSheet->m_pTab->setCurrentIndex(tab);
+    QCoreApplication::processEvents();
+    int nCombos = 0;
+    QCOMPARE(CombosEnterDoesNotLeave(m_pSheet->m_pTab->currentWidget(), nCombos), QStringList());
+    QVERIFY(nCombos > 0);
+}
+
+void TestSheet::UnsavedInputIsAskedFor_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QStringList>("input");  // "field=text", typed in this order
+    QTest::addColumn<QString>("stored");     // counts 1 once the input is stored
+    QTest::addColumn<bool>("bOtherAnimal");  // leaving by picking another animal, else by tab 0 or 2
+    QTest::addColumn<int>("answer");         // 1 Ja, 0 Nein, -1 Abbrechen
+
+    const QStringList master{"1206=S7"};
+    const QString masterStored = QStringLiteral("SELECT count(*) FROM Vidovuzev WHERE id=10 AND stallnummer='S7'");
+    const QStringList evaluation{"1207=01.05.2010", "1009=Kreisschau", "1004=95"};
+    const QString evaluationStored = QStringLiteral("SELECT count(*) FROM Bewertungen WHERE id=10");
+    const QStringList notes{"1041=geimpft"};
+    const QString notesStored = QStringLiteral("SELECT count(*) FROM Vidovuzev WHERE id=10 AND notiz='geimpft'");
+    const QStringList pedigree{"1031=ruhig"};
+
+    QTest::newRow("master data, tab, Ja") << 0 << master << masterStored << false << 1;
+    QTest::newRow("master data, animal, Nein") << 0 << master << masterStored << true << 0;
+    QTest::newRow("master data, animal, Abbrechen") << 0 << master << masterStored << true << -1;
+    QTest::newRow("pedigree, tab, Nein") << 1 << pedigree << QString() << false << 0;
+    QTest::newRow("pedigree, animal, Abbrechen") << 1 << pedigree << QString() << true << -1;
+    QTest::newRow("evaluation, animal, Ja") << 2 << evaluation << evaluationStored << true << 1;
+    QTest::newRow("evaluation, tab, Abbrechen") << 2 << evaluation << evaluationStored << false << -1;
+    QTest::newRow("notes, tab, Ja") << 3 << notes << notesStored << false << 1;
+    QTest::newRow("notes, animal, Nein") << 3 << notes << notesStored << true << 0;
+}
+
+void TestSheet::UnsavedInputIsAskedFor()
+{
+    QFETCH(int, tab);
+    QFETCH(QStringList, input);
+    QFETCH(QString, stored);
+    QFETCH(bool, bOtherAnimal);
+    QFETCH(int, answer);
+    AddAnimal(10, QStringLiteral("E"), QStringLiteral("K12"), QStringLiteral("3012"));
+    AddAnimal(11, QStringLiteral("E"), QStringLiteral("K12"), QStringLiteral("3013"));
+    Pick(QStringLiteral("K12"), QStringLiteral("3012"));
+    m_pSheet->m_pTab->setCurrentIndex(tab);
+    QCoreApplication::processEvents();
+    QWidget* pPage = m_pSheet->m_pTab->currentWidget();
+    QCOMPARE(m_pSheet->HasUnsavedInput(), false);
+
+    QWidget* pLast = nullptr;
+    for (const QString& item : input) {
+        const QString id = item.section(QLatin1Char('='), 0, 0);
+        const QString text = item.section(QLatin1Char('='), 1);
+        pLast = pPage->findChild<QWidget*>(id);
+        QVERIFY2(pLast, qPrintable(id));
+        if (auto* pCombo = qobject_cast<QComboBox*>(pLast))
+            pCombo->setEditText(text);
+        else if (auto* pPlain = qobject_cast<QPlainTextEdit*>(pLast))
+            pPlain->setPlainText(text);
+        else
+            static_cast<QLineEdit*>(pLast)->setText(text);
+    }
+    QVERIFY(m_pSheet->HasUnsavedInput());
+
+    m_pMessages->answers = {answer};
+    if (bOtherAnimal) {
+        Pick(QStringLiteral("K12"), QStringLiteral("3013"));
+    } else {
+        m_pSheet->m_pTab->setCurrentIndex(tab == 0 ? 2 : 0);
+        QCoreApplication::processEvents();
+    }
+    QCOMPARE(m_pMessages->shown,
+             QStringList{QString::fromUtf8("Die Änderungen wurden nicht gespeichert. Jetzt speichern?")});
+    if (!stored.isEmpty())
+        QCOMPARE(m_pDb->Int(stored), answer == 1 ? 1 : 0);
+    if (answer == -1) {
+        // Abbrechen: the page, its animal and the input stay.
+        QCOMPARE(m_pSheet->m_pTab->currentIndex(), tab);
+        QCOMPARE(Edit("1028")->text() + QLatin1Char(' ') + Edit("1029")->text(), QStringLiteral("K12 3012"));
+        QVERIFY(m_pSheet->HasUnsavedInput());
+    } else {
+        QVERIFY(!m_pSheet->HasUnsavedInput());
+    }
 }
 
 void TestSheet::Render()

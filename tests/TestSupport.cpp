@@ -8,6 +8,8 @@
 #include "db/Transaction.h"
 
 #include <QApplication>
+#include <QLineEdit>
+#include <QComboBox>
 #include <QBuffer>
 #include <QDialog>
 #include <QFile>
@@ -156,6 +158,26 @@ QStringList TypeFieldByField(QWidget* pFirst, const QStringList& texts)
         QTest::keyClick(pField, qobject_cast<QPlainTextEdit*>(pField) ? Qt::Key_Tab : Qt::Key_Return);
     }
     return visited;
+}
+
+QStringList CombosEnterDoesNotLeave(QWidget* pRoot, int& nCombos)
+{
+    QStringList failed;
+    nCombos = 0;
+    for (QComboBox* pCombo : pRoot->findChildren<QComboBox*>()) {
+        if (!pCombo->isEditable() || !pCombo->isVisible() || !pCombo->isEnabled())
+            continue;
+        ++nCombos;
+        if (pCombo->findText(QStringLiteral("dunkel")) < 0)
+            pCombo->addItems({QStringLiteral("dunkel"), QStringLiteral("hell")});
+        pCombo->setEditText(QStringLiteral("dunkel"));
+        pCombo->setFocus(Qt::TabFocusReason);
+        pCombo->lineEdit()->selectAll();
+        QTest::keyClick(pCombo, Qt::Key_Return);
+        if (QApplication::focusWidget() == pCombo || pCombo->currentText() != QLatin1String("dunkel"))
+            failed << pCombo->objectName() + QLatin1Char('=') + pCombo->currentText();
+    }
+    return failed;
 }
 
 QString RunTool(const QString& tool, const QStringList& args)

@@ -118,6 +118,12 @@ private:
 // must be shown.
 QStringList TypeFieldByField(QWidget* pFirst, const QStringList& texts);
 
+// Puts every shown editable combo box of pRoot into the state Enter or Tab leads into
+// (a text of its list, all of it selected, the completer on) and presses Enter there.
+// Returns the names of the boxes that kept the focus or changed their text; nCombos
+// counts the boxes tried.
+QStringList CombosEnterDoesNotLeave(QWidget* pRoot, int& nCombos);
+
 class CAnimalCollector;
 class CVidovuzevUebersicht;
 

@@ -241,6 +241,7 @@ void CEinstellungen::LoadSettings()
     }
     ShowMembers();
     EnableAngoraFields();
+    m_stored = SettingsTexts();
 }
 
 void CEinstellungen::ShowMembers()
@@ -284,7 +285,7 @@ void CEinstellungen::OnAngoraClicked()
     EnableAngoraFields();
 }
 
-void CEinstellungen::OnSave()
+bool CEinstellungen::OnSave()
 {
     ReadControls();
     int start = 0;
@@ -307,8 +308,24 @@ void CEinstellungen::OnSave()
         transaction.Commit();
     } catch (const CDbError& e) {
         Messages().Error(this, QStringLiteral("Die Einstellungen wurden nicht gespeichert: %1").arg(e.Text()));
+        ShowMembers();
+        return false;
     }
     ShowMembers();
+    m_stored = SettingsTexts();
+    return true;
+}
+
+bool CEinstellungen::HasUnsavedInput() const
+{
+    return !m_stored.isEmpty() && SettingsTexts() != m_stored;
+}
+
+QStringList CEinstellungen::SettingsTexts() const
+{
+    return {m_pRechts->text(), m_pZuechter->currentText(), m_pRasse->currentText(),
+            QString::number(m_pAngora->isChecked()), QString::number(m_pFarbig->isChecked()), m_pHbNr->text(),
+            m_pLandesv->text()};
 }
 
 void CEinstellungen::OnStandardSelChanged()

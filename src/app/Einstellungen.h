@@ -31,8 +31,13 @@ public:
     void ShowMembers();
     void ReadControls();
 
-    // Button and list actions, public so tests can drive them.
-    void OnSave();
+    // Typed settings not stored yet; the breed list's own fields count apart.
+    bool HasUnsavedInput() const override;
+    bool SaveInput() override { return OnSave(); }
+    void DiscardInput() override { LoadSettings(); }
+
+    // Button and list actions, public so tests can drive them. OnSave: true when stored.
+    bool OnSave();
     void OnAddBreed();
     void OnDeleteBreed();
     void OnRenameBreed();
@@ -70,4 +75,9 @@ private:
     void EnableAngoraFields();
 
     QButtonGroup* m_pFarbeGroup = nullptr;
+
+private:
+    // The settings as the fields show them, and as last loaded or saved.
+    QStringList SettingsTexts() const;
+    QStringList m_stored;
 };

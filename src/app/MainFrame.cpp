@@ -2,11 +2,13 @@
 #include "app/Benutzerverwaltung.h"
 #include "app/Datensicherung.h"
 #include "kit/FailedRead.h"
+#include "app/Screens.h"
 #include "kit/Screen.h"
 #include "store/BreederStore.h"
 #include "db/DbError.h"
 #include "controls/Messages.h"
 #include "controls/MnemonicClaim.h"
+#include "controls/NextField.h"
 #include "store/NumText.h"
 #include "kit/VidovuzevDoc.h"
 #include "register/Eigenschaften.h"
@@ -16,6 +18,7 @@
 #include "register/VidovuzevUebersicht.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFileInfo>
@@ -251,7 +254,11 @@ QAction* CMainFrame::AddCommand(QMenu* pMenu, int nId, const QString& text, cons
 void CMainFrame::AddViewCommand(QMenu* pMenu, int nId, const QString& text, EScreen screen, const QString& strPrompt)
 {
     QAction* pAction = AddCommand(pMenu, nId, text, strPrompt);
-    connect(pAction, &QAction::triggered, this, [this, screen] { m_pRechts->ShowView(screen); });
+    connect(pAction, &QAction::triggered, this, [this, screen] {
+        // A form opened by a command is typed into at once.
+        if (m_pRechts->ShowView(screen))
+            FocusFirstField(m_pRechts->View(screen));
+    });
 }
 
 void CMainFrame::CreateMenus()
@@ -393,6 +400,18 @@ void CMainFrame::OnDatensicherung()
     if (dlg.Restored())
         m_pRechts->ShowView(EScreen::Startbild);
     m_pOverview->Refill();
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event)
+{
+    for (const CScreenInfo& info : Screens()) {
+        CScreen* pView = m_pRechts->View(info.screen);
+        if (pView && !pView->ConfirmLeave()) {
+            event->ignore();
+            return;
+        }
+    }
+    QMainWindow::closeEvent(event);
 }
 
 void CMainFrame::OnNewParentAnimal()

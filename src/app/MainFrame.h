@@ -98,6 +98,8 @@ public slots:
     void OnDatensicherung();
 
 protected:
+    // Every screen with unsaved input is asked; Abbrechen keeps the program open.
+    void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* event) override;
 
 private:

@@ -13,6 +13,8 @@
 #include "records/Zuchtmeldung.h"
 #include "records/Deckliste.h"
 #include "records/Einausgaben.h"
+#include "records/Gewichtsliste.h"
+#include "records/Impfliste.h"
 #include "records/Koerschein.h"
 #include "register/Eigenschaften.h"
 #include "register/ExportTovik.h"
@@ -43,8 +45,8 @@ const std::vector<CScreenInfo>& Screens()
         {EScreen::Zuechter, "Züchter-Adressen", &Make<CZuechter>},
         {EScreen::Einstellungen, "Einstellungen", &Make<CEinstellungen>},
         {EScreen::Notizen, "Notizen", &Make<CProgNotizen>},
-        {EScreen::Impfliste, "Impfliste", &Placeholder},
-        {EScreen::Gewichtsliste, "Gewichtsliste", &Placeholder},
+        {EScreen::Impfliste, "Impfliste", &Make<CImpfliste>},
+        {EScreen::Gewichtsliste, "Gewichtsliste", &Make<CGewichtsliste>},
         {EScreen::Deckliste, "Deckliste", &Make<CDeckliste>},
         {EScreen::Jungtiere, "Jungtiere erfassen", &Make<CJungtier>},
         {EScreen::Anmeldebogen, "Anmeldebogen", &Make<CAnmeldeBogen>},

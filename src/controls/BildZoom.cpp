@@ -1,5 +1,6 @@
 #include "controls/BildZoom.h"
 #include "controls/Messages.h"
+#include "db/ErrorText.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -56,6 +57,6 @@ void CBildZoom::mousePressEvent(QMouseEvent* event)
     QFile file(m_strPath);
     m_bDeleted = file.remove();
     if (!m_bDeleted)
-        Messages().Error(this, QString::fromUtf8("Das Bild wurde nicht gelöscht: %1").arg(file.errorString()));
+        Messages().Error(this, QString::fromUtf8("Das Bild wurde nicht gelöscht: %1").arg(FileReason(file.errorString())));
     accept();
 }

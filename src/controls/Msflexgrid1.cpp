@@ -2,6 +2,7 @@
 
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QTableView>
 
@@ -134,6 +135,11 @@ void CMsflexgrid1::SetFixedCols(int cols)
 {
     m_nFixedCols = qMax(0, cols);
     UpdateOverlays();
+}
+
+void CMsflexgrid1::SetFixedRowsSelectable(bool selectable)
+{
+    m_bFixedRowsSelectable = selectable;
 }
 
 int CMsflexgrid1::Row() const
@@ -392,7 +398,7 @@ bool CMsflexgrid1::MoveForKey(int key)
             --col;
         break;
     case Qt::Key_Up:
-        if (row > m_nFixedRows)
+        if (row > (m_bFixedRowsSelectable ? 0 : m_nFixedRows))
             --row;
         break;
     default:
@@ -457,6 +463,18 @@ bool CMsflexgrid1::eventFilter(QObject* watched, QEvent* event)
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:
+        if (m_bFixedRowsSelectable && watched == m_pTop->viewport()) {
+            const QModelIndex index = m_pTop->indexAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+            if (index.isValid() && index.row() < m_nFixedRows && index.column() >= m_nFixedCols) {
+                if (event->type() == QEvent::MouseButtonPress)
+                    setCurrentCell(index.row(), index.column());
+                else if (event->type() == QEvent::MouseButtonRelease)
+                    emit Click();
+                else
+                    emit DblClick();
+            }
+        }
+        return true;
     case QEvent::MouseMove:
         return true;
     default:

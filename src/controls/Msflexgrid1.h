@@ -29,6 +29,9 @@ public:
     void SetFixedRows(int rows);
     int FixedCols() const;
     void SetFixedCols(int cols);
+    // Fixed rows that can still be clicked and typed into, as a date row that
+    // must stay in view; off by default.
+    void SetFixedRowsSelectable(bool selectable);
 
     // The current cell.
     int Row() const;
@@ -102,6 +105,7 @@ private:
 
     int m_nFixedRows = 0;
     int m_nFixedCols = 0;
+    bool m_bFixedRowsSelectable = false;
     QVector<int> m_aColAlign;    // per column; -1 = the default
     QTableView* m_pTop = nullptr;     // fixed rows
     QTableView* m_pLeft = nullptr;    // fixed columns

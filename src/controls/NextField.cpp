@@ -1,6 +1,11 @@
 #include "controls/NextField.h"
 
 #include <QAbstractItemView>
+#include <QComboBox>
+#include <QCompleter>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTabBar>
 #include <QWidget>
 
 namespace {
@@ -12,6 +17,66 @@ QWidget* FocusOwner(QWidget* pWidget)
         pWidget = pWidget->focusProxy();
     return pWidget;
 }
+
+bool IsEnter(const QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const auto* key = static_cast<const QKeyEvent*>(event);
+    return (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+           && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
+// Watches the root for its show event and its editable combo boxes for Enter.
+class CComboEnterFilter : public QObject
+{
+public:
+    explicit CComboEnterFilter(QWidget* pRoot) : QObject(pRoot), m_pRoot(pRoot)
+    {
+        setObjectName(QLatin1String(kName));
+        pRoot->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_pRoot) {
+            if (event->type() == QEvent::Show) {
+                for (QComboBox* pCombo : m_pRoot->findChildren<QComboBox*>()) {
+                    if (pCombo->isEditable())
+                        pCombo->installEventFilter(this); // installed once, however often shown
+                }
+            }
+            return false;
+        }
+        auto* pCombo = qobject_cast<QComboBox*>(watched);
+        if (!pCombo || !pCombo->isEditable() || !IsEnter(event) || pCombo->view()->isVisible())
+            return false;
+        const QCompleter* pCompleter = pCombo->completer();
+        if (pCompleter && pCompleter->popup() && pCompleter->popup()->isVisible())
+            return false;
+        // The box keeps the text it shows: given the key, its edit would replace a selected
+        // text by the completer's first entry.
+        if (pCombo->lineEdit())
+            pCombo->lineEdit()->deselect();
+        MoveToNextField(pCombo, NearestRoot(pCombo));
+        event->accept();
+        return true;
+    }
+
+    // A page within a screen is watched by both: the page is the form the box belongs to.
+    static QWidget* NearestRoot(QWidget* pCombo)
+    {
+        for (QWidget* pWidget = pCombo->parentWidget(); pWidget; pWidget = pWidget->parentWidget()) {
+            if (pWidget->findChild<QObject*>(QLatin1String(kName), Qt::FindDirectChildrenOnly))
+                return pWidget;
+        }
+        return pCombo->window();
+    }
+
+private:
+    static constexpr const char* kName = "vidovuzev-enter-in-combos";
+    QWidget* m_pRoot;
+};
 
 } // namespace
 
@@ -27,6 +92,27 @@ void MoveToNextField(QWidget* pFocus, QWidget* pRoot)
         // The parts of the focused control (the edit of a combo box that takes typing)
         // would only give the focus back to it.
         if (pFocus->isAncestorOf(pNext) || FocusOwner(pNext) == pFocus)
+            continue;
+        if (pNext->isVisible() && pNext->isEnabled() && (pNext->focusPolicy() & Qt::TabFocus) == Qt::TabFocus) {
+            pNext->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+}
+
+void WatchEnterInCombos(QWidget* pRoot)
+{
+    new CComboEnterFilter(pRoot); // a child of pRoot
+}
+
+void FocusFirstField(QWidget* pRoot)
+{
+    if (!pRoot)
+        return;
+    for (QWidget* pNext = pRoot->nextInFocusChain(); pNext && pNext != pRoot; pNext = pNext->nextInFocusChain()) {
+        if (!pRoot->isAncestorOf(pNext))
+            continue;
+        if (qobject_cast<QTabBar*>(pNext) || pNext->focusProxy())
             continue;
         if (pNext->isVisible() && pNext->isEnabled() && (pNext->focusPolicy() & Qt::TabFocus) == Qt::TabFocus) {
             pNext->setFocus(Qt::TabFocusReason);

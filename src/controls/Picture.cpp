@@ -1,5 +1,6 @@
 #include "controls/Picture.h"
 #include "controls/Messages.h"
+#include "db/ErrorText.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -9,6 +10,8 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QSaveFile>
+
+#include <cmath>
 
 namespace {
 
@@ -24,7 +27,7 @@ bool CPicture::LoadFromFile(const QString& path, const QSize& bounds)
     FreePicture();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        ShowError(nullptr, QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
+        ShowError(nullptr, QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), FileReason(file.errorString())));
         return false;
     }
     const QByteArray bytes = file.readAll();
@@ -64,11 +67,19 @@ bool CPicture::Decode(const QByteArray& bytes, const QString& source, const QSiz
     buffer.setData(bytes);
     QImageReader reader(&buffer);
     reader.setDecideFormatFromContent(true);
-    const QSize own = reader.size();
-    if (bounds.isValid() && own.isValid()) {
-        const QSize fitted = FitSize(own, bounds);
-        if (!fitted.isEmpty() && fitted != own)
-            reader.setScaledSize(fitted);
+    const QSize own = reader.size(); // from the header, nothing decoded yet
+    if (own.isValid()) {
+        QSize target = bounds.isValid() ? FitSize(own, bounds) : own;
+        // Qt refuses to decode beyond its allocation limit, which a phone photo of 48
+        // megapixels exceeds: such a photo is read scaled down to half the limit.
+        const qint64 limit = qint64(QImageReader::allocationLimit()) * 1024 * 1024 / 2;
+        const qint64 bytes = qint64(target.width()) * target.height() * 4;
+        if (limit > 0 && bytes > limit) {
+            const double factor = std::sqrt(double(limit) / double(bytes));
+            target = QSize(qMax(1, int(target.width() * factor)), qMax(1, int(target.height() * factor)));
+        }
+        if (!target.isEmpty() && target != own)
+            reader.setScaledSize(target);
     }
     QImage image = reader.read();
     if (image.isNull()) {
@@ -116,7 +127,7 @@ QString CPicture::ChooseAndCopyFile(QWidget* parent, const QString& folder, cons
     if (bCopied)
         bCopied = copy.write(source.readAll()) >= 0 && copy.commit();
     if (!bCopied) {
-        const QString reason = source.error() != QFileDevice::NoError ? source.errorString() : copy.errorString();
+        const QString reason = FileReason(source.error() != QFileDevice::NoError ? source.errorString() : copy.errorString());
         ShowError(parent, QString::fromUtf8("Das Bild wurde nicht nach „%1“ kopiert: %2")
                               .arg(QDir::toNativeSeparators(target), reason));
         return QString();

@@ -6,6 +6,7 @@
 
 CXDialog::CXDialog(QWidget* parent) : QDialog(parent)
 {
+    WatchEnterInCombos(this);
 }
 
 void CXDialog::keyPressEvent(QKeyEvent* event)

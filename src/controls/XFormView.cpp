@@ -6,6 +6,7 @@
 
 CXFormView::CXFormView(QWidget* parent) : QWidget(parent)
 {
+    WatchEnterInCombos(this);
 }
 
 void CXFormView::RefreshView()

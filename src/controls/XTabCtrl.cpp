@@ -102,7 +102,7 @@ void CXTabCtrl::OnCurrentChanged(int nIndex)
         UpdateColors();
         return;
     }
-    if (!IsTabEnabled(nIndex)) {
+    if (!IsTabEnabled(nIndex) || (nIndex != m_nPrevSel && m_leaveCheck && !m_leaveCheck(m_nPrevSel))) {
         // Back to the previous tab without a further notification.
         m_bSilent = true;
         setCurrentIndex(m_nPrevSel);

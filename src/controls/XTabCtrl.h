@@ -5,6 +5,8 @@
 #include <QTabWidget>
 #include <QVector>
 
+#include <functional>
+
 // A tab control with one page per tab and an enabled flag per tab: a disabled tab
 // is drawn grey and cannot be chosen (the previous tab stays). After every attempt
 // to change the tab by the user, LoadAnimal is emitted queued, so the owner loads
@@ -29,6 +31,9 @@ public:
     // otherwise selects tab 0 and returns true.
     bool SelectFirstTab();
 
+    // Asked with the tab being left before a change of tab takes effect; false keeps it.
+    void SetLeaveCheck(std::function<bool(int nTab)> check) { m_leaveCheck = std::move(check); }
+
     void SetSelectedColor(const QColor& color);
     void SetUnselectedColor(const QColor& color);
     void SetDisabledColor(const QColor& color);
@@ -49,6 +54,7 @@ private:
     void UpdateColors();
     void SetHoverTab(int nTab);
 
+    std::function<bool(int nTab)> m_leaveCheck;
     QVector<bool> m_arrEnabled;
     QVector<QIcon> m_images;
     int m_nPrevSel = 0;

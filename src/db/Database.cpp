@@ -1,4 +1,5 @@
 #include "db/Database.h"
+#include "db/ErrorText.h"
 
 #include <QByteArray>
 #include <QCryptographicHash>
@@ -15,6 +16,12 @@ namespace {
 
 // The password check lives in a table of its own (see docs/database-format.md).
 const char* const kAccessTable = "vidovuzev_zugang";
+
+// The German reason for the connection's last failure.
+QString Reason(sqlite3* db)
+{
+    return EngineReason(sqlite3_extended_errcode(db), QString::fromUtf8(sqlite3_errmsg(db)));
+}
 
 QString HashPassword(const QString& salt, const QString& password)
 {
@@ -318,7 +325,7 @@ public:
             return true;
         if (rc == SQLITE_DONE)
             return false;
-        throw CDbError(QString::fromUtf8(sqlite3_errmsg(m_pDb)));
+        throw CDbError(Reason(m_pDb));
     }
 
     sqlite3_stmt* Handle() const { return m_prepared.pStmt; }
@@ -335,7 +342,7 @@ private:
         const int rc = sqlite3_prepare_v2(db, text.constData(), text.size(), &prepared.pStmt, &tail);
         sqlite3_set_authorizer(db, nullptr, nullptr);
         if (rc != SQLITE_OK)
-            throw CDbError(QString::fromUtf8(sqlite3_errmsg(db)));
+            throw CDbError(Reason(db));
         if (!prepared.pStmt)
             throw CDbError(QStringLiteral("Leere SQL-Anweisung."));
         // Running only the first of several statements would report the rest as done.
@@ -398,7 +405,7 @@ private:
             }
         }
         if (rc != SQLITE_OK)
-            throw CDbError(QString::fromUtf8(sqlite3_errmsg(m_pDb)));
+            throw CDbError(Reason(m_pDb));
     }
 
     sqlite3* m_pDb;
@@ -454,7 +461,7 @@ void CDatabase::OpenWith(const QString& path, const QString& connect, int flags)
     sqlite3* db = nullptr;
     const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, flags, nullptr);
     if (rc != SQLITE_OK) {
-        const QString text = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("out of memory");
+        const QString text = db ? Reason(db) : EngineReason(SQLITE_NOMEM, QStringLiteral("out of memory"));
         sqlite3_close(db);
         throw CDbError(QStringLiteral("Die Datenbank \"%1\" kann nicht geöffnet werden: %2").arg(path, text));
     }
@@ -617,7 +624,7 @@ void CDatabase::Create(const QString& path, const QString& connect)
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db,
                         SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
-        const QString text = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString();
+        const QString text = db ? Reason(db) : EngineReason(SQLITE_NOMEM, QStringLiteral("out of memory"));
         sqlite3_close(db);
         throw CDbError(QStringLiteral("Die Datei \"%1\" kann nicht angelegt werden: %2").arg(path, text));
     }

@@ -1,5 +1,4 @@
 #include "kit/Screen.h"
-#include "controls/Messages.h"
 #include "controls/MnemonicClaim.h"
 
 #include <QAbstractButton>
@@ -24,21 +23,6 @@ CScreen::CScreen(CVidovuzevDoc* pDoc, QWidget* parent)
           this, [this](const QKeySequence& key) { return MnemonicTarget(key) != nullptr; },
           [this](const QKeySequence& key) { return ActivateMnemonic(key); }))
 {
-}
-
-bool CScreen::ConfirmLeave()
-{
-    if (!HasUnsavedInput())
-        return true;
-    switch (Messages().YesNoCancel(this, QStringLiteral("Die Änderungen wurden nicht gespeichert. Jetzt speichern?"))) {
-    case 1:
-        return SaveInput();
-    case 0:
-        DiscardInput();
-        return true;
-    default:
-        return false;
-    }
 }
 
 bool CScreen::event(QEvent* event)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/UnsavedInput.h"
 #include "controls/XFormView.h"
 
 class CMnemonicClaim;
@@ -10,7 +11,7 @@ class QKeySequence;
 // A screen of the right pane. The right pane gives it the overview when it is made
 // and calls HandOver each time the screen is asked for, shown already or not.
 // While the focus is in the screen, its own Alt-letters win over the menu bar's.
-class CScreen : public CXFormView
+class CScreen : public CXFormView, public CUnsavedInput
 {
     Q_OBJECT
 
@@ -24,15 +25,16 @@ public:
     COverview* Overview() const { return m_pOverview; }
     void SetOverview(COverview* pOverview) { m_pOverview = pOverview; }
 
-    // Typed input that is not saved yet. A screen that holds such input overrides the
-    // three; the shell calls ConfirmLeave before the input would be lost.
-    virtual bool HasUnsavedInput() const { return false; }
+    // Typed input that is not saved yet (the pages of the property sheet share the
+    // mechanism). A screen that holds such input overrides the three; the shell calls
+    // ConfirmLeave before the input would be lost.
+    bool HasUnsavedInput() const override { return false; }
     // False when the save failed: the input stays and the user with it.
-    virtual bool SaveInput() { return true; }
-    virtual void DiscardInput() {}
+    bool SaveInput() override { return true; }
+    void DiscardInput() override {}
     // Asks "Jetzt speichern?" when input is unsaved: Ja saves, Nein discards, Abbrechen
     // stays. True when the screen may be left.
-    bool ConfirmLeave();
+    bool ConfirmLeave() { return CUnsavedInput::ConfirmLeave(this); }
 
     CVidovuzevDoc* m_pDoc; // not owned
 

@@ -18,7 +18,7 @@
 CBewertungsliste::CBewertungsliste(CVidovuzevDoc* pDoc, QWidget* parent)
     : CScreen(pDoc, parent)
 {
-    auto* pTitle = new QLabel(QStringLiteral("Bewertungsliste  (Bitte klicken Sie auf ein Tier in der Kanichenliste)"));
+    auto* pTitle = new QLabel(QStringLiteral("Bewertungsliste  (Bitte klicken Sie auf ein Tier in der Kaninchenliste)"));
     QFont font = pTitle->font();
     font.setBold(true);
     pTitle->setFont(font);
@@ -99,7 +99,7 @@ void CBewertungsliste::OnPrint()
     job.DefineField(QStringLiteral("art"), QStringLiteral("Kreisschau"));
     for (int i = 1; i <= CEvaluationRecord::kPositions; ++i)
         job.DefineField(QStringLiteral("bew%1").arg(i), QStringLiteral("9,5"));
-    job.DefineField(QStringLiteral("bewges"), QStringLiteral("95.5"));
+    job.DefineField(QStringLiteral("bewges"), QStringLiteral("95,5"));
     job.DefineField(QString::fromUtf8("prädikat"), QStringLiteral("sg"));
     job.DefineField(QStringLiteral("preis"), QStringLiteral("E"));
     job.DefineField(QStringLiteral("bemerkung"), QStringLiteral("gutes Tier"));
@@ -116,7 +116,8 @@ void CBewertungsliste::OnPrint()
         job.DefineField(QStringLiteral("art"), e.art);
         for (int p = 0; p < CEvaluationRecord::kPositions; ++p)
             job.DefineField(QStringLiteral("bew%1").arg(p + 1), e.pkt[p]);
-        job.DefineField(QStringLiteral("bewges"), e.gesamtpkt);
+        // A computed total has a decimal point; printed beside the points it takes their comma.
+        job.DefineField(QStringLiteral("bewges"), QString(e.gesamtpkt).replace(QLatin1Char('.'), QLatin1Char(',')));
         job.DefineField(QString::fromUtf8("prädikat"), e.prädikat);
         job.DefineField(QStringLiteral("preis"), e.preis);
         job.DefineField(QStringLiteral("bemerkung"), e.bemerkung);

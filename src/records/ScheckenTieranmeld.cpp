@@ -35,6 +35,12 @@ QLineEdit* NewEdit(const char* id, int maxLength, bool bDigits)
     return pEdit;
 }
 
+// A parent's mark as the form prints it, from its radio group (0 spotted, 1 solid).
+QString Mark(int nRadio)
+{
+    return nRadio == 1 ? QStringLiteral("einfarbig") : QStringLiteral("gescheckt");
+}
+
 // A group "gescheckt"/"einfarbig" for one parent.
 QGroupBox* NewParentGroup(QWidget* owner, const QString& title, const char* spottedId, const char* solidId,
                           QRadioButton* (&radios)[2])
@@ -241,8 +247,8 @@ void CScheckenTieranmeld::OnPrint()
         {"hasrechts", tattooR}, {"haslinks", tattooL}, {"rasse", QStringLiteral("Marburger Feh")},
         {"farbe", QStringLiteral("weiss")}, {"züchter", QStringLiteral("Hans Muster")}, {"verein", tattooR},
         {"zuchtjahr", QStringLiteral("2003")}, {"wurfdatum", date}, {"deckdatum", date},
-        {"wurfst", QStringLiteral("5")}, {"aufgezogen", QStringLiteral("2")}, {"vgescheckt", QStringLiteral("1")},
-        {"mgescheckt", QStringLiteral("0")},
+        {"wurfst", QStringLiteral("5")}, {"aufgezogen", QStringLiteral("2")}, {"vgescheckt", Mark(0)},
+        {"mgescheckt", Mark(1)},
     };
     for (const auto& [name, value] : samples)
         job.DefineVariable(QString::fromUtf8(name), value);
@@ -257,8 +263,7 @@ void CScheckenTieranmeld::OnPrint()
         {"haslinks", m_kopf.haslinks}, {"rasse", m_kopf.rasse}, {"farbe", m_kopf.farbe},
         {"züchter", m_kopf.züchter}, {"verein", m_kopf.verein}, {"zuchtjahr", m_kopf.zuchtjahr},
         {"wurfdatum", m_kopf.wurfdatum}, {"deckdatum", m_strDeckdatum}, {"wurfst", m_strWurfstaerke},
-        {"aufgezogen", m_strAufgezogen}, {"vgescheckt", m_nVater == 1 ? QStringLiteral("0") : QStringLiteral("1")},
-        {"mgescheckt", m_nMutter == 1 ? QStringLiteral("0") : QStringLiteral("1")},
+        {"aufgezogen", m_strAufgezogen}, {"vgescheckt", Mark(m_nVater)}, {"mgescheckt", Mark(m_nMutter)},
     };
     for (const auto& [name, value] : values)
         job.DefineVariable(QString::fromUtf8(name), value);

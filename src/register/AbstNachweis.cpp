@@ -126,6 +126,8 @@ void CAbstNachweis::Print()
             QString first;
             QString rest;
             CVidovuzevDoc::SplitTwoLines(animal.kurzbemerk, first, rest);
+            // The second line of the form takes the rest of a longer remark as one line.
+            rest.replace(QLatin1String("\r\n"), QLatin1String(" ")).replace(QLatin1Char('\n'), QLatin1Char(' '));
             const QString rasse = bFar ? shortNames.value(animal.rasse.toCaseFolded()) : animal.rasse;
             const QString blank = QStringLiteral(" ");
             positions.append({animal.rechts + blank, animal.links + blank, animal.geburt + blank,

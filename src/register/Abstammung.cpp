@@ -227,6 +227,7 @@ void CAbstammung::LoadPedigree()
     Pedigree::FillEmptyPositions(m_Tiere);
     FillColourCombo();
     SelectPosition(1);
+    MarkUnchanged();
 }
 
 void CAbstammung::SelectPosition(int n)
@@ -353,6 +354,7 @@ bool CAbstammung::Save()
         Messages().Error(this, QString::fromUtf8("Die Abstammung wurde nicht gespeichert.\n\n") + failure);
         return false;
     }
+    MarkUnchanged();
     return true;
 }
 
@@ -508,4 +510,43 @@ void CAbstammung::OnEarKillFocus()
 {
     StorePosition();
     LookupPosition();
+}
+
+bool CAbstammung::HasUnsavedInput() const
+{
+    // Nothing typed before the first load.
+    return !m_loadedPositions.isEmpty() && PositionTexts() != m_loadedPositions;
+}
+
+bool CAbstammung::SaveInput()
+{
+    return Save();
+}
+
+void CAbstammung::DiscardInput()
+{
+    LoadPedigree();
+}
+
+void CAbstammung::MarkUnchanged()
+{
+    m_loadedPositions = PositionTexts();
+}
+
+QStringList CAbstammung::PositionTexts() const
+{
+    QStringList texts;
+    for (int n = 1; n <= kPositions && n < int(m_Tiere.size()); ++n) {
+        if (n == m_nPosition) {
+            // The position on show counts as typed, stored into the pedigree or not.
+            texts << m_pRechts->text().trimmed() << m_pLinks->text().trimmed() << m_pWurf->text()
+                  << m_pRasse->currentText() << m_pFarbe->currentText() << m_pZuechter->currentText()
+                  << m_pGeburt->text() << m_pKurzbemerk->toPlainText();
+        } else {
+            const TIERDATEN& a = m_Tiere[n];
+            texts << a.rechts.trimmed() << a.links.trimmed() << a.wurf << a.rasse << a.farbe << a.züchter
+                  << a.geburt << a.kurzbemerk;
+        }
+    }
+    return texts;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "store/TierDaten.h"
+#include "controls/UnsavedInput.h"
 #include "kit/DocDialog.h"
 
 #include <QVector>
@@ -15,7 +16,7 @@ class QPushButton;
 // The pedigree page of the property sheet: the animal's three ancestor generations
 // as 14 coloured position buttons, one position edited at a time in the fields
 // below, and "Speichern" storing every ancestor as an animal of its own.
-class CAbstammung : public CDocDialog
+class CAbstammung : public CDocDialog, public CUnsavedInput
 {
     Q_OBJECT
 
@@ -34,6 +35,13 @@ public:
     // Stores every complete position as an animal, parents before children, in one
     // transaction; true when stored. A failure is reported and stores nothing.
     bool Save();
+
+    // Typed input not stored yet (CUnsavedInput).
+    bool HasUnsavedInput() const override;
+    bool SaveInput() override;
+    void DiscardInput() override;
+    // What the page shows now counts as stored.
+    void MarkUnchanged();
     // The Angora record of the animal in the fields; it must be stored already.
     void OpenAngora();
 
@@ -84,4 +92,8 @@ private:
     QString m_strGeburt;
     QString m_strWurf;
     QString m_strKurzbemerk;
+
+    // The positions as loaded or saved, to tell a position changed and left.
+    QStringList PositionTexts() const;
+    QStringList m_loadedPositions;
 };

@@ -53,9 +53,10 @@ QLineEdit* DigitsEdit(const char* id, int nMaxLength)
     return edit;
 }
 
-QLineEdit* Computed(const char* id, int nMaxLength = 0)
+// Computed fields take no length limit: the program's value shows whole.
+QLineEdit* Computed(const char* id)
 {
-    QLineEdit* edit = Edit(id, nMaxLength);
+    QLineEdit* edit = Edit(id);
     edit->setEnabled(false);
     return edit;
 }
@@ -122,7 +123,7 @@ CAngora::CAngora(CVidovuzevDoc* pDoc, QWidget* parent)
         pJwe[i] = Computed(jweIds[i]);
         pWrz[i] = Computed(wrzIds[i]);
     }
-    pSchur[3] = Computed("1087", 4);
+    pSchur[3] = Computed("1087");
     // Typed by hand when the shear results are not all known.
     pJwe[3] = Edit("1091");
     pWrz[3] = Edit("1095");
@@ -412,7 +413,7 @@ void CAngora::ReadControls()
 bool CAngora::IsWhiteWool()
 {
     try {
-        return CSettingsStore(m_pDoc->m_db).Get().nAngoraFarbe == 0;
+        return CSettingsStore(m_pDoc->m_db).IsWhiteWool();
     } catch (const CDbError&) {
         return false; // without settings the coloured table counts
     }

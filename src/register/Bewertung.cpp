@@ -3,6 +3,7 @@
 
 #include "kit/VidovuzevDoc.h"
 #include "controls/Messages.h"
+#include "controls/TypedLength.h"
 #include "db/DbError.h"
 #include "db/Transaction.h"
 #include "store/DateRules.h"
@@ -10,7 +11,7 @@
 #include "store/EvaluationStore.h"
 
 #include <QComboBox>
-#include <QEvent>
+#include <QFocusEvent>
 #include <QFormLayout>
 #include <QFrame>
 #include <QGridLayout>
@@ -163,7 +164,10 @@ CBewertung::CBewertung(CVidovuzevDoc* pDoc, QWidget* parent)
     m_pPraedikat->setAlignment(Qt::AlignCenter);
     m_pPraedikat->setFont(bold);
     pGrid->addWidget(m_pPraedikat, row, 1, 1, 2);
-    m_pGesamtpkt = Edit("1004", kPointsLimit);
+    // The computed total may be longer than a typed one ("89.95").
+    m_pGesamtpkt = new QLineEdit;
+    m_pGesamtpkt->setObjectName(QStringLiteral("1004"));
+    CTypedLength::Limit(m_pGesamtpkt, kPointsLimit);
     m_pGesamtpkt->setFixedWidth(pointsWidth);
     m_pGesamtpkt->setAlignment(Qt::AlignRight);
     m_pGesamtpkt->installEventFilter(this);
@@ -231,8 +235,8 @@ void CBewertung::ClearForm()
     m_strBemerkung.clear();
     m_strArt.clear();
     m_strDatum.clear();
-    m_nLoadedNr.reset();
     ShowMembers();
+    MarkUnchanged();
 }
 
 void CBewertung::LoadEvaluations()
@@ -277,9 +281,9 @@ void CBewertung::LoadEvaluation(qint64 nr)
     m_strGesamtpkt = evaluation->gesamtpkt;
     m_strPraedikat = evaluation->prädikat;
     m_strPraedikatText = evaluation->prädikat;
-    m_nLoadedNr = nr;
     ShowMembers();
     ComputeGrade();
+    MarkUnchanged();
 }
 
 void CBewertung::OnKillFocusDate()
@@ -287,6 +291,24 @@ void CBewertung::OnKillFocusDate()
     ReadControls();
     m_strDatum = NormalizeDate(m_strDatum);
     ShowMembers();
+}
+
+bool CBewertung::CheckPoints(QLineEdit* pField)
+{
+    const QString text = pField->text();
+    if (text.isEmpty() || IsPointsNumber(text))
+        return true;
+    Messages().Info(this, QString::fromUtf8("„%1“ ist keine Punktzahl. Bitte geben Sie die Punkte als Zahl ein, z. B. 9,5.")
+                              .arg(text));
+    // Back into the field once the message has closed, with the text ready to be typed over.
+    QMetaObject::invokeMethod(
+        pField,
+        [pField] {
+            pField->setFocus(Qt::OtherFocusReason);
+            pField->selectAll();
+        },
+        Qt::QueuedConnection);
+    return false;
 }
 
 void CBewertung::OnKillFocusPoints(QString& strPoints)
@@ -317,6 +339,10 @@ bool CBewertung::OnAdd()
     ReadControls();
     // A date typed without leaving its field is taken as it would be on leaving it.
     m_strDatum = NormalizeDate(m_strDatum);
+    for (QLineEdit* pField : m_pPkt) {
+        if (!CheckPoints(pField))
+            return false;
+    }
     if (m_strDatum.isEmpty() || m_strArt.isEmpty() || m_strGesamtpkt.isEmpty()) {
         Messages().Info(this, QStringLiteral("Bitte geben Sie Datum, Ausstellungsart und Gesamtpunktzahl ein!"));
         return false;
@@ -333,29 +359,20 @@ bool CBewertung::OnAdd()
     record.gesamtpkt = m_strGesamtpkt;
     record.prädikat = m_strPraedikat;
 
-    bool bDateTaken = false;
     try {
         CTransaction transaction(m_pDoc->m_db);
         CEvaluationStore evaluations(m_pDoc->m_db);
-        const std::optional<qint64> ofDate = evaluations.FindNr(m_nTierId, m_strDatum);
-        // A loaded evaluation stays the one changed, even under a new date.
-        const std::optional<qint64> nr = m_nLoadedNr ? m_nLoadedNr : ofDate;
-        bDateTaken = ofDate && nr && *ofDate != *nr;
-        if (!bDateTaken) {
-            if (nr) {
-                record.nr = *nr;
-                evaluations.Update(record);
-            } else {
-                evaluations.Insert(record);
-            }
-            transaction.Commit();
+        // The date alone decides: a loaded evaluation saved under a new date stays as it was
+        // and the form becomes a second evaluation.
+        if (const std::optional<qint64> nr = evaluations.FindNr(m_nTierId, m_strDatum)) {
+            record.nr = *nr;
+            evaluations.Update(record);
+        } else {
+            evaluations.Insert(record);
         }
+        transaction.Commit();
     } catch (const CDbError& e) {
         Messages().Error(this, QStringLiteral("Die Bewertung wurde nicht gespeichert: %1").arg(e.Text()));
-        return false;
-    }
-    if (bDateTaken) {
-        Messages().Info(this, QStringLiteral("Für den %1 hat das Tier schon eine Bewertung.").arg(m_strDatum));
         return false;
     }
     LoadEvaluations();
@@ -393,11 +410,34 @@ bool CBewertung::eventFilter(QObject* watched, QEvent* event)
         } else if (watched == m_pGesamtpkt) {
             OnKillFocusPoints(m_strGesamtpkt);
         } else {
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            // Switching to another window or opening a menu is no leaving of the field.
+            const bool bLeft = reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
             for (int i = 0; i < kPositions; ++i) {
-                if (watched == m_pPkt[i])
+                if (watched == m_pPkt[i] && (IsPointsNumber(m_pPkt[i]->text()) || (bLeft && CheckPoints(m_pPkt[i]))))
                     OnKillFocusPoints(m_strPkt[i]);
             }
         }
     }
     return CDocDialog::eventFilter(watched, event);
+}
+
+bool CBewertung::HasUnsavedInput() const
+{
+    return m_snapshot.Differs(this);
+}
+
+bool CBewertung::SaveInput()
+{
+    return OnAdd();
+}
+
+void CBewertung::DiscardInput()
+{
+    LoadEvaluations();
+}
+
+void CBewertung::MarkUnchanged()
+{
+    m_snapshot.Take(this);
 }

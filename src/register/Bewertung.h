@@ -1,11 +1,12 @@
 #pragma once
 
+#include "controls/InputSnapshot.h"
+#include "controls/UnsavedInput.h"
 #include "kit/DocDialog.h"
 
 #include <QString>
 
 #include <array>
-#include <optional>
 
 class QComboBox;
 class QLabel;
@@ -16,7 +17,7 @@ class QTreeWidget;
 // The show evaluations page of the property sheet: the animal's evaluations by date
 // above the judges' form for one of them (date, kind of show, prize, remark, the seven
 // positions with their names and points, total and grade).
-class CBewertung : public CDocDialog
+class CBewertung : public CDocDialog, public CUnsavedInput
 {
     Q_OBJECT
 
@@ -27,15 +28,23 @@ public:
 
     // Lists the evaluations of m_nTierId and empties the form.
     void LoadEvaluations();
-    // Shows the stored evaluation nr in the form; a later save changes that evaluation.
+    // Shows the stored evaluation nr in the form, as the template of a change or of a new one.
     void LoadEvaluation(qint64 nr);
-    // "Hinzufügen": stores the form as the animal's evaluation of its date, or as the
-    // loaded evaluation; true when stored. A refused or failed save keeps the input.
+    // "Hinzufügen": stores the form as the animal's evaluation of its date, a new one when
+    // the animal has none of that date; true when stored. A refused or failed save keeps
+    // the input.
     bool OnAdd();
     // "Löschen": asks, then deletes the animal's evaluation of the date shown.
     void OnDelete();
     // A click in the list loads the evaluation of the focused row.
     void OnClickList();
+
+    // Typed input not stored yet (CUnsavedInput).
+    bool HasUnsavedInput() const override;
+    bool SaveInput() override;
+    void DiscardInput() override;
+    // What the page shows now counts as stored.
+    void MarkUnchanged();
 
     void ShowMembers();
     void ReadControls();
@@ -57,6 +66,8 @@ protected:
 
 private:
     void OnKillFocusDate();
+    // A point text that is no number is refused with a message; the input stays.
+    bool CheckPoints(QLineEdit* pField);
     void OnKillFocusPoints(QString& strPoints);
     void ComputeGrade();
     void ClearForm();
@@ -73,6 +84,5 @@ private:
     QPushButton* m_pAdd = nullptr;
     QPushButton* m_pDelete = nullptr;
 
-    // The evaluation shown in the form, when it came from the list.
-    std::optional<qint64> m_nLoadedNr;
+    CInputSnapshot m_snapshot;
 };

@@ -2,6 +2,7 @@
 #include "store/TattooRules.h"
 
 #include "kit/VidovuzevDoc.h"
+#include "controls/NextField.h"
 #include "controls/XTabCtrl.h"
 #include "register/Abstammung.h"
 #include "register/Bewertung.h"
@@ -68,6 +69,10 @@ CEigenschaften::CEigenschaften(CVidovuzevDoc* pDoc, QWidget* parent)
     connect(this, &CEigenschaften::AnimalChanged, this, &CEigenschaften::OnAnimalChanged, Qt::QueuedConnection);
     connect(this, &CEigenschaften::AnimalInserted, this, &CEigenschaften::OnAnimalInserted, Qt::QueuedConnection);
     connect(m_pTab, &CXTabCtrl::LoadAnimal, this, &CEigenschaften::OnLoadAnimal);
+    m_pTab->SetLeaveCheck([this](int nTab) {
+        CUnsavedInput* pPage = Page(nTab);
+        return !pPage || pPage->ConfirmLeave(this);
+    });
     connect(m_pAbstammung, &CAbstammung::LoadAnimalRequested, this,
             [this](const QString& rechts, const QString& links, const QString& rasse) {
                 m_pGrunddaten->Pick(-1, rechts, links, rasse, false);
@@ -87,9 +92,11 @@ void CEigenschaften::RefreshView()
     m_pGrunddaten->InitControls();
 }
 
-void CEigenschaften::SelectAnimal(qint64 id, const QString& rechts, const QString& links, const QString& rasse,
+bool CEigenschaften::SelectAnimal(qint64 id, const QString& rechts, const QString& links, const QString& rasse,
                                   EListMode mode)
 {
+    if (!ConfirmLeave())
+        return false;
     // Animals with the left ear "unbek." (a litter's young, an ancestor) may share their
     // ears: only the id tells them apart.
     m_pGrunddaten->Pick(id, rechts, links, rasse, links == kUnbekannt);
@@ -97,6 +104,7 @@ void CEigenschaften::SelectAnimal(qint64 id, const QString& rechts, const QStrin
     m_pGrunddaten->LoadAnimal();
     m_pGrunddaten->m_nPageMode = 1;
     OnLoadAnimal();
+    return true;
 }
 
 void CEigenschaften::SelectFirstTab()
@@ -116,6 +124,8 @@ void CEigenschaften::EnablePages(bool bEnable, bool bShowMove)
 
 void CEigenschaften::NewParentAnimal()
 {
+    if (!ConfirmLeave())
+        return;
     EnablePages(false, false);
     m_pTab->SelectFirstTab();
     if (Overview())
@@ -128,13 +138,16 @@ void CEigenschaften::NewParentAnimal()
     }
     m_pGrunddaten->m_bByStoredId = false;
     m_pGrunddaten->m_nPageMode = 2;
+    m_pGrunddaten->MarkUnchanged();
+    // The breeder types at once; the focus must not stay in the overview.
+    FocusFirstField(m_pGrunddaten);
 }
 
 void CEigenschaften::OnLoadAnimal()
 {
-    // Leaving the herd-book page, or loading another animal into it, must not drop its input silently.
-    if (m_pTab->currentIndex() != 4)
-        m_pHerdbuch->AskToSave();
+    // A change of tab refused by Abbrechen comes here too: the input kept stays.
+    if (HasUnsavedInput())
+        return;
     m_pGrunddaten->ReadControls();
     const qint64 id = m_pGrunddaten->CurrentAnimalId();
     if (id < 0)
@@ -145,10 +158,8 @@ void CEigenschaften::OnLoadAnimal()
     m_pNotizen->m_nTierId = id;
     // The herd book is kept for bucks only: a doe has no such tab.
     const bool bBuck = m_pHerdbuch->IsBuck();
-    if (!bBuck && m_pTab->currentIndex() == 4) {
-        m_pHerdbuch->AskToSave();
+    if (!bBuck && m_pTab->currentIndex() == 4)
         m_pTab->SelectFirstTab();
-    }
     m_pTab->setTabVisible(4, bBuck);
     if (m_pTab->currentIndex() == 1)
         m_pAbstammung->LoadPedigree();
@@ -182,4 +193,40 @@ void CEigenschaften::OnAnimalInserted()
     m_pGrunddaten->LoadAnimal();
     m_pGrunddaten->m_nPageMode = 1;
     OnLoadAnimal();
+}
+
+CUnsavedInput* CEigenschaften::Page(int nTab) const
+{
+    switch (nTab) {
+    case 0:
+        return m_pGrunddaten;
+    case 1:
+        return m_pAbstammung;
+    case 2:
+        return m_pBewertung;
+    case 3:
+        return m_pNotizen;
+    case 4:
+        return m_pHerdbuch;
+    default:
+        return nullptr;
+    }
+}
+
+bool CEigenschaften::HasUnsavedInput() const
+{
+    const CUnsavedInput* pPage = Page(m_pTab->currentIndex());
+    return pPage && pPage->HasUnsavedInput();
+}
+
+bool CEigenschaften::SaveInput()
+{
+    CUnsavedInput* pPage = Page(m_pTab->currentIndex());
+    return !pPage || pPage->SaveInput();
+}
+
+void CEigenschaften::DiscardInput()
+{
+    if (CUnsavedInput* pPage = Page(m_pTab->currentIndex()))
+        pPage->DiscardInput();
 }

@@ -21,12 +21,18 @@ public:
 
     void RefreshView() override;
 
-    // Loads the animal picked in the overview's list mode: row id, ears and breed.
-    void SelectAnimal(qint64 id, const QString& rechts, const QString& links, const QString& rasse, EListMode mode);
+    // Loads the animal picked in the overview's list mode: row id, ears and breed. False
+    // when the user kept unsaved input of the animal shown (Abbrechen).
+    bool SelectAnimal(qint64 id, const QString& rechts, const QString& links, const QString& rasse, EListMode mode);
     void SelectFirstTab();
     // Tabs 1 to 4 and the delete button follow bEnable; the move button is shown
     // only when both flags are set. Disabling selects the first tab.
     void EnablePages(bool bEnable, bool bShowMove);
+
+    // Only the page on show can hold unsaved input: a page is asked when it is left.
+    bool HasUnsavedInput() const override;
+    bool SaveInput() override;
+    void DiscardInput() override;
 
     CXTabCtrl* m_pTab = nullptr;
     CGrunddaten* m_pGrunddaten = nullptr;
@@ -51,4 +57,7 @@ public slots:
     void OnLoadAnimal();
     void OnAnimalChanged();
     void OnAnimalInserted();
+
+private:
+    CUnsavedInput* Page(int nTab) const;
 };

@@ -25,7 +25,7 @@
 
 namespace {
 
-const char* const kExportCaption = "Vidovuzev Export   (Bitte klicken Sie auf ein Tier in der Kanichenliste)";
+const char* const kExportCaption = "Vidovuzev Export   (Bitte klicken Sie auf ein Tier in der Kaninchenliste)";
 
 QCheckBox* NewCheck(const char* id, const char* text)
 {
@@ -55,7 +55,7 @@ CExportTovik::CExportTovik(CVidovuzevDoc* pDoc, QWidget* parent)
       m_strDefExt(QStringLiteral("tvk")),
       m_strConnect(QStringLiteral(";PWD=") + CProgramSettings::ExportPassword(pDoc->m_strProgDir))
 {
-    m_pCaption = new QLabel(QString::fromUtf8("Export   (Bitte klicken Sie auf ein Tier in der Kanichenliste)"));
+    m_pCaption = new QLabel(QString::fromUtf8("Export   (Bitte klicken Sie auf ein Tier in der Kaninchenliste)"));
     m_pCaption->setObjectName(QStringLiteral("1103"));
     QFont captionFont = m_pCaption->font();
     captionFont.setBold(true);

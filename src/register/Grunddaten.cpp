@@ -301,6 +301,7 @@ void CGrunddaten::NewAnimal()
     m_pLinks->setEnabled(true);
     m_pRasse->setEnabled(true);
     EnableActions(true);
+    MarkUnchanged();
 }
 
 qint64 CGrunddaten::CurrentAnimalId()
@@ -368,6 +369,7 @@ void CGrunddaten::LoadAnimal()
     ShowMembers();
     // An animal not stored yet (an ancestor typed on the pedigree page) can still be saved.
     EnableActions(!m_strRechts.isEmpty());
+    MarkUnchanged();
 }
 
 void CGrunddaten::FillColourCombo()
@@ -496,6 +498,7 @@ bool CGrunddaten::OnSave()
     const QString rechts = repeated && repeated->older == EOlder::Saved ? RepeatedRightEar(m_strRechts) : m_strRechts;
     m_strRechts = rechts;
     Pick(id, m_strRechts, m_strLinks, m_strRasse, m_bByStoredId);
+    MarkUnchanged();
     emit bInserted ? AnimalInserted() : AnimalChanged();
     return true;
 }
@@ -621,4 +624,29 @@ void CGrunddaten::EnableActions(bool bEnable)
 {
     for (QPushButton* pButton : {m_pBtnSpeichern, m_pBtnLoeschen, m_pBtnElterntier, m_pBtnAngora})
         pButton->setEnabled(bEnable);
+}
+
+bool CGrunddaten::HasUnsavedInput() const
+{
+    return m_snapshot.Differs(this);
+}
+
+bool CGrunddaten::SaveInput()
+{
+    return OnSave();
+}
+
+void CGrunddaten::DiscardInput()
+{
+    if (m_nPageMode == 2) {
+        NewAnimal();
+        return;
+    }
+    Pick(m_nStoredId, m_strPickedRechts, m_strPickedLinks, m_strPickedRasse, m_bByStoredId);
+    LoadAnimal();
+}
+
+void CGrunddaten::MarkUnchanged()
+{
+    m_snapshot.Take(this);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "controls/InputSnapshot.h"
+#include "controls/UnsavedInput.h"
 #include "kit/DocDialog.h"
 
 #include <QColor>
@@ -18,7 +20,7 @@ class QRadioButton;
 // Tab 0 of the property sheet: master data of one animal, its status changes and
 // the identity of the current animal for the whole sheet (ears and breed, or the
 // picked row's id when m_bByStoredId is set).
-class CGrunddaten : public CDocDialog
+class CGrunddaten : public CDocDialog, public CUnsavedInput
 {
     Q_OBJECT
 
@@ -48,6 +50,13 @@ public:
     void OnAngora();
     void OnLineColour();
     void OnDateKillFocus();
+
+    // Typed input not stored yet (CUnsavedInput).
+    bool HasUnsavedInput() const override;
+    bool SaveInput() override;
+    void DiscardInput() override;
+    // What the page shows now counts as stored.
+    void MarkUnchanged();
 
     CXTabCtrl* m_pTab = nullptr;
     int m_nPageMode = 1;           // 1 an existing animal is shown, 2 a new animal is entered
@@ -109,4 +118,6 @@ private:
     QCheckBox* m_pAusblenden;
     QComboBox* m_pAusblendgrund;
     CClrButton* m_pStammfarbe;
+
+    CInputSnapshot m_snapshot;
 };

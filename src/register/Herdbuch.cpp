@@ -9,6 +9,7 @@
 #include "kit/PrintJob.h"
 #include "kit/VidovuzevDoc.h"
 #include "controls/Messages.h"
+#include "controls/TypedLength.h"
 #include "db/DbError.h"
 #include "db/Transaction.h"
 
@@ -93,8 +94,11 @@ CHerdbuch::CHerdbuch(QWidget* parent, CVidovuzevDoc* pDoc)
     }
     auto* pAnz1 = Edit("1061", 1, Digits);
     auto* pAnz2 = Edit("1065", 1, Digits);
-    auto* pDurch1 = Edit("1120", 4);
-    auto* pDurch2 = Edit("1125", 4);
+    // The averages are computed and may be longer than a typed one ("100,0").
+    auto* pDurch1 = Edit("1120", 5);
+    auto* pDurch2 = Edit("1125", 5);
+    CTypedLength::Limit(pDurch1, 4);
+    CTypedLength::Limit(pDurch2, 4);
     m_pDatum = Edit("1207", 10);
 
     m_edits = {m_pDatum, pVfr, pVfh, m_pLp[0], m_pLp[1], m_pLp[2], m_pLp[3], pLpges, pRe1, pLi1, pRe2, pLi2, m_pPrbew};
@@ -196,7 +200,6 @@ bool CHerdbuch::IsBuck() const
 
 void CHerdbuch::LoadRecord()
 {
-    AskToSave();
     m_nRecordId = m_nTierId;
     m_bModified = false;
     std::optional<CHerdbookRecord> record;
@@ -213,14 +216,10 @@ void CHerdbuch::LoadRecord()
     ShowMembers();
 }
 
-void CHerdbuch::AskToSave()
+void CHerdbuch::DiscardInput()
 {
-    if (!m_bModified || m_nRecordId < 0)
-        return;
     m_bModified = false;
-    if (Messages().YesNo(this, QString::fromUtf8("Die Herdbuch-Bewertung wurde geändert. "
-                                                 "Sollen die Änderungen gespeichert werden?")))
-        Save(m_nRecordId);
+    LoadRecord();
 }
 
 void CHerdbuch::ClearFields()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/UnsavedInput.h"
 #include "kit/DocDialog.h"
 #include "store/HerdbookStore.h"
 
@@ -14,7 +15,7 @@ class QPushButton;
 // (ancestry, the young animals of two does, the judge's verdict) with its
 // performance points, kept in one row of Herdbuch per buck and printed as a form.
 // Derived texts (counts, averages, sum) are recomputed when a field is left.
-class CHerdbuch : public CDocDialog
+class CHerdbuch : public CDocDialog, public CUnsavedInput
 {
     Q_OBJECT
 
@@ -26,13 +27,15 @@ public:
 
     // The page is offered for bucks only; an animal that cannot be read counts as one.
     bool IsBuck() const;
-    // Loads the row of m_nTierId, or empties the page when there is none. Unsaved
-    // input for the record shown before is offered for saving first.
+    // Loads the row of m_nTierId, or empties the page when there is none. The sheet
+    // asks for unsaved input before.
     void LoadRecord();
-    // Asks whether unsaved input is to be saved, and saves it on Yes; called when
-    // the page is left. Nothing is asked when nothing changed.
-    void AskToSave();
     bool IsModified() const { return m_bModified; }
+
+    // Typed input not stored yet for the record shown (CUnsavedInput).
+    bool HasUnsavedInput() const override { return m_bModified && m_nRecordId >= 0; }
+    bool SaveInput() override { return Save(m_nRecordId); }
+    void DiscardInput() override;
 
     // Empties all fields; the stored row stays until the next save.
     void ClearFields();

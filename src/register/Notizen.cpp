@@ -95,6 +95,7 @@ void CNotizen::LoadNotes()
     ShowMembers();
     m_pBtnSpeichern->setFocus();
     RefreshPictures();
+    MarkUnchanged();
 }
 
 bool CNotizen::OnSave()
@@ -108,6 +109,7 @@ bool CNotizen::OnSave()
         Messages().Error(this, QStringLiteral("Die Notizen wurden nicht gespeichert: %1").arg(e.Text()));
         return false;
     }
+    MarkUnchanged();
     return true;
 }
 
@@ -152,4 +154,24 @@ void CNotizen::ReadControls()
 
 void CNotizen::reject()
 {
+}
+
+bool CNotizen::HasUnsavedInput() const
+{
+    return m_snapshot.Differs(this);
+}
+
+bool CNotizen::SaveInput()
+{
+    return OnSave();
+}
+
+void CNotizen::DiscardInput()
+{
+    LoadNotes();
+}
+
+void CNotizen::MarkUnchanged()
+{
+    m_snapshot.Take(this);
 }

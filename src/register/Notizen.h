@@ -1,6 +1,8 @@
 #pragma once
 
 #include "controls/Picture.h"
+#include "controls/InputSnapshot.h"
+#include "controls/UnsavedInput.h"
 #include "kit/DocDialog.h"
 #include "store/PictureFiles.h"
 
@@ -13,7 +15,7 @@ class QPushButton;
 // The notes-and-pictures page of the property sheet: free notes, the breeder the animal
 // was sold to, and six pictures in the picture folder. A picture takes effect at once;
 // "Speichern" stores only the notes and the buyer.
-class CNotizen : public CDocDialog
+class CNotizen : public CDocDialog, public CUnsavedInput
 {
     Q_OBJECT
 
@@ -24,6 +26,13 @@ public:
     void LoadNotes();
     // Stores notes and buyer; true when stored. A failure is reported and keeps the input.
     bool OnSave();
+
+    // Typed input not stored yet (CUnsavedInput).
+    bool HasUnsavedInput() const override;
+    bool SaveInput() override;
+    void DiscardInput() override;
+    // What the page shows now counts as stored.
+    void MarkUnchanged();
     // A slot with a picture opens it enlarged (where it can be deleted); an empty slot
     // lets the user choose a picture for it.
     void OnPicture(int slot);
@@ -48,4 +57,6 @@ protected:
 
 private:
     CPicture m_chooser; // remembers the folder of the last picture chosen
+
+    CInputSnapshot m_snapshot;
 };

@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 #include <QTextLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -93,8 +94,10 @@ QString CReportComposer::CutToWidth(const QString& text, const QFontMetricsF& me
     return text.left(nLow);
 }
 
-QStringList CReportComposer::BreakLines(const QString& text, const QFont& font, double widthMm, bool wrap)
+QStringList CReportComposer::BreakLines(const QString& text, const QFont& font, double widthMm, bool wrap,
+                                        bool* pOverflow)
 {
+    bool bOverflow = false;
     QString normal = text;
     normal.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     normal.replace(QLatin1Char('\r'), QLatin1Char('\n'));
@@ -105,6 +108,7 @@ QStringList CReportComposer::BreakLines(const QString& text, const QFont& font, 
     for (const QString& paragraph : paragraphs) {
         if (!wrap || metrics.horizontalAdvance(paragraph) <= widthPx) {
             lines << CutToWidth(paragraph, metrics, widthPx);
+            bOverflow = bOverflow || lines.last().size() < paragraph.size();
             continue;
         }
         QTextLayout layout(paragraph, font, &m_device);
@@ -121,9 +125,15 @@ QStringList CReportComposer::BreakLines(const QString& text, const QFont& font, 
             lines << (line.textLength() > 0 ? CutToWidth(part, metrics, widthPx) : QString());
             if (line.textLength() == 0)
                 break;
+            const int end = line.textStart() + line.textLength();
+            const bool bInsideWord = end < paragraph.size() && paragraph[end - 1].isLetterOrNumber()
+                                     && paragraph[end].isLetterOrNumber();
+            bOverflow = bOverflow || bInsideWord || lines.last().size() < part.size();
         }
         layout.endLayout();
     }
+    if (pOverflow)
+        *pOverflow = *pOverflow || bOverflow;
     return lines;
 }
 
@@ -134,16 +144,27 @@ double CReportComposer::BlockHeight(int nLines, const QFont& font, double paddin
 
 void CReportComposer::PlaceLines(CReportPage& page, const QStringList& lines, const QRectF& box,
                                  const QFont& font, Qt::Alignment align, const QColor& colour,
-                                 double padding)
+                                 double padding, bool bBroken)
 {
     const QFontMetricsF& metrics = Metrics(font);
     const double lineHeight = ToMm(metrics.lineSpacing());
     const QRectF inner = box.adjusted(padding, padding, -padding, -padding);
-    if (inner.width() <= 0 || inner.height() <= 0)
+    const bool bText = std::any_of(lines.begin(), lines.end(), [](const QString& line) { return !line.isEmpty(); });
+    if (inner.width() <= 0 || inner.height() <= 0) {
+        if (bText)
+            page.AddOverflow(lines.join(QLatin1Char(' ')));
         return;
+    }
     // A tiny tolerance so a box made exactly for n lines holds n lines.
     const int nFit = int(std::floor((inner.height() + 1e-6) / lineHeight));
     const int nLines = std::min<int>(nFit, lines.size());
+    bool bOverflow = bBroken;
+    for (int i = nLines; i < lines.size(); ++i)
+        bOverflow = bOverflow || !lines[i].isEmpty();
+    for (int i = 0; i < nLines; ++i)
+        bOverflow = bOverflow || ToMm(metrics.horizontalAdvance(lines[i])) > inner.width() + 1e-6;
+    if (bOverflow)
+        page.AddOverflow(lines.join(QLatin1Char(' ')));
     double y = inner.top();
     if (align & Qt::AlignBottom)
         y = inner.bottom() - nLines * lineHeight;
@@ -196,7 +217,8 @@ void CReportComposer::PlaceObjects(CReportPage& page, const QList<CReportProject
             page.Add(item);
             continue;
         }
-        const QRectF box = object.rect.translated(origin).intersected(clip);
+        const QRectF whole = object.rect.translated(origin);
+        const QRectF box = whole.intersected(clip);
         if (box.isEmpty())
             continue;
         const QColor fill = ParseColour(Substitute(object.fill, lookup, nPage));
@@ -210,8 +232,11 @@ void CReportComposer::PlaceObjects(CReportPage& page, const QList<CReportProject
         }
         if (object.type == Type::Text) {
             const QString text = Substitute(object.text, lookup, nPage);
-            const QStringList lines = BreakLines(text, object.font, box.width() - 2 * object.padding, object.wrap);
-            PlaceLines(page, lines, box, object.font, object.align, colour, object.padding);
+            // A text box reaching past the margin is cut there, whatever it holds.
+            bool bBroken = box != whole && !text.isEmpty();
+            const QStringList lines =
+                BreakLines(text, object.font, box.width() - 2 * object.padding, object.wrap, &bBroken);
+            PlaceLines(page, lines, box, object.font, object.align, colour, object.padding, bBroken);
         } else if (object.type == Type::Picture) {
             QString strPath = object.file.isEmpty() ? lookup(object.variable) : object.file;
             if (strPath.isEmpty())

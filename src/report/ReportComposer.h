@@ -27,14 +27,19 @@ public:
 
     // The lines of a text in a box of the given width: paragraphs end at "\n",
     // "\r\n" or "\r"; with wrap they break at word ends, otherwise each is cut.
-    QStringList BreakLines(const QString& text, const QFont& font, double widthMm, bool wrap);
+    // *pOverflow becomes true when a line was cut or a word broken inside.
+    QStringList BreakLines(const QString& text, const QFont& font, double widthMm, bool wrap,
+                           bool* pOverflow = nullptr);
     double LineHeight(const QFont& font);
 
     // Height a block of n lines needs with the given padding.
     double BlockHeight(int nLines, const QFont& font, double padding);
-    // Places lines in box (padding inside), aligned; lines below the box are cut.
+    // Places lines in box (padding inside), aligned; lines below the box are cut. The
+    // page notes an overflow when bBroken (from BreakLines), when lines are left out or
+    // when a line is wider than the box.
     void PlaceLines(CReportPage& page, const QStringList& lines, const QRectF& box,
-                    const QFont& font, Qt::Alignment align, const QColor& colour, double padding);
+                    const QFont& font, Qt::Alignment align, const QColor& colour, double padding,
+                    bool bBroken = false);
 
     // Places objects with their origin at origin; nothing goes outside clip.
     void PlaceObjects(CReportPage& page, const QList<CReportProject::Object>& objects,

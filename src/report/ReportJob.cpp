@@ -172,9 +172,13 @@ void CReportJob::PlaceHeader()
     const CReportProject::Table& table = m_project.GetTable();
     const double right = Area().right();
     QList<QStringList> titles;
+    QList<bool> broken;
     double height = 0;
     for (const CReportProject::Column& column : table.columns) {
-        titles << m_composer.BreakLines(column.title, table.headerFont, column.width - 2 * table.padding, true);
+        bool bBroken = false;
+        titles << m_composer.BreakLines(column.title, table.headerFont, column.width - 2 * table.padding, true,
+                                        &bBroken);
+        broken << bBroken;
         height = std::max(height, m_composer.BlockHeight(titles.last().size(), table.headerFont, table.padding));
     }
     const double top = Area().top() + table.y;
@@ -191,7 +195,7 @@ void CReportJob::PlaceHeader()
             m_page->Add(box);
         }
         m_composer.PlaceLines(*m_page, titles[i], cell, table.headerFont,
-                              table.columns[i].align | Qt::AlignVCenter, QColor(), table.padding);
+                              table.columns[i].align | Qt::AlignVCenter, QColor(), table.padding, broken[i]);
         x += table.columns[i].width;
     }
     m_dNextRowY = top + height;
@@ -234,10 +238,14 @@ CReportJob::Result CReportJob::PrintRow()
     const auto lookup = [this](const QString& name) { return Value(name, true); };
     QStringList cells;
     QList<QStringList> lines;
+    QList<bool> broken;
     double height = 0;
     for (const CReportProject::Column& column : table.columns) {
         cells << CReportComposer::Substitute(column.text, lookup, m_nPage);
-        lines << m_composer.BreakLines(cells.last(), table.font, column.width - 2 * table.padding, column.wrap);
+        bool bBroken = false;
+        lines << m_composer.BreakLines(cells.last(), table.font, column.width - 2 * table.padding, column.wrap,
+                                       &bBroken);
+        broken << bBroken;
         height = std::max(height, m_composer.BlockHeight(lines.last().size(), table.font, table.padding));
     }
     const double available = std::max(0.0, TableBottom() - m_dNextRowY);
@@ -259,7 +267,7 @@ CReportJob::Result CReportJob::PrintRow()
             m_page->Add(box);
         }
         m_composer.PlaceLines(*m_page, lines[i], cell, table.font,
-                              table.columns[i].align | Qt::AlignTop, QColor(), table.padding);
+                              table.columns[i].align | Qt::AlignTop, QColor(), table.padding, broken[i]);
         x += table.columns[i].width;
     }
     if (InRange(m_nPage))

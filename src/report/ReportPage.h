@@ -61,8 +61,15 @@ public:
     // The texts in the order they were placed, for tests and plain outputs.
     QStringList Texts() const;
 
+    // Texts that did not fit their box whole: cut, broken inside a word, lines left out
+    // below the box, or a box cut at the page's margin. Printed as they could be; kept so
+    // a check can tell a project with too little room.
+    const QStringList& Overflows() const { return m_overflows; }
+    void AddOverflow(const QString& text) { m_overflows << text; }
+
 private:
     QSizeF m_sizeMm;
     int m_nNumber;
     std::vector<Item> m_items;
+    QStringList m_overflows;
 };

@@ -5,6 +5,7 @@
 #include "store/DateRules.h"
 
 #include <QCollator>
+#include <QSet>
 #include <QLocale>
 
 #include <algorithm>
@@ -393,4 +394,21 @@ QHash<qint64, QPair<QString, QString>> CAnimalStore::Buyers(const QVector<qint64
     for (const QVariantList& row : rows.rows)
         buyers.insert(row[0].toLongLong(), {TextValue(row[1]), TextValue(row[2])});
     return buyers;
+}
+
+QVector<qint64> CAnimalStore::NotHidden(const QVector<qint64>& ids) const
+{
+    const CDbRows rows = m_db.Query(QStringLiteral("SELECT id FROM Vidovuzev WHERE id IN (SELECT value FROM json_each(?)) "
+                                                   "AND coalesce(ausblenden, 0) = 0"),
+                                    {IdArray(ids)});
+    QSet<qint64> shown;
+    shown.reserve(rows.rows.size());
+    for (const QVariantList& row : rows.rows)
+        shown.insert(row[0].toLongLong());
+    QVector<qint64> result;
+    result.reserve(shown.size());
+    for (qint64 id : ids)
+        if (shown.contains(id))
+            result.append(id);
+    return result;
 }

@@ -121,6 +121,9 @@ public:
     QVector<COffspringEntry> Offspring(std::optional<qint64> vaterId, std::optional<qint64> mutterId) const;
     // Buyer and the buyer's "Straße, Ort" (empty when not in the address book) of the animals ids.
     QHash<qint64, QPair<QString, QString>> Buyers(const QVector<qint64>& ids) const;
+    // Of the animals ids, in their order, those that exist and are not hidden from the
+    // weight and vaccination lists.
+    QVector<qint64> NotHidden(const QVector<qint64>& ids) const;
 
     // The columns of a record, in the order FromRow reads them.
     static QString Columns();

@@ -1,5 +1,7 @@
 #include "store/EvaluationRules.h"
 
+#include <QRegularExpression>
+
 #include <cstdlib>
 
 namespace {
@@ -12,22 +14,22 @@ struct SGrade
     const char* abbreviation;
 };
 
-// Grade of a total in tenths; bounds as the judges' form has them.
-SGrade GradeOf(int tenths)
+// Grade of a total in hundredths; bounds as the judges' form has them.
+SGrade GradeOf(int hundredths)
 {
-    if (tenths < 900)
+    if (hundredths < 9000)
         return {"nb", "nb"};
-    if (tenths < 920)
+    if (hundredths < 9200)
         return {"befriedigend", "b"};
-    if (tenths < 940)
+    if (hundredths < 9400)
         return {"gut", "g"};
-    if (tenths <= 960)
+    if (hundredths <= 9600)
         return {"sehr gut", "sg"};
-    if (tenths < 965)
+    if (hundredths < 9650)
         return {"", ""};
-    if (tenths < 970)
+    if (hundredths < 9700)
         return {"hervorragend", "hv"};
-    if (tenths <= 1000)
+    if (hundredths <= 10000)
         return {"vorzüglich", "v"};
     return {"", ""};
 }
@@ -47,14 +49,14 @@ QString NormalizePoints(const QString& text)
     return result;
 }
 
-int PointsInTenths(const QString& text)
+int PointsInHundredths(const QString& text)
 {
     QString number = text;
     const int comma = number.indexOf(QLatin1Char(','));
     if (comma >= 0 && comma < 4)
         number[comma] = QLatin1Char('.');
 
-    // Read the digits in decimal, so 9,25 is a tie and rounds up like on paper.
+    // Read the digits in decimal, so 9,255 is a tie and rounds up like on paper.
     int i = 0;
     while (i < number.size() && number[i].isSpace())
         ++i;
@@ -66,25 +68,35 @@ int PointsInTenths(const QString& text)
                    ? number[at].unicode() - '0'
                    : -1;
     };
-    long long tenths = 0;
+    long long hundredths = 0;
     for (; digit(i) >= 0; ++i)
-        tenths = std::min(tenths * 10 + digit(i), 10000000LL);
-    tenths *= 10;
+        hundredths = std::min(hundredths * 10 + digit(i), 1000000LL);
+    hundredths *= 100;
     if (i < number.size() && number[i] == QLatin1Char('.')) {
         ++i;
-        if (digit(i) >= 0)
-            tenths += digit(i++);
+        for (int scale = 10; scale >= 1 && digit(i) >= 0; scale /= 10)
+            hundredths += digit(i++) * scale;
         if (digit(i) >= 5)
-            ++tenths;
+            ++hundredths;
     }
-    return int(bNegative ? -tenths : tenths);
+    return int(bNegative ? -hundredths : hundredths);
 }
 
-QString FormatTenths(int tenths)
+bool IsPointsNumber(const QString& text)
 {
-    const QString sign = tenths < 0 ? QStringLiteral("-") : QString();
-    const int magnitude = std::abs(tenths);
-    return sign + QString::number(magnitude / 10) + QLatin1Char('.') + QString::number(magnitude % 10);
+    static const QRegularExpression number(QStringLiteral("^\\s*(\\d+([.,]\\d+)?|[.,]\\d+)\\s*$"));
+    return number.match(text).hasMatch();
+}
+
+QString FormatHundredths(int hundredths)
+{
+    const QString sign = hundredths < 0 ? QStringLiteral("-") : QString();
+    const int magnitude = std::abs(hundredths);
+    QString text = sign + QString::number(magnitude / 100) + QLatin1Char('.')
+                   + QStringLiteral("%1").arg(magnitude % 100, 2, 10, QLatin1Char('0'));
+    if (text.endsWith(QLatin1Char('0')))
+        text.chop(1);
+    return text;
 }
 
 CGradeResult ComputeGrade(const QStringList& points, const QString& total)
@@ -96,17 +108,14 @@ CGradeResult ComputeGrade(const QStringList& points, const QString& total)
         bComplete = bComplete && !text.isEmpty();
 
     if (bComplete) {
-        int tenths = 0;
+        int hundredths = 0;
         for (const QString& text : points)
-            tenths += PointsInTenths(text);
-        const SGrade grade = GradeOf(tenths);
+            hundredths += PointsInHundredths(text);
+        const SGrade grade = GradeOf(hundredths);
         result.bChanged = true;
         result.text = QString::fromUtf8(grade.text);
         result.abbreviation = QString::fromUtf8(grade.abbreviation);
-        result.total = FormatTenths(tenths);
-        // The total field holds four characters: 100.0 and 100.5 show as 100.
-        if (result.total.size() > 4)
-            result.total.truncate(3);
+        result.total = hundredths >= 10000 ? QString::number(hundredths / 100) : FormatHundredths(hundredths);
         return result;
     }
 

@@ -84,17 +84,13 @@ std::optional<qint64> CEvaluationStore::FindNr(qint64 id, const QString& datum) 
 
 QVector<CEvaluationOfAnimal> CEvaluationStore::ForAnimals(const QVector<qint64>& ids) const
 {
-    QHash<qint64, int> group; // position of each animal's first mention
-    QStringList list;
-    for (qint64 id : ids) {
-        if (!group.contains(id)) {
-            group.insert(id, int(group.size()));
-            list << QString::number(id);
-        }
-    }
     QVector<CEvaluationOfAnimal> result;
-    if (list.isEmpty())
+    if (ids.isEmpty())
         return result;
+    QStringList list;
+    for (qint64 id : ids)
+        list << QString::number(id);
+    // By date only, so the evaluations of different animals interleave; IN counts an id once.
     const CDbRows rows = m_db.Query(
         QString::fromUtf8("SELECT v.geschlecht, v.rechts, v.links, v.rasse, %1 "
                           "FROM Vidovuzev v JOIN Bewertungen b ON v.id = b.id "
@@ -111,9 +107,6 @@ QVector<CEvaluationOfAnimal> CEvaluationStore::ForAnimals(const QVector<qint64>&
         e.evaluation = FromRow(row, 4);
         result << e;
     }
-    std::stable_sort(result.begin(), result.end(), [&group](const CEvaluationOfAnimal& a, const CEvaluationOfAnimal& b) {
-        return group.value(a.evaluation.id) < group.value(b.evaluation.id);
-    });
     return result;
 }
 

@@ -49,8 +49,8 @@ public:
     std::optional<CEvaluationRecord> Get(qint64 nr) const;
     // The number of the animal's evaluation of that date.
     std::optional<qint64> FindNr(qint64 id, const QString& datum) const;
-    // Every evaluation of the animals, grouped by animal in the order of ids (an id
-    // given twice counts once), each animal's by date.
+    // Every evaluation of the animals by date, those of different animals interleaved
+    // (an id given twice counts once).
     QVector<CEvaluationOfAnimal> ForAnimals(const QVector<qint64>& ids) const;
 
     // Stores a new evaluation under the next number and returns it; record.nr is ignored.

@@ -22,6 +22,12 @@ CSettingsRecord CSettingsStore::Get() const
     return s;
 }
 
+bool CSettingsStore::IsWhiteWool() const
+{
+    const CDbRows rows = m_db.Query(QStringLiteral("SELECT angorafarbe FROM Einstellungen WHERE id=1"));
+    return !rows.IsEmpty() && rows.rows[0].value(0).toInt() == 0;
+}
+
 void CSettingsStore::Save(const CSettingsRecord& s)
 {
     m_db.Execute(QString::fromUtf8("UPDATE Einstellungen SET rechts=?, züchter=?, rasse=?, angora=?, angorafarbe=?, "

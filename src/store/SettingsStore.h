@@ -24,6 +24,9 @@ public:
 
     // The stored settings; a database without the row gives empty settings.
     CSettingsRecord Get() const;
+    // Whether the Angora points follow the white-wool table; without a settings row the
+    // coloured table counts.
+    bool IsWhiteWool() const;
     // Writes every field but notiz.
     void Save(const CSettingsRecord& settings);
     // Creates the settings row when it is missing.
