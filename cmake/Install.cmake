@@ -3,6 +3,7 @@ install(TARGETS vidovuzev RUNTIME DESTINATION .)
 install(TARGETS tovik LIBRARY DESTINATION .)
 install(DIRECTORY listen/ DESTINATION listen OPTIONAL)
 install(FILES docs/Tovik5-Doku.html DESTINATION .)
+install(DIRECTORY docs/doku-bilder/ DESTINATION doku-bilder) # the manual's pictures
 install(CODE "
     execute_process(COMMAND \"$<TARGET_FILE:vidovuzev_setup>\" \"\${CMAKE_INSTALL_PREFIX}\"
                     RESULT_VARIABLE setup_result)

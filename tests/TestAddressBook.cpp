@@ -225,7 +225,7 @@ void TestAddressBook::StoreFailures()
     } catch (const CDbError& e) {
         error = e.Text();
     }
-    QVERIFY2(error.contains(QStringLiteral("no such table")), qPrintable(error));
+    QVERIFY2(error.contains(QStringLiteral("fehlt in der Datenbank")), qPrintable(error));
 }
 
 void TestAddressBook::AddedChangedAndLoaded()

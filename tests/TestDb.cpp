@@ -103,7 +103,7 @@ void TestDb::RefusesWhatIsNoDatabase_data()
     QTest::addColumn<QString>("reason"); // German, never the engine's English
     QTest::newRow("missing") << "missing" << "wurde nicht gefunden";
     QTest::newRow("directory") << "directory" << "ist keine Datenbankdatei";
-    QTest::newRow("text file") << "text" << "Die Datei ist keine Datenbank.";
+    QTest::newRow("text file") << "text" << "Die Datei ist keine Datenbank";
     QTest::newRow("empty file") << "empty" << "keine Datenbank dieses Programms";
     QTest::newRow("other password") << "password" << QString::fromUtf8("Ungültiges Kennwort");
     QTest::newRow("foreign database") << "foreign" << "keine Datenbank dieses Programms";

@@ -233,7 +233,7 @@ void TestLedger::StoreFailures()
     } catch (const CDbError& e) {
         error = e.Text();
     }
-    QVERIFY2(error.contains(QStringLiteral("no such table")), qPrintable(error));
+    QVERIFY2(error.contains(QStringLiteral("fehlt in der Datenbank")), qPrintable(error));
 }
 
 void TestLedger::ScreenLoadsYearAndPeriod()

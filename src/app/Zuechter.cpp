@@ -103,6 +103,7 @@ CZuechter::CZuechter(CVidovuzevDoc* pDoc, QWidget* parent) : CScreen(pDoc, paren
     connect(m_pAdd, &QPushButton::clicked, this, &CZuechter::OnSave);
     connect(m_pDelete, &QPushButton::clicked, this, &CZuechter::OnDelete);
     connect(m_pSales, &QPushButton::clicked, this, &CZuechter::PrintSalesList);
+    m_shownFields = FieldTexts(); // nothing typed yet
 }
 
 void CZuechter::RefreshView()

@@ -57,6 +57,17 @@ void CSchemaUpgrade::Run(CDatabase& db)
     });
     Guarded("Tiernummer", db, &CSchemaUpgrade::IdCounter);
     Guarded("Indizes", db, &CSchemaUpgrade::Indexes);
+    Guarded("Vergleich", db, &CSchemaUpgrade::CaseFoldedIndexes);
+}
+
+void CSchemaUpgrade::CaseFoldedIndexes(CDatabase& db)
+{
+    // Names now compare without regard to case in every letter, umlauts included; indexes
+    // written before ordered "Ä" and "ä" apart and are rebuilt once.
+    if (db.Query(QStringLiteral("PRAGMA user_version")).rows.value(0).value(0).toInt() >= 1)
+        return;
+    db.Execute(QStringLiteral("REINDEX NOCASE"));
+    db.Execute(QStringLiteral("PRAGMA user_version = 1"));
 }
 
 void CSchemaUpgrade::IdCounter(CDatabase& db)

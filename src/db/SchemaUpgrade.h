@@ -28,6 +28,7 @@ private:
     static void EnsureColumns(CDatabase& db, const QString& table, const QStringList& wanted);
     static void IdCounter(CDatabase& db);
     static void Indexes(CDatabase& db);
+    static void CaseFoldedIndexes(CDatabase& db);
     // Copies a table into its current layout; oldColumns[i] fills newColumns[i]. Columns
     // the layout does not know follow at the end with their values.
     static void Rebuild(CDatabase& db, const QString& table, const QStringList& oldColumns,

@@ -131,6 +131,7 @@ CEinausgaben::CEinausgaben(CVidovuzevDoc* pDoc, QWidget* parent) : CScreen(pDoc,
     connect(m_pList, &QTreeWidget::currentItemChanged, this, &CEinausgaben::OnItemChanged);
     connect(m_pVon, &QDateEdit::dateChanged, this, &CEinausgaben::OnPeriodChanged);
     connect(m_pBis, &QDateEdit::dateChanged, this, &CEinausgaben::OnPeriodChanged);
+    MarkEntryShown(); // nothing typed yet
 }
 
 void CEinausgaben::RefreshView()
