@@ -17,6 +17,7 @@
 #include <QSet>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -81,14 +82,17 @@ private slots:
     void ChooserFileButtonOnlyForTheOwnPicture();
 
 private:
+    QTemporaryDir m_profileDir;
     std::unique_ptr<CTestMessages> m_pMessages;
     std::unique_ptr<CTestDb> m_pDb;
 };
 
 void TestStartbild::initTestCase()
 {
-    // The profile goes to a test folder, never the user's own.
-    QStandardPaths::setTestModeEnabled(true);
+    // The profile goes to a folder of this run, never the user's own nor one that another
+    // test run writes at the same time.
+    QVERIFY(m_profileDir.isValid());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_profileDir.path());
 }
 
 void TestStartbild::init()
