@@ -1,4 +1,5 @@
 #include "records/AnmeldeBogen.h"
+#include "kit/FailedRead.h"
 #include "controls/EditGrid.h"
 #include "controls/Messages.h"
 #include "controls/PreisEdit.h"
@@ -349,12 +350,11 @@ void CAnmeldeBogen::OnLastschrift()
 void CAnmeldeBogen::TakeAnimal(const CAnimalPick& pick)
 {
     QString farbe = m_pFarbe->text();
-    try {
+    // The colour stays as it was when it cannot be read; the animal is still entered.
+    TryRead(this, [&] {
         if (const std::optional<TIERDATEN> animal = CAnimalStore(m_pDoc->m_db).GetAnimal(pick.id))
             farbe = animal->farbe;
-    } catch (const CDbError&) {
-        // The colour stays as it was; the animal is still entered.
-    }
+    });
     AddAnimal(pick.SexText(), pick.rechts, pick.links, farbe);
 }
 

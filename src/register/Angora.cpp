@@ -412,11 +412,10 @@ void CAngora::ReadControls()
 
 bool CAngora::IsWhiteWool()
 {
-    try {
-        return CSettingsStore(m_pDoc->m_db).IsWhiteWool();
-    } catch (const CDbError&) {
-        return false; // without settings the coloured table counts
-    }
+    // Without readable settings the coloured table counts.
+    bool bWhite = false;
+    TryRead(this, [&] { bWhite = CSettingsStore(m_pDoc->m_db).IsWhiteWool(); });
+    return bWhite;
 }
 
 void CAngora::Recalculate()

@@ -190,12 +190,13 @@ void CHerdbuch::ReadControls()
 
 bool CHerdbuch::IsBuck() const
 {
-    try {
+    // An animal that cannot be read keeps the page, as for a buck.
+    bool bBuck = true;
+    TryRead(nullptr, [&] {
         const std::optional<CAnimalRecord> animal = CAnimalStore(m_pDoc->m_db).Get(m_nTierId);
-        return animal && !animal->bHaesin;
-    } catch (const CDbError&) {
-        return true;
-    }
+        bBuck = animal && !animal->bHaesin;
+    });
+    return bBuck;
 }
 
 void CHerdbuch::LoadRecord()
