@@ -214,7 +214,6 @@ void CAbstammung::LoadPedigree()
     m_pRasse->model()->sort(0);
     m_pZuechter->clear();
     m_pZuechter->addItems(breeders);
-    m_pZuechter->model()->sort(0);
     m_strTitle.clear();
     if (m_nTierId != -1) {
         m_Tiere = Pedigree::LoadPedigree(*m_pDoc, m_nTierId, Pedigree::kSmall);

@@ -267,7 +267,6 @@ void CGrunddaten::InitControls()
     m_pRasse->model()->sort(0);
     m_pZuechter->clear();
     m_pZuechter->addItems(breeders);
-    m_pZuechter->model()->sort(0);
     m_strRasse = rasse;
     m_strZuechter = zuechter;
     m_nStammfarbe = 0;

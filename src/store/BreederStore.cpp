@@ -30,24 +30,31 @@ CBreederStore::CBreederStore(CDatabase& db) : m_db(db) {}
 
 QStringList CBreederStore::Names() const
 {
-    QStringList names;
+    QStringList stored;
     for (const QVariantList& row : m_db.Query(QStringLiteral("SELECT name FROM Adressen")).rows)
-        names << row.value(0).toString();
-    std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) { return CompareGerman(a, b) < 0; });
+        stored << row.value(0).toString();
+    QStringList names;
+    names.reserve(stored.size());
+    for (int i : GermanOrder(stored))
+        names << stored[i];
     return names;
 }
 
 QVector<CBreederRecord> CBreederStore::List() const
 {
-    QVector<CBreederRecord> list;
+    QVector<CBreederRecord> stored;
+    QStringList names;
     for (const QVariantList& row : m_db.Query(QStringLiteral("SELECT name, ort FROM Adressen")).rows) {
         CBreederRecord r;
         r.name = row.value(0).toString();
         r.ort = row.value(1).toString();
-        list << r;
+        names << r.name;
+        stored << r;
     }
-    std::sort(list.begin(), list.end(),
-              [](const CBreederRecord& a, const CBreederRecord& b) { return CompareGerman(a.name, b.name) < 0; });
+    QVector<CBreederRecord> list;
+    list.reserve(stored.size());
+    for (int i : GermanOrder(names))
+        list << stored[i];
     return list;
 }
 
