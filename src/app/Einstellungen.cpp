@@ -1,4 +1,5 @@
 #include "app/Einstellungen.h"
+#include "controls/FormWidgets.h"
 #include "kit/FailedRead.h"
 #include "controls/Messages.h"
 #include "store/NumText.h"
@@ -51,14 +52,6 @@ void SelectKeeping(QComboBox* pBox, const QString& text)
         index = pBox->count() - 1;
     }
     pBox->setCurrentIndex(index);
-}
-
-QLineEdit* NewEdit(const char* id, int maxLength)
-{
-    auto* pEdit = new QLineEdit;
-    pEdit->setObjectName(QString::fromLatin1(id));
-    pEdit->setMaxLength(maxLength);
-    return pEdit;
 }
 
 // A field for a few characters is as wide as they are, not as the form.

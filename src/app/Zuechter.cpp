@@ -1,4 +1,5 @@
 #include "app/Zuechter.h"
+#include "controls/FormWidgets.h"
 #include "kit/PrintJob.h"
 #include "kit/VidovuzevDoc.h"
 #include "controls/Messages.h"
@@ -18,21 +19,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QLineEdit* NewEdit(const char* id, int maxLength)
-{
-    auto* pEdit = new QLineEdit;
-    pEdit->setObjectName(QString::fromLatin1(id));
-    pEdit->setMaxLength(maxLength);
-    return pEdit;
-}
-
-QPushButton* NewButton(const char* id, const QString& text)
-{
-    auto* pButton = new QPushButton(text);
-    pButton->setObjectName(QString::fromLatin1(id));
-    return pButton;
-}
 
 QString SexText(const QVariant& geschlecht)
 {

@@ -1,4 +1,5 @@
 #include "records/Deckliste.h"
+#include "controls/FormWidgets.h"
 #include "kit/FailedRead.h"
 #include "kit/PrintJob.h"
 #include "kit/VidovuzevDoc.h"
@@ -29,18 +30,6 @@ namespace {
 // Where a list row keeps the mating's identity: the date in column 0, the ids in 1 and 2,
 // so a mating whose animal is gone can still be found.
 constexpr int kKeyRole = Qt::UserRole;
-
-QPushButton* NewButton(const char* id, const QString& caption)
-{
-    auto* pButton = new QPushButton(caption);
-    pButton->setObjectName(QString::fromLatin1(id));
-    return pButton;
-}
-
-QDate DateOf(const QString& text)
-{
-    return QDate::fromString(text, QStringLiteral("dd.MM.yyyy"));
-}
 
 } // namespace
 

@@ -1,4 +1,5 @@
 #include "records/Einausgaben.h"
+#include "controls/FormWidgets.h"
 #include "kit/PrintJob.h"
 #include "kit/VidovuzevDoc.h"
 #include "controls/Messages.h"
@@ -21,14 +22,6 @@
 #include <optional>
 
 namespace {
-
-QLineEdit* NewEdit(const char* id, int maxLength)
-{
-    auto* pEdit = new QLineEdit;
-    pEdit->setObjectName(QString::fromLatin1(id));
-    pEdit->setMaxLength(maxLength);
-    return pEdit;
-}
 
 QDateEdit* NewDatePicker(const char* id)
 {

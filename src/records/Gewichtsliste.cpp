@@ -1,4 +1,5 @@
 #include "records/Gewichtsliste.h"
+#include "controls/FormWidgets.h"
 #include "controls/GewichtGrid.h"
 #include "controls/Messages.h"
 #include "db/Transaction.h"
@@ -22,14 +23,6 @@ namespace {
 // Only this many date columns go on paper.
 constexpr int kPrintedDates = 25;
 
-QPushButton* NewButton(const char* id, const QString& caption)
-{
-    auto* pButton = new QPushButton(caption);
-    pButton->setObjectName(QString::fromLatin1(id));
-    pButton->setMinimumWidth(130);
-    return pButton;
-}
-
 } // namespace
 
 CGewichtsliste::CGewichtsliste(CVidovuzevDoc* pDoc, QWidget* parent) : CScreen(pDoc, parent)
@@ -46,9 +39,9 @@ CGewichtsliste::CGewichtsliste(CVidovuzevDoc* pDoc, QWidget* parent) : CScreen(p
     m_grid->SetFixedRowsSelectable(true);
     m_grid->SetFixedCols(1);
 
-    auto* pSave = NewButton("1024", QStringLiteral("Speichern"));
-    auto* pPrint = NewButton("1026", QStringLiteral("Liste drucken"));
-    auto* pBlank = NewButton("1027", QStringLiteral("leere Liste drucken"));
+    auto* pSave = NewButton("1024", QStringLiteral("Speichern"), 130);
+    auto* pPrint = NewButton("1026", QStringLiteral("Liste drucken"), 130);
+    auto* pBlank = NewButton("1027", QStringLiteral("leere Liste drucken"), 130);
     auto* pButtons = new QHBoxLayout;
     pButtons->addWidget(pSave);
     pButtons->addWidget(pPrint);

@@ -1,4 +1,5 @@
 #include "records/Impfliste.h"
+#include "controls/FormWidgets.h"
 #include "controls/Messages.h"
 #include "controls/Msflexgrid1.h"
 #include "db/Transaction.h"
@@ -16,23 +17,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-namespace {
-
-QPushButton* NewButton(const char* id, const QString& caption)
-{
-    auto* pButton = new QPushButton(caption);
-    pButton->setObjectName(QString::fromLatin1(id));
-    pButton->setMinimumWidth(130);
-    return pButton;
-}
-
-QDate DateOf(const QString& text)
-{
-    return QDate::fromString(text, QStringLiteral("dd.MM.yyyy"));
-}
-
-} // namespace
 
 CImpfliste::CImpfliste(CVidovuzevDoc* pDoc, QWidget* parent) : CScreen(pDoc, parent)
 {
@@ -58,9 +42,9 @@ CImpfliste::CImpfliste(CVidovuzevDoc* pDoc, QWidget* parent) : CScreen(pDoc, par
     m_grid->SetFixedRows(1);
     m_grid->SetFixedCols(1);
 
-    auto* pSave = NewButton("1024", QStringLiteral("Speichern"));
-    auto* pPrint = NewButton("1026", QStringLiteral("Liste drucken"));
-    auto* pNames = NewButton("1025", QStringLiteral("Impfung gegen"));
+    auto* pSave = NewButton("1024", QStringLiteral("Speichern"), 130);
+    auto* pPrint = NewButton("1026", QStringLiteral("Liste drucken"), 130);
+    auto* pNames = NewButton("1025", QStringLiteral("Impfung gegen"), 130);
     auto* pButtons = new QHBoxLayout;
     pButtons->addWidget(pSave);
     pButtons->addWidget(pPrint);

@@ -20,6 +20,11 @@ QString FormatDate(const QDate& date)
     return QString(text, 10);
 }
 
+QDate DateOf(const QString& text)
+{
+    return QDate::fromString(text, QStringLiteral("dd.MM.yyyy"));
+}
+
 QString NormalizeDate(const QString& typed)
 {
     int length = 0;

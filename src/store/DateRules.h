@@ -5,6 +5,8 @@
 
 // A date as "%d.%m.%Y"; a null date gives an empty text.
 QString FormatDate(const QDate& date);
+// The date of a "%d.%m.%Y" text as FormatDate writes it; a null date for any other text.
+QDate DateOf(const QString& text);
 
 // A typed date as "%d.%m.%Y", or an empty text when it is no date of 1970 to 3000.
 // Two-digit years above 50 mean 19xx, others 20xx; a day past the month's end rolls over.

@@ -87,16 +87,13 @@ QVector<CEvaluationOfAnimal> CEvaluationStore::ForAnimals(const QVector<qint64>&
     QVector<CEvaluationOfAnimal> result;
     if (ids.isEmpty())
         return result;
-    QStringList list;
-    for (qint64 id : ids)
-        list << QString::number(id);
     // By date only, so the evaluations of different animals interleave; IN counts an id once.
     const CDbRows rows = m_db.Query(
         QString::fromUtf8("SELECT v.geschlecht, v.rechts, v.links, v.rasse, %1 "
                           "FROM Vidovuzev v JOIN Bewertungen b ON v.id = b.id "
                           "WHERE b.id IN (SELECT value FROM json_each(?)) ORDER BY b.datum, b.nr")
             .arg(QStringLiteral("b.") + QString::fromUtf8(kColumns).replace(QStringLiteral(", "), QStringLiteral(", b."))),
-        {QLatin1Char('[') + list.join(QLatin1Char(',')) + QLatin1Char(']')});
+        {IdArray(ids)});
     result.reserve(rows.rows.size());
     for (const QVariantList& row : rows.rows) {
         CEvaluationOfAnimal e;

@@ -1,0 +1,21 @@
+#include "controls/FormWidgets.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+QPushButton* NewButton(const char* id, const QString& caption, int nMinimumWidth)
+{
+    auto* pButton = new QPushButton(caption);
+    pButton->setObjectName(QString::fromLatin1(id));
+    if (nMinimumWidth > 0)
+        pButton->setMinimumWidth(nMinimumWidth);
+    return pButton;
+}
+
+QLineEdit* NewEdit(const char* id, int nMaxLength)
+{
+    auto* pEdit = new QLineEdit;
+    pEdit->setObjectName(QString::fromLatin1(id));
+    pEdit->setMaxLength(nMaxLength);
+    return pEdit;
+}
