@@ -1,6 +1,8 @@
 #include "TestSupport.h"
 
 #include "app/ProgNotizen.h"
+#include "app/Rechts.h"
+#include "register/VidovuzevUebersicht.h"
 #include "kit/VidovuzevDoc.h"
 
 #include <QPlainTextEdit>
@@ -22,6 +24,7 @@ private slots:
     void FailedSaveKeepsText();
     void LeavingAsksForTypedText_data();
     void LeavingAsksForTypedText();
+    void OverviewRefillAsksFirst();
 
 private:
     std::unique_ptr<CTestDb> m_pDb;
@@ -117,6 +120,23 @@ void TestProgNotizen::LeavingAsksForTypedText()
     QCOMPARE(m_pMessages->shown.size(), 1);
     QCOMPARE(m_pDb->Text(QStringLiteral("SELECT notiz FROM Einstellungen WHERE id=1")), stored);
     QCOMPARE(m_pScreen->m_pNotiz->toPlainText(), shown);
+}
+
+// Another breed or list in the overview refreshes the screen on show; typed notes are
+// asked about first, never reloaded away.
+void TestProgNotizen::OverviewRefillAsksFirst()
+{
+    CVidovuzevUebersicht overview(&m_pDb->Doc());
+    CRechts rechts(&m_pDb->Doc(), &overview);
+    overview.RefreshView();
+    rechts.ShowView(EScreen::Notizen);
+    auto* pNotes = qobject_cast<CProgNotizen*>(rechts.View(EScreen::Notizen));
+    QVERIFY(pNotes);
+    pNotes->m_pNotiz->setPlainText(QStringLiteral("neu"));
+    m_pMessages->answers = {-1};
+    overview.ShowList(EListMode::Jungtiere, QString());
+    QCOMPARE(m_pMessages->shown.size(), 1);
+    QCOMPARE(pNotes->m_pNotiz->toPlainText(), QStringLiteral("neu"));
 }
 
 QTEST_MAIN(TestProgNotizen)

@@ -101,8 +101,10 @@ void CRechts::OnBreedChanged()
 void CRechts::OnOverviewRefilled()
 {
     // The property sheet follows the overview's selection instead; it starts again on its first tab.
+    // Typed input on the screen on show is saved or given up before the refresh reloads it;
+    // Abbrechen keeps it on the screen.
     if (m_current != EScreen::Eigenschaften) {
-        if (CScreen* pView = CurrentScreen())
+        if (CScreen* pView = CurrentScreen(); pView && pView->ConfirmLeave())
             pView->RefreshView();
     }
     if (auto* pSheet = qobject_cast<CEigenschaften*>(View(EScreen::Eigenschaften)))
