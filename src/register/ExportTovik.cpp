@@ -1,4 +1,5 @@
 #include "register/ExportTovik.h"
+#include "controls/FormWidgets.h"
 #include "kit/FailedRead.h"
 #include "kit/ProgramSettings.h"
 #include "kit/VidovuzevDoc.h"
@@ -34,13 +35,6 @@ QCheckBox* NewCheck(const char* id, const char* text)
     return pBox;
 }
 
-QPushButton* NewButton(const char* id, const char* text)
-{
-    auto* pButton = new QPushButton(QString::fromUtf8(text));
-    pButton->setObjectName(QString::fromLatin1(id));
-    return pButton;
-}
-
 bool SameFile(const QString& a, const QString& b)
 {
     const QString canonical = QFileInfo(a).canonicalFilePath();
@@ -66,11 +60,11 @@ CExportTovik::CExportTovik(CVidovuzevDoc* pDoc, QWidget* parent)
     m_list->setObjectName(QStringLiteral("1087"));
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
 
-    m_pRemove = NewButton("1059", "markiertes löschen");
+    m_pRemove = NewButton("1059", QStringLiteral("markiertes löschen"));
     m_pAbstammung = NewCheck("1084", "mit Abstammung");
     m_pBewertungen = NewCheck("1085", "mit Bewertungen");
     m_pAngora = NewCheck("1086", "mit Angoradaten");
-    m_pExecute = NewButton("1088", "Export");
+    m_pExecute = NewButton("1088", QStringLiteral("Export"));
 
     auto* pSide = new QVBoxLayout;
     pSide->addWidget(m_pRemove);
