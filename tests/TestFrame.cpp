@@ -96,6 +96,8 @@ private slots:
     void EnterAndEscapeInDialog();
     void ScreenMnemonicsWinOverMenu();
     void F6MovesBetweenPanes();
+    void F10ActivatesMenuBar_data();
+    void F10ActivatesMenuBar();
     void EnablingRules_data();
     void EnablingRules();
     void Documentation();
@@ -450,6 +452,47 @@ void TestFrame::F6MovesBetweenPanes()
     QVERIFY(frame.Overview()->isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == frame.Overview());
     QTest::keyClick(&frame, Qt::Key_F6);
     QCOMPARE(QApplication::focusWidget(), pStart->m_pSecond);
+}
+
+void TestFrame::F10ActivatesMenuBar_data()
+{
+    QTest::addColumn<int>("focus"); // 0 the overview's list, 1 a field of a screen, 2 a list of a screen
+
+    QTest::newRow("overview") << 0;
+    QTest::newRow("screen field") << 1;
+    QTest::newRow("screen list") << 2;
+}
+
+void TestFrame::F10ActivatesMenuBar()
+{
+    QFETCH(int, focus);
+    CMainFrame frame(&m_pDb->Doc());
+    frame.resize(1200, 800);
+    frame.show();
+    QVERIFY(QTest::qWaitForWindowActive(&frame));
+    frame.CommandAction(CMainFrame::ID_EINSTELLUNGEN)->trigger();
+    auto* pSettings = qobject_cast<CEinstellungen*>(frame.Rechts()->View(EScreen::Einstellungen));
+    QVERIFY(pSettings);
+    QWidget* pField = focus == 0 ? static_cast<QWidget*>(frame.Overview()->findChild<CQuickList*>())
+                      : focus == 1 ? static_cast<QWidget*>(pSettings->m_pKurz)
+                                   : static_cast<QWidget*>(pSettings->m_pBreeds);
+    pField->setFocus();
+    QCOMPARE(QApplication::focusWidget(), pField);
+
+    // The menu bar takes the keyboard on its first menu, as after Alt alone; nothing is typed.
+    QTest::keyClick(pField, Qt::Key_F10);
+    QTRY_VERIFY(frame.menuBar()->hasFocus());
+    QCOMPARE(frame.menuBar()->activeAction(), frame.menuBar()->actions().value(0));
+    QVERIFY(!QApplication::activePopupWidget());
+    // Down opens that menu; Escape twice gives the keyboard back to the field.
+    QTest::keyClick(frame.menuBar(), Qt::Key_Down);
+    auto* pMenu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(pMenu);
+    QCOMPARE(pMenu->title(), QStringLiteral("&Programm"));
+    QTest::keyClick(pMenu, Qt::Key_Escape);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    QTest::keyClick(frame.menuBar(), Qt::Key_Escape);
+    QTRY_COMPARE(QApplication::focusWidget(), pField);
 }
 
 void TestFrame::EnablingRules_data()

@@ -6,6 +6,7 @@
 #include "app/Rechts.h"
 #include "kit/VidovuzevDoc.h"
 #include "controls/QuickList.h"
+#include "records/LitterSheet.h"
 #include "records/ScheckenTieranmeld.h"
 #include "records/Zuchtmeldung.h"
 #include "register/VidovuzevUebersicht.h"
@@ -88,6 +89,8 @@ private slots:
 
     void LitterBlock_data();
     void LitterBlock();
+    void SpottedRun_data();
+    void SpottedRun();
     void OnlyFromTheYoungAnimalList();
     void StoreReadsYoungByTheirIds();
     void MissingInputStopsThePrint();
@@ -256,6 +259,42 @@ void TestLitterForms::LitterBlock()
     QCOMPARE(pWurfst->text(), wurfst);
     QCOMPARE(pAufgezogen->text(), aufgezogen);
     QCOMPARE(m_messages.shown, QStringList());
+}
+
+void TestLitterForms::SpottedRun_data()
+{
+    QTest::addColumn<QString>("block");   // one letter per young: b buck, d doe, u "unbek." (no sex)
+    QTest::addColumn<int>("clicked");     // index in the block
+    QTest::addColumn<QList<int>>("taken"); // indexes of the young taken
+
+    QTest::newRow("whole litter") << "bdd" << 1 << QList<int>{0, 1, 2};
+    QTest::newRow("second unbek. starts below it") << "uubdd" << 1 << QList<int>{2, 3, 4};
+    QTest::newRow("first unbek. before another") << "uubdd" << 0 << QList<int>();
+    QTest::newRow("unbek. last") << "bdu" << 2 << QList<int>();
+    QTest::newRow("run ends at an unbek.") << "bdubd" << 0 << QList<int>{0, 1};
+    QTest::newRow("run starts after an unbek.") << "bdubd" << 4 << QList<int>{3, 4};
+    QTest::newRow("unbek. between runs takes the run below") << "bdubd" << 2 << QList<int>{3, 4};
+}
+
+void TestLitterForms::SpottedRun()
+{
+    QFETCH(QString, block);
+    QFETCH(int, clicked);
+    QFETCH(QList<int>, taken);
+
+    QVector<CAnimalPick> young;
+    for (int i = 0; i < block.size(); ++i) {
+        CAnimalPick pick;
+        pick.id = 100 + i;
+        pick.sex = block[i] == QLatin1Char('b') ? ESex::Rammler
+                   : block[i] == QLatin1Char('d') ? ESex::Haesin
+                                                  : ESex::Unbekannt;
+        young.append(pick);
+    }
+    QList<int> got;
+    for (const CAnimalPick& pick : LitterSheet::SpottedRun(young, 100 + clicked))
+        got.append(int(pick.id - 100));
+    QCOMPARE(got, taken);
 }
 
 void TestLitterForms::OnlyFromTheYoungAnimalList()

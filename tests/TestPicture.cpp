@@ -218,6 +218,7 @@ void TestPicture::FilterTakesImagesInAnyCase()
 
     // The first group of the filter, as the file dialog reads it: "caption (patterns)".
     const QString first = CPicture::FileFilter().section(QStringLiteral(";;"), 0, 0);
+    QVERIFY2(first.startsWith(QString::fromUtf8("Alle unterstützten Bilddateien (")), qPrintable(first));
     const QRegularExpressionMatch match = QRegularExpression(QStringLiteral("\\(([^)]*)\\)")).match(first);
     QVERIFY(match.hasMatch());
     QCOMPARE(QDir::match(match.captured(1).split(QLatin1Char(' ')), name), taken);

@@ -48,8 +48,9 @@ QString CTestMessages::OpenFileName(QWidget*, const QString&, const QString&, co
     return fileNames.isEmpty() ? QString() : fileNames.takeFirst();
 }
 
-QString CTestMessages::SaveFileName(QWidget*, const QString&, const QString&, const QString&)
+QString CTestMessages::SaveFileName(QWidget*, const QString&, const QString&, const QString&, EOverwrite overwrite)
 {
+    saveDialogs << overwrite;
     return fileNames.isEmpty() ? QString() : fileNames.takeFirst();
 }
 

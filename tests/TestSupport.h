@@ -31,13 +31,14 @@ public:
     int YesNoCancel(QWidget*, const QString& text) override;
     void Warning(QWidget*, const QString& caption, const QString& text) override;
     QString OpenFileName(QWidget*, const QString&, const QString&, const QString&) override;
-    QString SaveFileName(QWidget*, const QString&, const QString&, const QString&) override;
+    QString SaveFileName(QWidget*, const QString&, const QString&, const QString&, EOverwrite overwrite) override;
     int Exec(QDialog& dialog) override;
     QColor ChooseColor(QWidget*, const QColor& initial) override;
 
     QStringList shown;          // every text shown, in order
     QList<int> answers;         // answers to questions, taken from the front (default Yes)
     QStringList fileNames;      // answers to file dialogs, taken from the front (default cancel)
+    QList<EOverwrite> saveDialogs; // how each save dialog was told to treat an existing file
     // Answers a modal dialog (default: rejected without showing it) and the colour dialog
     // (default: cancelled).
     std::function<int(QDialog&)> onExec;

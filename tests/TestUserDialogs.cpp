@@ -359,6 +359,8 @@ void TestUserDialogs::BackupTarget()
     QCOMPARE(messages.shown.size(), said.isEmpty() ? 0 : 1);
     if (!said.isEmpty())
         QVERIFY2(messages.shown[0].contains(said), qPrintable(messages.shown[0]));
+    // The program asks about an existing file itself, so the save dialog must not ask first.
+    QCOMPARE(messages.saveDialogs, QList<CMessages::EOverwrite>{CMessages::EOverwrite::CallerAsks});
     if (!written.isEmpty()) {
         CDatabase backup;
         backup.OpenReadOnly(db.Dir().File(written), kConnect);

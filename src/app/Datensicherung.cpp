@@ -46,7 +46,7 @@ void CDatensicherung::OnBackup()
 {
     QString path = Messages().SaveFileName(this, QStringLiteral("Datenbank Sichern"),
                                            CBackup::DefaultName(m_pDoc->m_strDbPath),
-                                           QStringLiteral("Datensicherung (*.dat)"));
+                                           QStringLiteral("Datensicherung (*.dat)"), CMessages::EOverwrite::CallerAsks);
     if (path.isEmpty())
         return;
     if (QFileInfo(path).suffix().isEmpty())

@@ -224,6 +224,10 @@ CMainFrame::CMainFrame(CVidovuzevDoc* pDoc, QWidget* parent, CRechts::ViewFactor
     pNextPane->setShortcuts({QKeySequence(Qt::Key_F6), QKeySequence(Qt::SHIFT | Qt::Key_F6)});
     connect(pNextPane, &QAction::triggered, this, &CMainFrame::OnNextPane);
     addAction(pNextPane);
+    auto* pMenuKey = new QAction(this);
+    pMenuKey->setShortcut(QKeySequence(Qt::Key_F10));
+    connect(pMenuKey, &QAction::triggered, this, &CMainFrame::OnMenuKey);
+    addAction(pMenuKey);
 
     m_pOverview->RefreshView();
     m_pOverview->setFocus();
@@ -486,6 +490,22 @@ void CMainFrame::OnDocumentation()
     }
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
         Messages().Error(this, QStringLiteral("Die Dokumentation \"%1\" konnte nicht geöffnet werden.").arg(path));
+}
+
+void CMainFrame::OnMenuKey()
+{
+    // Qt's menu bar has no public way into its keyboard mode; it enters it on an Alt
+    // pressed and released alone, so F10 plays that to the focused control. The
+    // override starts ignored, as from the keyboard, so it reaches the window.
+    QWidget* pFocus = QApplication::focusWidget();
+    QObject* pTarget = pFocus ? static_cast<QObject*>(pFocus) : this;
+    QKeyEvent altOverride(QEvent::ShortcutOverride, Qt::Key_Alt, Qt::AltModifier);
+    altOverride.ignore();
+    QCoreApplication::sendEvent(pTarget, &altOverride);
+    QKeyEvent altPressed(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
+    QCoreApplication::sendEvent(pTarget, &altPressed);
+    QKeyEvent altReleased(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+    QCoreApplication::sendEvent(pTarget, &altReleased);
 }
 
 void CMainFrame::OnNextPane()

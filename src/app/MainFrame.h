@@ -90,6 +90,8 @@ public slots:
     void UpdateCommands();
     // F6 and Shift+F6: the focus goes to the other pane.
     void OnNextPane();
+    // F10: the menu bar takes the keyboard, as after Alt pressed and released alone.
+    void OnMenuKey();
 
     void OnNewParentAnimal();
     void OnImport();

@@ -78,7 +78,7 @@ CZuechter::CZuechter(CVidovuzevDoc* pDoc, QWidget* parent) : CScreen(pDoc, paren
     auto* pFields = new QVBoxLayout;
     pFields->addLayout(pForm, 1);
     pFields->addLayout(pButtons);
-    pFields->addWidget(new QLabel(QStringLiteral("Umbennenen durch Doppelklick in der Liste")));
+    pFields->addWidget(new QLabel(QStringLiteral("Umbenennen durch Doppelklick in der Liste")));
 
     auto* pLayout = new QHBoxLayout(this);
     pLayout->addWidget(m_pList, 1);

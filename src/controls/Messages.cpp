@@ -49,10 +49,12 @@ QString CMessages::OpenFileName(QWidget* parent, const QString& caption,
     return QFileDialog::getOpenFileName(parent, caption, dir, filter);
 }
 
-QString CMessages::SaveFileName(QWidget* parent, const QString& caption,
-                                const QString& dir, const QString& filter)
+QString CMessages::SaveFileName(QWidget* parent, const QString& caption, const QString& dir,
+                                const QString& filter, EOverwrite overwrite)
 {
-    return QFileDialog::getSaveFileName(parent, caption, dir, filter);
+    const QFileDialog::Options options = overwrite == EOverwrite::CallerAsks ? QFileDialog::DontConfirmOverwrite
+                                                                              : QFileDialog::Options();
+    return QFileDialog::getSaveFileName(parent, caption, dir, filter, nullptr, options);
 }
 
 CMessages& Messages()

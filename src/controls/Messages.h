@@ -12,6 +12,10 @@ class QWidget;
 class CMessages
 {
 public:
+    // Who asks before a chosen file is replaced: the save dialog, or the caller, which
+    // adds a missing extension first and so knows the real name only afterwards.
+    enum class EOverwrite { DialogAsks, CallerAsks };
+
     virtual ~CMessages() = default;
 
     virtual void Info(QWidget* parent, const QString& text);
@@ -26,8 +30,8 @@ public:
     // File dialogs; an empty result means cancelled. filter uses Qt's ";;" form.
     virtual QString OpenFileName(QWidget* parent, const QString& caption,
                                  const QString& dir, const QString& filter);
-    virtual QString SaveFileName(QWidget* parent, const QString& caption,
-                                 const QString& dir, const QString& filter);
+    virtual QString SaveFileName(QWidget* parent, const QString& caption, const QString& dir,
+                                 const QString& filter, EOverwrite overwrite = EOverwrite::DialogAsks);
 
     // Other modal choices: a dialog of the program run modally (its exec() result),
     // and the colour dialog (an invalid colour when cancelled).

@@ -155,10 +155,10 @@ QSize CPicture::FitSize(const QSize& picture, const QSize& bounds)
 
 QString CPicture::FileFilter()
 {
-    return QStringLiteral("All Supported Image files (*.jpg *.jif *.jpeg *.gif *.bmp *.dib *.png);;"
-                          "JPG - JFIF Compliant (*.jpg *.jif *.jpeg);;"
-                          "CompuServe Graphics Interchange (*.gif);;"
-                          "Windows or OS/2 Bitmap (*.bmp);;"
-                          "Windows or OS/2 DIB (*.dib);;"
-                          "Portable Network Graphics (*.png)");
+    return QString::fromUtf8("Alle unterstützten Bilddateien (*.jpg *.jif *.jpeg *.gif *.bmp *.dib *.png);;"
+                             "JPEG-Bilder (*.jpg *.jif *.jpeg);;"
+                             "GIF-Bilder (*.gif);;"
+                             "Windows-Bitmaps (*.bmp);;"
+                             "Windows-DIB-Bitmaps (*.dib);;"
+                             "PNG-Bilder (*.png)");
 }

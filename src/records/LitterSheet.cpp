@@ -50,6 +50,25 @@ QTreeWidget* NewYoungList(bool bMarkColumn)
     return pList;
 }
 
+QVector<CAnimalPick> SpottedRun(const QVector<CAnimalPick>& block, qint64 nClickedId)
+{
+    auto hasSex = [](const CAnimalPick& young) { return young.sex != ESex::Unbekannt; };
+    int first = 0;
+    while (first < block.size() && block[first].id != nClickedId)
+        ++first;
+    if (first == block.size())
+        return {};
+    if (!hasSex(block[first]))
+        ++first;
+    else
+        while (first > 0 && hasSex(block[first - 1]))
+            --first;
+    QVector<CAnimalPick> run;
+    for (int i = first; i < block.size() && hasSex(block[i]); ++i)
+        run.append(block[i]);
+    return run;
+}
+
 void ShowYoung(QTreeWidget* pList, const QVector<CAnimalPick>& litter)
 {
     for (const CAnimalPick& young : litter) {

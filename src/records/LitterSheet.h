@@ -35,6 +35,11 @@ QLineEdit* NewEdit(const char* id, int nMaxLength, bool bDigits = false);
 // The list "1014" of the young: sex, right and left ear, and with bMarkColumn
 // the spotted-breed mark.
 QTreeWidget* NewYoungList(bool bMarkColumn);
+// The young a click on nClickedId takes from its litter block as the spotted-breed
+// registration counts them: the run of young with a sex around the clicked one. Young
+// whose left ear is still "unbek." have none and end a run; a click on one of them
+// starts the run at the young below it.
+QVector<CAnimalPick> SpottedRun(const QVector<CAnimalPick>& block, qint64 nClickedId);
 // Shows the young, each with its animal id.
 void ShowYoung(QTreeWidget* pList, const QVector<CAnimalPick>& litter);
 // The young the list shows, with the ids they came from.

@@ -144,14 +144,7 @@ void CScheckenTieranmeld::TakeLitter(const CAnimalPick& pick)
 {
     ReadControls();
     m_listJungtiere->clear();
-    // Young whose left ear is still "unbek." have no sex and are not registered.
-    if (pick.sex == ESex::Unbekannt)
-        return;
-    QVector<CAnimalPick> litter;
-    for (const CAnimalPick& young : Overview()->Litter(pick)) {
-        if (young.sex != ESex::Unbekannt)
-            litter.append(young);
-    }
+    const QVector<CAnimalPick> litter = SpottedRun(Overview()->Litter(pick), pick.id);
     ShowYoung(m_listJungtiere, litter);
     if (!litter.isEmpty())
         ReadLitterCounts(this, m_pDoc->m_db, litter.first().id, m_strWurfstaerke, m_strAufgezogen);

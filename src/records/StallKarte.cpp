@@ -30,7 +30,7 @@ constexpr int kIdRole = Qt::UserRole;
 CStallKarte::CStallKarte(CVidovuzevDoc* pDoc, QWidget* parent)
     : CScreen(pDoc, parent)
 {
-    auto* title = new QLabel(QString::fromUtf8("Stallkarte   (Bitte klicken Sie auf ein Tier in der Kanichenliste)"));
+    auto* title = new QLabel(QString::fromUtf8("Stallkarte   (Bitte klicken Sie auf ein Tier in der Kaninchenliste)"));
     QFont titleFont = title->font();
     titleFont.setBold(true);
     title->setFont(titleFont);

@@ -245,7 +245,8 @@ bool CExportTovik::Export()
     if (m_animalIds.isEmpty())
         return false;
     QString path = Messages().SaveFileName(this, QStringLiteral("Export"),
-                                           m_pDoc->m_strProgDir + QStringLiteral("export.") + m_strDefExt, m_strFilter);
+                                           m_pDoc->m_strProgDir + QStringLiteral("export.") + m_strDefExt, m_strFilter,
+                                           CMessages::EOverwrite::CallerAsks);
     if (path.isEmpty())
         return false;
     if (QFileInfo(path).suffix().isEmpty())
