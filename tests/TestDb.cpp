@@ -15,6 +15,7 @@
 #include <cerrno>
 #include <cstring>
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -92,6 +93,8 @@ private slots:
     void RelationsCascade();
     void CompactionKeepsStateBefore();
     void FailedCompactionKeepsDatabase();
+    void CompactionKeepsMode_data();
+    void CompactionKeepsMode();
     void DocumentCreatesPictureFolder();
     void PasswordTakenWhole_data();
     void PasswordTakenWhole();
@@ -398,6 +401,26 @@ void TestDb::FailedCompactionKeepsDatabase()
     QVERIFY(doc.m_db.IsOpen());
     QVERIFY(QFile::exists(doc.m_strDbPath));
     QCOMPARE(Count(doc.m_db, QStringLiteral("SELECT count(*) FROM Adressen")), 1);
+}
+
+void TestDb::CompactionKeepsMode_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::newRow("owner only") << 0600;
+    QTest::newRow("group writes too") << 0660;
+}
+
+void TestDb::CompactionKeepsMode()
+{
+    QFETCH(int, mode);
+    CTestProgramDir dir;
+    CVidovuzevDoc doc(dir.Path());
+    const QByteArray path = QFile::encodeName(doc.m_strDbPath);
+    QCOMPARE(::chmod(path.constData(), mode_t(mode)), 0);
+    doc.CompactAndReopen();
+    struct stat info;
+    QCOMPARE(::stat(path.constData(), &info), 0);
+    QCOMPARE(int(info.st_mode & 07777), mode);
 }
 
 void TestDb::DocumentCreatesPictureFolder()

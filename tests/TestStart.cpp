@@ -26,6 +26,8 @@ private slots:
     void DatabaseMustOpen_data();
     void DatabaseMustOpen();
     void FailedUpgradeEndsStart();
+    void StateBeforeOffered_data();
+    void StateBeforeOffered();
     void StartsMaximisedWithTitle();
     void QtTextsAreGerman();
 };
@@ -96,6 +98,55 @@ void TestStart::FailedUpgradeEndsStart()
                  && messages.shown[0].contains(QString::fromUtf8("schreibgeschützt")),
              qPrintable(messages.shown[0]));
     QVERIFY(ReadFile(db) == before);
+}
+
+void TestStart::StateBeforeOffered_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<int>("answer");
+    // The program does not start after "Nein"; afterwards it starts once, as it does.
+    QTest::newRow("state before a compaction, Nein") << "daten/alt.mdb" << 0;
+    QTest::newRow("state before a restore, Ja") << "daten/tovik-vorher.mdb" << 1;
+}
+
+void TestStart::StateBeforeOffered()
+{
+    QFETCH(QString, before);
+    QFETCH(int, answer);
+    CTestProgramDir dir;
+    CTestMessages messages;
+    const QString db = dir.File(QStringLiteral("daten/tovik.mdb"));
+    {
+        CDatabase file;
+        file.Open(db, QStringLiteral(";PWD=") + QStringLiteral(VIDOVUZEV_DB_PASSWORD));
+        file.Execute(QStringLiteral("INSERT INTO Adressen (name) VALUES ('Meier')"));
+    }
+    // What a program killed between moving the database aside and the new copy in left.
+    QVERIFY(QFile::rename(db, dir.File(before)));
+    const QString halfCopy = WriteFile(dir.File(QStringLiteral("daten/.vidovuzev-a1b2c3.tmp")), "halb");
+    const QString date = QFileInfo(dir.File(before)).lastModified().toString(QStringLiteral("dd.MM.yyyy"));
+    messages.answers = {answer};
+
+    auto* app = static_cast<CVidovuzevApp*>(qApp);
+    QCOMPARE(app->InitInstance(dir.Path()), answer == 1);
+    QVERIFY(!messages.shown.isEmpty());
+    QVERIFY2(messages.shown[0].contains(dir.File(before)) && messages.shown[0].contains(date),
+             qPrintable(messages.shown[0]));
+    QVERIFY(!QFile::exists(halfCopy));
+    if (answer == 1) {
+        QCOMPARE(messages.shown.size(), 1);
+        QVERIFY(app->Document());
+        QCOMPARE(app->Document()->QueryScalar(app->Document()->m_db, QStringLiteral("SELECT name FROM Adressen")),
+                 QStringLiteral("Meier"));
+        QVERIFY(!QFile::exists(dir.File(before)));
+    } else {
+        QCOMPARE(messages.shown.size(), 2);
+        QVERIFY2(messages.shown[1].contains(QStringLiteral("kann das Programm nicht starten")), qPrintable(messages.shown[1]));
+        QVERIFY(!app->Document());
+        QVERIFY(!app->MainFrame());
+        QVERIFY(QFile::exists(dir.File(before)));
+        QVERIFY(!QFile::exists(db));
+    }
 }
 
 void TestStart::StartsMaximisedWithTitle()

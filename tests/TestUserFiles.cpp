@@ -4,11 +4,21 @@
 #include "db/Database.h"
 #include "db/Transaction.h"
 #include "store/Backup.h"
+#include "store/DatabaseFiles.h"
 #include "store/UserFiles.h"
+#include "db/SchemaUpgrade.h"
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QtTest>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -75,12 +85,66 @@ void MakeBadFile(const QString& kind, const QString& path, const CTestProgramDir
         CDatabase::Create(path, kConnect);
     } else if (kind == QLatin1String("export file")) {
         QFile::copy(dir.File(QStringLiteral("daten/export.mdb")), path);
+    } else if (kind == QLatin1String("newer layout")) {
+        QFile::copy(dir.File(QStringLiteral("daten/tovik.mdb")), path);
+        CDatabase db;
+        db.Open(path, kConnect);
+        db.Execute(QStringLiteral("PRAGMA user_version = %1").arg(CSchemaUpgrade::kLayout + 1));
     }
 }
 
 QStringList DatenFiles(const CTestProgramDir& dir)
 {
     return QDir(dir.File(QStringLiteral("daten"))).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+}
+
+QStringList FilesIn(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+}
+
+// Many animals with long remarks, so a copy of the file takes a while to write.
+void AddManyAnimals(CDatabase& db, int count)
+{
+    CTransaction transaction(db);
+    for (int id = 100; id < 100 + count; ++id)
+        db.Execute(QStringLiteral("INSERT INTO Vidovuzev (id, status, rechts, links, rasse, notiz) "
+                                  "VALUES (?, 'E', ?, '1.1', 'Rex', ?)"),
+                   {id, QStringLiteral("V%1").arg(id), QString(400, QLatin1Char('n'))});
+    transaction.Commit();
+}
+
+// A disk that is full beyond the given size: longer files cannot be written.
+class CFullDisk
+{
+public:
+    explicit CFullDisk(qint64 nBytes)
+    {
+        ::getrlimit(RLIMIT_FSIZE, &m_before);
+        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit limit = m_before;
+        limit.rlim_cur = rlim_t(nBytes);
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~CFullDisk()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &m_before);
+        std::signal(SIGXFSZ, m_oldHandler);
+    }
+
+private:
+    struct rlimit m_before;
+    void (*m_oldHandler)(int);
+};
+
+// The kill test's child dies at its step number g_nKillAt.
+int g_nStep = 0;
+int g_nKillAt = 0;
+
+void KillAtStep()
+{
+    if (++g_nStep == g_nKillAt)
+        ::raise(SIGKILL);
 }
 
 } // namespace
@@ -101,6 +165,13 @@ private slots:
     void FailedRestoreKeepsDatabase();
     void BackupTargets_data();
     void BackupTargets();
+    void RestoreRollsBackLeftJournal();
+    void FullDiskLeavesNoFiles_data();
+    void FullDiskLeavesNoFiles();
+    void SystemReasonsInGerman_data();
+    void SystemReasonsInGerman();
+    void KilledAtEveryStep_data();
+    void KilledAtEveryStep();
 };
 
 void TestUserFiles::UserList_data()
@@ -217,6 +288,7 @@ void TestUserFiles::BadFilesChangeNothing_data()
     QTest::newRow("database of another program") << "foreign" << "keine Datenbank eines Züchters";
     QTest::newRow("export file") << "export file" << "Kennwort";
     QTest::newRow("missing file") << "missing" << "nicht gefunden";
+    QTest::newRow("newer layout") << "newer layout" << "Die Datei stammt von einer neueren Programmversion";
 }
 
 void TestUserFiles::BadFilesChangeNothing()
@@ -380,6 +452,206 @@ void TestUserFiles::BackupTargets()
         QVERIFY(!QFileInfo::exists(db.Dir().File(QStringLiteral("daten/tovik4.mdb"))));
     }
     QVERIFY(doc.m_db.IsOpen());
+}
+
+void TestUserFiles::RestoreRollsBackLeftJournal()
+{
+    CTestDb db;
+    CVidovuzevDoc& doc = db.Doc();
+    db.AddAnimal(1, QStringLiteral("E"), QStringLiteral("A1"), QStringLiteral("1.1"));
+    QTemporaryDir elsewhere;
+    const QString written = elsewhere.filePath(QStringLiteral("geschrieben.dat"));
+    CBackup backup(doc.m_db, doc.m_strProgDir, doc.m_strConnect);
+    backup.Write(written);
+
+    // The backup was copied with its journal while a transaction was still writing to it.
+    const QString source = elsewhere.filePath(QStringLiteral("tovik-sicherung.dat"));
+    {
+        CDatabase file;
+        file.Open(written, kConnect);
+        file.Execute(QStringLiteral("PRAGMA cache_size = 10"));
+        file.Begin();
+        file.Execute(QStringLiteral("DELETE FROM Vidovuzev"));
+        for (int id = 2; id < 400; ++id)
+            file.Execute(QStringLiteral("INSERT INTO Vidovuzev (id, rechts, links, notiz) VALUES (?, 'U', '1.1', ?)"),
+                         {id, QString(400, QLatin1Char('u'))});
+        QVERIFY(QFile::exists(written + QStringLiteral("-journal")));
+        QVERIFY(QFile::copy(written, source));
+        QVERIFY(QFile::copy(written + QStringLiteral("-journal"), source + QStringLiteral("-journal")));
+        file.Rollback();
+    }
+    const QByteArray sourceBytes = ReadFile(source);
+    const QByteArray journalBytes = ReadFile(source + QStringLiteral("-journal"));
+    db.AddAnimal(2, QStringLiteral("E"), QStringLiteral("B2"), QStringLiteral("1.2"));
+
+    backup.Restore(source);
+    QCOMPARE(Ears(doc.m_strDbPath), QStringList{"A1"});
+    QCOMPARE(doc.m_db.Query(QStringLiteral("PRAGMA integrity_check")).rows.value(0).value(0).toString(),
+             QStringLiteral("ok"));
+    // The chosen file is never changed, its journal not played into it.
+    QCOMPARE(ReadFile(source), sourceBytes);
+    QCOMPARE(ReadFile(source + QStringLiteral("-journal")), journalBytes);
+}
+
+void TestUserFiles::FullDiskLeavesNoFiles_data()
+{
+    QTest::addColumn<QString>("operation");
+    QTest::newRow("compaction") << "compaction";
+    QTest::newRow("backup") << "backup";
+    QTest::newRow("restore") << "restore";
+}
+
+void TestUserFiles::FullDiskLeavesNoFiles()
+{
+    QFETCH(QString, operation);
+    CTestDb db;
+    CVidovuzevDoc& doc = db.Doc();
+    AddManyAnimals(doc.m_db, 3000);
+    QTemporaryDir elsewhere;
+    const QString target = elsewhere.filePath(QStringLiteral("tovik-sicherung.dat"));
+    CBackup backup(doc.m_db, doc.m_strProgDir, doc.m_strConnect);
+    if (operation == QLatin1String("restore"))
+        backup.Write(target);
+    const QStringList datenBefore = DatenFiles(db.Dir());
+    const QStringList elsewhereBefore = FilesIn(elsewhere.path());
+    const QByteArray live = ReadFile(doc.m_strDbPath);
+
+    QString error;
+    try {
+        const CFullDisk full(live.size() / 2);
+        if (operation == QLatin1String("compaction"))
+            doc.CompactAndReopen();
+        else if (operation == QLatin1String("backup"))
+            backup.Write(target);
+        else
+            backup.Restore(target);
+    } catch (const CDbError& e) {
+        error = e.Text();
+    }
+    QVERIFY(!error.isEmpty());
+    QCOMPARE(DatenFiles(db.Dir()), datenBefore);
+    QCOMPARE(FilesIn(elsewhere.path()), elsewhereBefore);
+    QVERIFY(doc.m_db.IsOpen());
+    QVERIFY(ReadFile(doc.m_strDbPath) == live);
+}
+
+void TestUserFiles::SystemReasonsInGerman_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("missing folder") << "fehlt" << "Die Datei oder der Ordner besteht nicht.";
+    QTest::newRow("write-protected folder") << "gesperrt" << "Zugriff verweigert.";
+}
+
+void TestUserFiles::SystemReasonsInGerman()
+{
+    QFETCH(QString, folder);
+    QFETCH(QString, reason);
+    CTestDb db;
+    CVidovuzevDoc& doc = db.Doc();
+    QTemporaryDir elsewhere;
+    const QString path = elsewhere.filePath(folder);
+    // Write protection must hold for root too, so the folder is made immutable.
+    const bool immutable = folder == QLatin1String("gesperrt") && geteuid() == 0;
+    if (folder == QLatin1String("gesperrt")) {
+        QVERIFY(QDir().mkpath(path));
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ExeOwner));
+        if (immutable && QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), path}) != 0)
+            QSKIP("chattr cannot protect the folder from root");
+    }
+    QString error;
+    try {
+        CBackup(doc.m_db, doc.m_strProgDir, doc.m_strConnect).Write(path + QStringLiteral("/tovik-sicherung.dat"));
+    } catch (const CDbError& e) {
+        error = e.Text();
+    }
+    if (immutable)
+        QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), path});
+    QVERIFY2(error.endsWith(reason), qPrintable(error));
+    for (const int nErrno : {ENOENT, EACCES, EPERM})
+        QVERIFY2(!error.contains(QString::fromLocal8Bit(std::strerror(nErrno))), qPrintable(error));
+}
+
+void TestUserFiles::KilledAtEveryStep_data()
+{
+    QTest::addColumn<QString>("operation");
+    QTest::newRow("restore") << "restore";
+    QTest::newRow("compaction") << "compaction";
+}
+
+void TestUserFiles::KilledAtEveryStep()
+{
+    QFETCH(QString, operation);
+    const bool restore = operation == QLatin1String("restore");
+    bool bDone = false;
+    bool bKilledBefore = false; // killed with the old state in place
+    bool bKilledAfter = false;
+    for (int nKillAt = 1; !bDone; ++nKillAt) {
+        QVERIFY(nKillAt < 50);
+        CTestProgramDir dir;
+        QTemporaryDir elsewhere;
+        const QString source = elsewhere.filePath(QStringLiteral("tovik-sicherung.dat"));
+        QStringList before;
+        QStringList after;
+        {
+            CVidovuzevDoc doc(dir.Path());
+            AddManyAnimals(doc.m_db, 300);
+            doc.m_db.Execute(QStringLiteral("DELETE FROM Vidovuzev WHERE id >= 200"));
+            if (restore) {
+                CBackup(doc.m_db, doc.m_strProgDir, doc.m_strConnect).Write(source);
+                after = Ears(doc.m_strDbPath);
+                doc.m_db.Execute(QStringLiteral("DELETE FROM Vidovuzev WHERE id < 150"));
+            }
+            before = Ears(doc.m_strDbPath);
+            if (!restore)
+                after = before;
+        }
+
+        const pid_t child = ::fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            g_nStep = 0;
+            g_nKillAt = nKillAt;
+            CDatabaseFiles::SetStepHook(&KillAtStep);
+            try {
+                CVidovuzevDoc doc(dir.Path());
+                if (restore)
+                    CBackup(doc.m_db, doc.m_strProgDir, doc.m_strConnect).Restore(source);
+                else
+                    doc.CompactAndReopen();
+            } catch (const CDbError&) {
+                ::_exit(1);
+            }
+            ::_exit(0);
+        }
+        int status = 0;
+        QCOMPARE(::waitpid(child, &status, 0), child);
+        bDone = WIFEXITED(status);
+        if (bDone)
+            QCOMPARE(WEXITSTATUS(status), 0);
+        else
+            QVERIFY(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+
+        // The next start finds the database whole, with the state before or after.
+        const QString dbPath = dir.File(QStringLiteral("daten/tovik.mdb"));
+        QVERIFY2(QFile::exists(dbPath), qPrintable(QStringLiteral("killed at step %1").arg(nKillAt)));
+        CDatabaseFiles::RemoveLeftovers(dir.File(QStringLiteral("daten")));
+        CVidovuzevDoc doc(dir.Path());
+        QCOMPARE(doc.m_db.Query(QStringLiteral("PRAGMA integrity_check")).rows.value(0).value(0).toString(),
+                 QStringLiteral("ok"));
+        const QStringList ears = Ears(dbPath);
+        QVERIFY2(ears == before || ears == after, qPrintable(QStringLiteral("killed at step %1").arg(nKillAt)));
+        if (bDone)
+            QCOMPARE(ears, after);
+        else if (ears == before)
+            bKilledBefore = true;
+        else
+            bKilledAfter = true;
+        QCOMPARE(DatenFiles(dir).filter(QRegularExpression(QStringLiteral("tmp|kompakt|journal"))), QStringList());
+    }
+    // The steps reach past the swap: some kills left the new state.
+    QVERIFY(bKilledBefore);
+    QVERIFY(bKilledAfter || !restore);
 }
 
 QTEST_MAIN(TestUserFiles)

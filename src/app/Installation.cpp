@@ -1,5 +1,6 @@
 #include "app/Installation.h"
 #include "kit/ProgramSettings.h"
+#include "store/DatabaseFiles.h"
 #include "db/Database.h"
 #include "db/Schema.h"
 
@@ -12,17 +13,19 @@ namespace {
 void WriteTemplate(const QString& path, const QString& password, void (*fill)(CDatabase&))
 {
     const QString temp = path + QStringLiteral(".neu");
-    QFile::remove(temp);
+    CDatabaseFiles::Remove(temp);
     const QString connect = QStringLiteral(";PWD=") + password;
     CDatabase::Create(temp, connect);
-    {
-        CDatabase db;
-        db.Open(temp, connect);
-        fill(db);
-    }
-    if ((QFile::exists(path) && !QFile::remove(path)) || !QFile::rename(temp, path)) {
-        QFile::remove(temp);
-        throw CDbError(QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden.").arg(path));
+    try {
+        {
+            CDatabase db;
+            db.Open(temp, connect);
+            fill(db);
+        }
+        CDatabaseFiles::Move(temp, path, true);
+    } catch (const CDbError&) {
+        CDatabaseFiles::Remove(temp);
+        throw;
     }
 }
 

@@ -3,9 +3,13 @@
 #include "app/MainFrame.h"
 #include "controls/Messages.h"
 #include "kit/VidovuzevDoc.h"
+#include "store/Backup.h"
+#include "store/DatabaseFiles.h"
 #include "db/SchemaUpgrade.h"
 
+#include <QDateTime>
 #include <QDebug>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QPainter>
@@ -70,6 +74,8 @@ CVidovuzevApp::~CVidovuzevApp()
 
 bool CVidovuzevApp::InitInstance(const QString& progDir)
 {
+    if (!OfferStateBefore(progDir))
+        return false;
     try {
         m_pDoc = std::make_unique<CVidovuzevDoc>(progDir);
     } catch (const CUpgradeError& e) {
@@ -90,6 +96,32 @@ bool CVidovuzevApp::InitInstance(const QString& progDir)
         m_pFrame->setGeometry(pScreen->availableGeometry());
     m_pFrame->showMaximized();
     m_pFrame->Login(true);
+    return true;
+}
+
+bool CVidovuzevApp::OfferStateBefore(const QString& progDir)
+{
+    const QString dbPath = CVidovuzevDoc::StartDbPath(progDir);
+    CDatabaseFiles::RemoveLeftovers(QFileInfo(dbPath).absolutePath());
+    const QString before = CBackup::StateBefore(CVidovuzevDoc::ProgDirOf(progDir), dbPath);
+    if (before.isEmpty())
+        return true;
+    const QString question =
+        QStringLiteral("Die Datenbank \"%1\" fehlt. Daneben liegt der frühere Stand \"%2\" vom %3.\n\n"
+                       "Soll dieser Stand wieder als Datenbank eingesetzt werden?")
+            .arg(dbPath, before, QFileInfo(before).lastModified().toString(QStringLiteral("dd.MM.yyyy, HH:mm")));
+    if (!Messages().YesNo(nullptr, question)) {
+        Messages().Error(nullptr, QStringLiteral("Ohne die Datenbank \"%1\" kann das Programm nicht starten.").arg(dbPath));
+        return false;
+    }
+    try {
+        CBackup::PutBack(before, dbPath, CVidovuzevDoc::ConnectOf(progDir));
+    } catch (const CDbError& e) {
+        Messages().Error(nullptr, QStringLiteral("Der frühere Stand wurde nicht eingesetzt, das Programm kann nicht "
+                                                 "starten:\n%1")
+                                      .arg(e.Text()));
+        return false;
+    }
     return true;
 }
 

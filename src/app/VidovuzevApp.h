@@ -26,6 +26,10 @@ public slots:
     void OnAppAbout();
 
 private:
+    // Removes what interrupted runs left in the data folder, and offers the state before a
+    // restore or compaction when the database is missing. False when the start must end.
+    bool OfferStateBefore(const QString& progDir);
+
     // The frame goes before the document it points to.
     std::unique_ptr<CVidovuzevDoc> m_pDoc;
     std::unique_ptr<CMainFrame> m_pFrame;

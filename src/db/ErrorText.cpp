@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <locale.h>
 #include <sqlite3.h>
 
 namespace {
@@ -84,35 +85,61 @@ QString EngineReason(int nCode, const QString& original)
     return PrimaryReason(nCode, original);
 }
 
-QString FileReason(const QString& original)
+namespace {
+
+struct SFileReason
 {
-    qWarning().noquote() << "file:" << original;
-    struct SReason
-    {
-        int nErrno;
-        const char* text;
-    };
-    static const SReason reasons[] = {
-        {EACCES, "Zugriff verweigert."},
-        {EPERM, "Zugriff verweigert."},
-        {ENOENT, "Die Datei oder der Ordner besteht nicht."},
-        {EISDIR, "Das ist ein Ordner, keine Datei."},
-        {ENOTDIR, "Ein Teil des Pfades ist kein Ordner."},
-        {EEXIST, "Die Datei besteht schon."},
-        {ENOSPC, "Der Datenträger ist voll."},
-        {EDQUOT, "Der zugeteilte Speicherplatz ist aufgebraucht."},
-        {EROFS, "Der Datenträger ist schreibgeschützt."},
-        {ENAMETOOLONG, "Der Dateiname ist zu lang."},
-        {EIO, "Ein- oder Ausgabefehler."},
-        {EMFILE, "Zu viele offene Dateien."},
-        {EBUSY, "Die Datei wird gerade benutzt."},
-    };
-    // Qt refuses a folder itself; other texts come from the C library and tell the cause.
-    if (original == QLatin1String("file to open is a directory"))
-        return QString::fromUtf8("Das ist ein Ordner, keine Datei.");
-    for (const SReason& reason : reasons) {
-        if (original == QString::fromLocal8Bit(std::strerror(reason.nErrno)))
+    int nErrno;
+    const char* text;
+};
+
+const SFileReason kFileReasons[] = {
+    {EACCES, "Zugriff verweigert."},
+    {EPERM, "Zugriff verweigert."},
+    {ENOENT, "Die Datei oder der Ordner besteht nicht."},
+    {EISDIR, "Das ist ein Ordner, keine Datei."},
+    {ENOTDIR, "Ein Teil des Pfades ist kein Ordner."},
+    {EEXIST, "Die Datei besteht schon."},
+    {ENOTEMPTY, "Der Ordner ist nicht leer."},
+    {ENOSPC, "Der Datenträger ist voll."},
+    {EFBIG, "Die Datei ist zu groß."},
+    {EDQUOT, "Der zugeteilte Speicherplatz ist aufgebraucht."},
+    {EROFS, "Der Datenträger ist schreibgeschützt."},
+    {ENAMETOOLONG, "Der Dateiname ist zu lang."},
+    {EIO, "Ein- oder Ausgabefehler."},
+    {EMFILE, "Zu viele offene Dateien."},
+    {EBUSY, "Die Datei wird gerade benutzt."},
+};
+
+QString GermanFileReason(int nErrno)
+{
+    for (const SFileReason& reason : kFileReasons) {
+        if (reason.nErrno == nErrno)
             return QString::fromUtf8(reason.text);
     }
     return QString::fromUtf8("Die Datei konnte nicht gelesen oder geschrieben werden.");
+}
+
+} // namespace
+
+QString FileReason(const QString& original)
+{
+    qWarning().noquote() << "file:" << original;
+    // Qt refuses a folder itself; other texts come from the C library and tell the cause.
+    if (original == QLatin1String("file to open is a directory"))
+        return QString::fromUtf8("Das ist ein Ordner, keine Datei.");
+    // Qt gives some reasons in English whatever the locale, as the C locale's texts.
+    static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t(0));
+    for (const SFileReason& reason : kFileReasons) {
+        if (original == QString::fromLocal8Bit(std::strerror(reason.nErrno))
+            || (cLocale && original == QString::fromLocal8Bit(strerror_l(reason.nErrno, cLocale))))
+            return GermanFileReason(reason.nErrno);
+    }
+    return GermanFileReason(0);
+}
+
+QString FileReason(int nErrno)
+{
+    qWarning().noquote() << "file:" << QString::fromLocal8Bit(std::strerror(nErrno));
+    return GermanFileReason(nErrno);
 }

@@ -11,3 +11,5 @@ QString EngineReason(int nCode, const QString& original);
 // The reason for a failed file operation, from the system's text as QFile and
 // QSaveFile give it (errorString()).
 QString FileReason(const QString& original);
+// The same from the error number a system call left in errno.
+QString FileReason(int nErrno);

@@ -64,10 +64,15 @@ void CSchemaUpgrade::CaseFoldedIndexes(CDatabase& db)
 {
     // Names now compare without regard to case in every letter, umlauts included; indexes
     // written before ordered "Ä" and "ä" apart and are rebuilt once.
-    if (db.Query(QStringLiteral("PRAGMA user_version")).rows.value(0).value(0).toInt() >= 1)
+    if (Layout(db) >= 1)
         return;
     db.Execute(QStringLiteral("REINDEX NOCASE"));
     db.Execute(QStringLiteral("PRAGMA user_version = 1"));
+}
+
+int CSchemaUpgrade::Layout(CDatabase& db)
+{
+    return db.Query(QStringLiteral("PRAGMA user_version")).rows.value(0).value(0).toInt();
 }
 
 void CSchemaUpgrade::IdCounter(CDatabase& db)

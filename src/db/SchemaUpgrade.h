@@ -20,7 +20,12 @@ public:
 class CSchemaUpgrade
 {
 public:
+    // The layout this program writes, kept in the file's user_version.
+    static constexpr int kLayout = 1;
+
     static void Run(CDatabase& db);
+    // The layout of an open file; above kLayout it comes from a newer program.
+    static int Layout(CDatabase& db);
 
 private:
     static void AngoraOwner(CDatabase& db);

@@ -1,5 +1,6 @@
 #include "kit/VidovuzevDoc.h"
 #include "store/AnimalStore.h"
+#include "store/Backup.h"
 #include "store/DateRules.h"
 #include "store/NumText.h"
 #include "store/StoreValues.h"
@@ -10,7 +11,6 @@
 #include <QComboBox>
 #include <QDebug>
 #include <QDir>
-#include <QFile>
 #include <QTreeWidget>
 
 #include <algorithm>
@@ -18,18 +18,34 @@
 CVidovuzevDoc::CVidovuzevDoc(const QString& progDir)
 {
     m_strVersion = QStringLiteral("5.7");
-    m_strProgDir = QDir(progDir.isEmpty() ? QDir::currentPath() : progDir).absolutePath();
-    if (!m_strProgDir.endsWith(QLatin1Char('/')))
-        m_strProgDir += QLatin1Char('/');
-    m_strConnect = QStringLiteral(";PWD=") + CProgramSettings::DatabasePassword(m_strProgDir);
+    m_strProgDir = ProgDirOf(progDir);
+    m_strConnect = ConnectOf(m_strProgDir);
     m_nUser = 0;
-    m_strDbPath = m_strProgDir + QStringLiteral("daten/tovik.mdb");
+    m_strDbPath = StartDbPath(m_strProgDir);
     OpenDatabase();
 
     // Picture names are matched without regard to case, so an existing "Bilder" serves too.
     QDir dir(m_strProgDir);
     if (!dir.exists(QStringLiteral("bilder")) && !dir.exists(QStringLiteral("Bilder")))
         dir.mkdir(QStringLiteral("bilder"));
+}
+
+QString CVidovuzevDoc::ProgDirOf(const QString& progDir)
+{
+    QString dir = QDir(progDir.isEmpty() ? QDir::currentPath() : progDir).absolutePath();
+    if (!dir.endsWith(QLatin1Char('/')))
+        dir += QLatin1Char('/');
+    return dir;
+}
+
+QString CVidovuzevDoc::StartDbPath(const QString& progDir)
+{
+    return ProgDirOf(progDir) + QStringLiteral("daten/tovik.mdb");
+}
+
+QString CVidovuzevDoc::ConnectOf(const QString& progDir)
+{
+    return QStringLiteral(";PWD=") + CProgramSettings::DatabasePassword(ProgDirOf(progDir));
 }
 
 CVidovuzevDoc::~CVidovuzevDoc()
@@ -57,26 +73,7 @@ void CVidovuzevDoc::UpgradeSchema()
 
 void CVidovuzevDoc::CompactAndReopen()
 {
-    const QString alt = m_strProgDir + QStringLiteral("daten/alt.mdb");
-    const QString temp = m_strDbPath + QStringLiteral(".kompakt");
-    QFile::remove(temp);
-    m_db.CompactInto(temp); // throws with the database still open and untouched
-    m_db.Close();
-
-    QString failure;
-    if (QFile::exists(alt) && !QFile::remove(alt)) {
-        failure = QStringLiteral("Die Datei \"%1\" kann nicht gelöscht werden.").arg(alt);
-    } else if (!QFile::rename(m_strDbPath, alt)) {
-        failure = QStringLiteral("Die Datenbank kann nicht in \"%1\" umbenannt werden.").arg(alt);
-    } else if (!QFile::rename(temp, m_strDbPath)) {
-        failure = QStringLiteral("Die komprimierte Datenbank kann nicht an ihren Platz gelegt werden.");
-        QFile::rename(alt, m_strDbPath); // the original goes back where it was
-    }
-    if (!failure.isEmpty())
-        QFile::remove(temp);
-    m_db.Open(m_strDbPath, m_strConnect);
-    if (!failure.isEmpty())
-        throw CDbError(failure);
+    CBackup(m_db, m_strProgDir, m_strConnect).Compact();
 }
 
 void CVidovuzevDoc::Discard(const CDbError& error, const QString& sql)

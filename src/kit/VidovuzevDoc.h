@@ -26,12 +26,19 @@ public:
     CVidovuzevDoc(const CVidovuzevDoc&) = delete;
     CVidovuzevDoc& operator=(const CVidovuzevDoc&) = delete;
 
+    // What creation takes from progDir (empty: the working directory): the program
+    // directory ending with "/", the database opened at start, and the connect string.
+    static QString ProgDirOf(const QString& progDir);
+    static QString StartDbPath(const QString& progDir);
+    static QString ConnectOf(const QString& progDir);
+
     // Closes and opens m_strDbPath with m_strConnect, then upgrades the schema. Throws CDbError;
     // a failed upgrade closes the file again.
     void OpenDatabase();
     void UpgradeSchema();
     // Compacts the open file; the state before stays in "daten/alt.mdb". On failure the
-    // original file stays in place and open, and CDbError carries the reason.
+    // original file stays in place and open, and CDbError carries the reason; the file in
+    // place is whole whatever moment the program dies.
     void CompactAndReopen();
 
     // --- SQL helper layer; values are bound in the order of the "?" in sql ---

@@ -4,7 +4,9 @@
 #include "db/Database.h"
 #include "db/SchemaUpgrade.h"
 
+#include <QDateTime>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 CBackup::CBackup(CDatabase& db, const QString& progDir, const QString& connect)
     : m_db(db), m_strProgDir(progDir), m_strConnect(connect)
@@ -19,6 +21,34 @@ QString CBackup::DefaultName(const QString& dbPath)
 QString CBackup::BeforeRestorePath(const QString& dbPath)
 {
     return dbPath.left(dbPath.size() - 4) + QStringLiteral("-vorher.mdb");
+}
+
+QString CBackup::BeforeCompactionPath(const QString& progDir)
+{
+    return progDir + QStringLiteral("daten/alt.mdb");
+}
+
+QString CBackup::StateBefore(const QString& progDir, const QString& dbPath)
+{
+    if (QFileInfo::exists(dbPath))
+        return {};
+    QString newest;
+    for (const QString& path : {BeforeRestorePath(dbPath), BeforeCompactionPath(progDir)}) {
+        const QFileInfo info(path);
+        if (info.isFile() && (newest.isEmpty() || info.lastModified() > QFileInfo(newest).lastModified()))
+            newest = path;
+    }
+    return newest;
+}
+
+void CBackup::PutBack(const QString& stateBefore, const QString& dbPath, const QString& connect)
+{
+    {
+        // Opening it rolls back what a transaction left unfinished in it.
+        CDatabase file;
+        file.Open(stateBefore, connect);
+    }
+    CDatabaseFiles::Move(stateBefore, dbPath, false);
 }
 
 QString CBackup::RefusedTarget(const QString& target) const
@@ -56,15 +86,14 @@ void CBackup::Write(const QString& target)
 void CBackup::Restore(const QString& source)
 {
     const QString dbPath = m_db.Path();
-    const QString before = BeforeRestorePath(dbPath);
-    CDatabaseFiles::CheckUserDatabase(source, m_strConnect);
-
     QString copy;
     {
+        const QTemporaryDir scratch;
         CDatabase backup;
-        backup.OpenReadOnly(source, m_strConnect);
+        CDatabaseFiles::OpenUserDatabase(backup, source, m_strConnect, scratch);
         copy = CDatabaseFiles::WriteCopy(backup, QFileInfo(dbPath).absolutePath(), m_strConnect);
     }
+    CDatabaseFiles::Step();
     try {
         CDatabase restored;
         restored.Open(copy, m_strConnect);
@@ -73,30 +102,30 @@ void CBackup::Restore(const QString& source)
         CDatabaseFiles::Remove(copy);
         throw;
     }
+    CDatabaseFiles::Step();
+    SwapIn(copy, BeforeRestorePath(dbPath));
+}
 
+void CBackup::Compact()
+{
+    const QString copy = m_db.Path() + QStringLiteral(".kompakt");
+    CDatabaseFiles::Remove(copy); // left by a run that ended before it was done
+    CDatabaseFiles::WriteCopyAs(m_db, copy, m_strConnect);
+    CDatabaseFiles::Step();
+    SwapIn(copy, BeforeCompactionPath(m_strProgDir));
+}
+
+void CBackup::SwapIn(const QString& copy, const QString& before)
+{
+    const QString dbPath = m_db.Path();
     m_db.Close();
-    bool bBeforeAside = false;
-    QString failure;
+    CDatabaseFiles::Step();
     try {
-        CDatabaseFiles::Move(dbPath, before, true);
-        bBeforeAside = true;
-        CDatabaseFiles::Move(copy, dbPath, true);
-        copy.clear();
-        m_db.Open(dbPath, m_strConnect);
-        return;
-    } catch (const CDbError& e) {
-        failure = e.Text();
-    }
-    // The state before goes back in place, so the breeder keeps working on it.
-    if (!copy.isEmpty())
+        CDatabaseFiles::Replace(copy, dbPath, before);
+    } catch (const CDbError&) {
         CDatabaseFiles::Remove(copy);
-    if (bBeforeAside) {
-        try {
-            CDatabaseFiles::Move(before, dbPath, true);
-        } catch (const CDbError&) {
-            throw CDbError(QStringLiteral("%1\nDer bisherige Stand liegt in \"%2\".").arg(failure, before));
-        }
+        m_db.Open(dbPath, m_strConnect);
+        throw;
     }
     m_db.Open(dbPath, m_strConnect);
-    throw CDbError(failure);
 }

@@ -4,8 +4,9 @@
 
 class CDatabase;
 
-// Backup and restore of the open user database. Both write a complete, checked file
-// beside its place first and swap it in at the end, so a failure leaves every file as it was.
+// Backup, restore and compaction of the open user database. Each writes a complete, checked
+// file beside its place first and swaps it in with one rename at the end, so a failure, or
+// the process dying at any moment, leaves a whole database in place.
 class CBackup
 {
 public:
@@ -17,6 +18,14 @@ public:
     // Where a restore keeps the state it replaced: the database path without its
     // extension, followed by "-vorher.mdb".
     static QString BeforeRestorePath(const QString& dbPath);
+    // Where a compaction keeps the state it replaced: "daten/alt.mdb", one for all users.
+    static QString BeforeCompactionPath(const QString& progDir);
+    // For a missing database at dbPath, the newest file beside it that holds a state before
+    // a restore or compaction; empty when there is none or the database is there.
+    static QString StateBefore(const QString& progDir, const QString& dbPath);
+    // Puts the state before back as the database at dbPath, once it opens with connect.
+    // Throws CDbError; nothing is moved then.
+    static void PutBack(const QString& stateBefore, const QString& dbPath, const QString& connect);
 
     // Why target must not receive a backup (a folder, the open database, a user's
     // database or a template); empty when it may.
@@ -25,11 +34,18 @@ public:
     // only once the copy is complete. Throws CDbError.
     void Write(const QString& target);
     // Replaces the open database by the backup source, brought up to the current layout;
-    // the state before is kept in BeforeRestorePath. The source is checked first. Throws
-    // CDbError; the database is then as it was and open again.
+    // the state before is kept in BeforeRestorePath. The source is checked first and never
+    // changed. Throws CDbError; the database is then as it was and open again.
     void Restore(const QString& source);
+    // Compacts the open database; the state before is kept in BeforeCompactionPath. Throws
+    // CDbError; the database is then as it was and open again.
+    void Compact();
 
 private:
+    // Swaps copy in for the closed database, keeping the state before in before, and opens
+    // the database again; a failure removes copy.
+    void SwapIn(const QString& copy, const QString& before);
+
     CDatabase& m_db;
     QString m_strProgDir;
     QString m_strConnect;

@@ -4,6 +4,7 @@
 #include "db/Database.h"
 
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 QString CUserEntry::Text() const
 {
@@ -96,9 +97,9 @@ int CUserFiles::CreateFrom(const QString& source)
     const int nNumber = FreeNumber();
     if (nNumber == 0)
         throw CDbError(QStringLiteral("Es bestehen schon %1 Benutzer.").arg(kMaxUsers));
-    CDatabaseFiles::CheckUserDatabase(source, m_strConnect);
+    const QTemporaryDir scratch;
     CDatabase file;
-    file.OpenReadOnly(source, m_strConnect);
+    CDatabaseFiles::OpenUserDatabase(file, source, m_strConnect, scratch);
     const QString copy = CDatabaseFiles::WriteCopy(file, m_strProgDir + QStringLiteral("daten"), m_strConnect);
     try {
         CDatabaseFiles::Move(copy, GetUserPath(nNumber), false);
