@@ -53,6 +53,7 @@ QString LongestValue(const QString& name)
         {QStringLiteral("kennzeichen"), right + QStringLiteral("  ") + left},
         {QStringLiteral("vater"), right + QStringLiteral("  ") + left},
         {QStringLiteral("mutter"), right + QStringLiteral("  ") + left},
+        {QStringLiteral("abs"), right + QStringLiteral("  ") + left},
         {QStringLiteral("gesch"), QStringLiteral("0,1")},
         {QStringLiteral("geschlecht"), QString::fromUtf8("Rammler")},
         {QStringLiteral("züchter"), person},     {QStringLiteral("zuchter"), person},
