@@ -79,7 +79,7 @@ CShowEntry FullForm(bool bLastschrift)
     for (int i = 0; i < kShowEntryAnimals; ++i)
         entry.tiere[i] = {i % 2 ? QStringLiteral("0,1") : QStringLiteral("1,0"),
                           QStringLiteral("K12  %1").arg(101 + i), i < 6 ? QStringLiteral("j") : QStringLiteral("n"),
-                          i < 4 ? QStringLiteral("1") : QString(), i == 11 ? QStringLiteral("40.00") : QString()};
+                          i < 4 ? QStringLiteral("1") : QString(), i == 11 ? QStringLiteral("40,00") : QString()};
     return entry;
 }
 
@@ -109,6 +109,9 @@ private slots:
     void ShowingAgainKeepsTheForm();
     void FeesAsTyped();
     void UnreadablePriceIsNotPrinted();
+    void RefusedPriceKeepsTheFocus_data();
+    void RefusedPriceKeepsTheFocus();
+    void LongTotalShownAndPrintedWhole();
     void PrintedFromTheScreen_data();
     void PrintedFromTheScreen();
 
@@ -206,27 +209,27 @@ void TestAnmeldeBogen::Fees_data()
 
     const QStringList none(kFeeRows);
     QTest::newRow("3 x 2,50") << QStringList{"3"} << QStringList{"2,50"}
-                              << QStringList{"7.50", "", "", "", "", "", ""} << "7.50" << QList<int>{};
-    QTest::newRow("price as the field shows it") << QStringList{"", "", "3"} << QStringList{"", "", "2.50"}
-                                                 << QStringList{"", "", "7.50", "", "", "", ""} << "7.50" << QList<int>{};
+                              << QStringList{"7,50", "", "", "", "", "", ""} << "7,50" << QList<int>{};
+    QTest::newRow("price typed with a point") << QStringList{"", "", "3"} << QStringList{"", "", "2.50"}
+                                                 << QStringList{"", "", "7,50", "", "", "", ""} << "7,50" << QList<int>{};
     QTest::newRow("count of a flat row not used") << QStringList{"", "", "", "3"} << QStringList{"", "", "", "2,50"}
-                                                  << QStringList{"", "", "", "2.50", "", "", ""} << "2.50" << QList<int>{};
+                                                  << QStringList{"", "", "", "2,50", "", "", ""} << "2,50" << QList<int>{};
     QTest::newRow("empty count") << QStringList{} << QStringList{"2.50"} << none << "" << QList<int>{};
     QTest::newRow("count 0") << QStringList{"0", "0"} << QStringList{"2.50", "1"} << none << "" << QList<int>{};
     QTest::newRow("nothing typed") << QStringList{} << QStringList{} << none << "" << QList<int>{};
     QTest::newRow("total of all rows")
         << QStringList{"12", "12", "1", "1", "1", "2", "1"}
         << QStringList{"2.50", "0,5", "5", "2.00", "4,50", "3", "10"}
-        << QStringList{"30.00", "6.00", "5.00", "2.00", "4.50", "3.00", "10.00"} << "60.50" << QList<int>{};
+        << QStringList{"30,00", "6,00", "5,00", "2,00", "4,50", "3,00", "10,00"} << "60,50" << QList<int>{};
     QTest::newRow("cents add up exactly") << QStringList{"1", "1"} << QStringList{"0,10", "0,20", "", "0,05"}
-                                          << QStringList{"0.10", "0.20", "", "0.05", "", "", ""} << "0.35"
+                                          << QStringList{"0,10", "0,20", "", "0,05", "", "", ""} << "0,35"
                                           << QList<int>{};
-    QTest::newRow("rounds to zero, never -0.00") << QStringList{"3", "", "", ""} << QStringList{"-0,001", "", "", "-0,004"}
+    QTest::newRow("rounds to zero, never -0,00") << QStringList{"3", "", "", ""} << QStringList{"-0,001", "", "", "-0,004"}
                                                  << none << "" << QList<int>{};
     // Reading "12,5,3" as 12.5 or "2,5x" as 2.5 would print a fee the breeder never typed.
     QTest::newRow("unreadable prices left out") << QStringList{"2", "2", "", "", "", "", ""}
                                                 << QStringList{"12,5,3", "1,50", "", "2,5x", "", "", "1"}
-                                                << QStringList{"", "3.00", "", "", "", "", "1.00"} << "4.00"
+                                                << QStringList{"", "3,00", "", "", "", "", "1,00"} << "4,00"
                                                 << QList<int>{0, 3};
 }
 
@@ -257,14 +260,16 @@ void TestAnmeldeBogen::PrintValues()
 
     const auto variables = ShowEntryVariables(FullForm(bLastschrift));
     QCOMPARE(Value(variables, "anzahl1"), QStringLiteral(" 12"));
-    QCOMPARE(Value(variables, "preis7"), QStringLiteral(" 10.00"));
-    QCOMPARE(Value(variables, "gesamt1"), QStringLiteral(" 30.00"));
-    QCOMPARE(Value(variables, "total"), QStringLiteral("60.50"));
+    // Amounts in one form, the prices too when typed with a point.
+    QCOMPARE(Value(variables, "preis1"), QStringLiteral(" 2,50"));
+    QCOMPARE(Value(variables, "preis7"), QStringLiteral(" 10,00"));
+    QCOMPARE(Value(variables, "gesamt1"), QStringLiteral(" 30,00"));
+    QCOMPARE(Value(variables, "total"), QStringLiteral("60,50"));
     QCOMPARE(Value(variables, QString::fromUtf8("straße")), QStringLiteral("Hauptstr. 1 "));
     QCOMPARE(Value(variables, "wohnort"), QStringLiteral("12345 Adorf"));
     QCOMPARE(Value(variables, "Rasse"), QStringLiteral("Alaska"));
     QCOMPARE(Value(variables, "infoaussteller"), QStringLiteral("Einlieferung Freitag ab 18 Uhr"));
-    QCOMPARE(Value(variables, "lastschrifterlaubt"), bLastschrift ? QStringLiteral("1") : QStringLiteral("0"));
+    QCOMPARE(Value(variables, "lastschrifterlaubt"), bLastschrift ? QStringLiteral("ja") : QStringLiteral("nein"));
     const QStringList bank{Value(variables, "konto"), Value(variables, "blz"), Value(variables, "bank"),
                            Value(variables, "kontoinhaber")};
     const QStringList expected = bLastschrift ? QStringList{"9876543", "50010060", "Kreissparkasse", "Hans Meier"}
@@ -309,13 +314,15 @@ void TestAnmeldeBogen::PrintedForm()
     for (const QString& expected :
          {QStringLiteral("Anmeldebogen"), QStringLiteral("Kreisschau"), QStringLiteral("Gasthaus Linde"),
           QStringLiteral("Meier, Hans"), QStringLiteral("Hauptstr. 1"), QStringLiteral("Alaska"),
-          QStringLiteral("Tiere Kostenbeitrag"), QStringLiteral("30.00 €"), QStringLiteral("6.00 €"),
-          QStringLiteral("10.00 €"), QStringLiteral("60.50 €"), QStringLiteral("40.00"),
+          QStringLiteral("Tiere Kostenbeitrag"), QStringLiteral("2,50 € 30,00 €"), QStringLiteral("6,00 €"),
+          QStringLiteral("10,00 €"), QStringLiteral("Summe: 60,50 €"), QStringLiteral("40,00"),
+          bLastschrift ? QStringLiteral("Lastschrift: ja") : QStringLiteral("Lastschrift: nein"),
           QStringLiteral("Einlieferung Freitag ab 18 Uhr"), QStringLiteral("Vidovuzev 5.7")})
         QVERIFY2(text.contains(expected), qPrintable(expected + " missing in:\n" + text));
     for (const QString& bank : {QStringLiteral("9876543"), QStringLiteral("50010060"), QStringLiteral("Kreissparkasse"),
                                 QStringLiteral("Hans Meier")})
         QVERIFY2(text.contains(bank) == bLastschrift, qPrintable(bank + "\n" + text));
+    QVERIFY2(!text.contains(QRegularExpression("\\d\\.\\d\\d €")), qPrintable(text));
 }
 
 void TestAnmeldeBogen::EmptyRowsPrintEmpty()
@@ -478,7 +485,7 @@ void TestAnmeldeBogen::ShowingAgainKeepsTheForm()
     QCOMPARE(Grid().Row(), 2);
     QCOMPARE(Control<QLineEdit>("1014")->text(), QStringLiteral("Kreisschau"));
     QCOMPARE(Control<QLineEdit>("1030")->text(), QStringLiteral("schwarz-gold"));
-    QCOMPARE(Control<QLineEdit>("1063")->text(), QStringLiteral("7.50"));
+    QCOMPARE(Control<QLineEdit>("1063")->text(), QStringLiteral("7,50"));
     // "Rasse:" follows the overview each time the form is shown.
     QCOMPARE(Control<QLineEdit>("1027")->text(), QStringLiteral("Alaska"));
     QStringList headings;
@@ -493,25 +500,27 @@ void TestAnmeldeBogen::FeesAsTyped()
 {
     Type("1061", QStringLiteral("3"));
     Type("1062", QStringLiteral("2,50"));
-    QCOMPARE(Control<QLineEdit>("1063")->text(), QStringLiteral("7.50"));
-    QCOMPARE(Control<QLineEdit>("1064")->text(), QStringLiteral("7.50"));
-    Type("1072", QStringLiteral("1,2"));
+    QCOMPARE(Control<QLineEdit>("1063")->text(), QStringLiteral("7,50"));
+    QCOMPARE(Control<QLineEdit>("1064")->text(), QStringLiteral("7,50"));
+    Type("1072", QStringLiteral("1.2"));
     Type("1071", QStringLiteral("4"));
-    QCOMPARE(Control<QLineEdit>("1073")->text(), QStringLiteral("1.20"));
-    QCOMPARE(Control<QLineEdit>("1064")->text(), QStringLiteral("8.70"));
+    QCOMPARE(Control<QLineEdit>("1073")->text(), QStringLiteral("1,20"));
+    QCOMPARE(Control<QLineEdit>("1064")->text(), QStringLiteral("8,70"));
 
     // Leaving the price writes it with two decimals; the sums stay.
     QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
     QApplication::sendEvent(Control<QLineEdit>("1062"), &out);
-    QCOMPARE(Control<QLineEdit>("1062")->text(), QStringLiteral("2.50"));
-    QCOMPARE(Control<QLineEdit>("1063")->text(), QStringLiteral("7.50"));
+    QCOMPARE(Control<QLineEdit>("1062")->text(), QStringLiteral("2,50"));
+    QCOMPARE(Control<QLineEdit>("1063")->text(), QStringLiteral("7,50"));
+    QApplication::sendEvent(Control<QLineEdit>("1072"), &out);
+    QCOMPARE(Control<QLineEdit>("1072")->text(), QStringLiteral("1,20"));
 
     // Letters never reach a count; an emptied count empties its sum.
     Type("1065", QStringLiteral("a1"));
     QCOMPARE(Control<QLineEdit>("1065")->text(), QStringLiteral("1"));
     QTest::keyClick(Control<QLineEdit>("1061"), Qt::Key_Backspace);
     QCOMPARE(Control<QLineEdit>("1063")->text(), QString());
-    QCOMPARE(Control<QLineEdit>("1064")->text(), QStringLiteral("1.20"));
+    QCOMPARE(Control<QLineEdit>("1064")->text(), QStringLiteral("1,20"));
     QCOMPARE(m_pMessages->shown, QStringList());
 }
 
@@ -531,6 +540,78 @@ void TestAnmeldeBogen::UnreadablePriceIsNotPrinted()
     QCOMPARE(m_pMessages->shown.size(), 2);
     QVERIFY2(m_pMessages->shown.at(1).contains(QString::fromUtf8("Zuschlag für Zuchtgruppe")),
              qPrintable(m_pMessages->shown.at(1)));
+}
+
+void TestAnmeldeBogen::RefusedPriceKeepsTheFocus_data()
+{
+    QTest::addColumn<QByteArray>("preisId");
+    QTest::addColumn<QByteArray>("sumId");
+    QTest::addColumn<bool>("bMouse");   // left by a click into another field, else by Tab
+
+    QTest::newRow("per animal, Tab") << QByteArray("1062") << QByteArray("1063") << false;
+    QTest::newRow("per animal, click") << QByteArray("1066") << QByteArray("1067") << true;
+    QTest::newRow("flat, Tab") << QByteArray("1078") << QByteArray("1079") << false;
+}
+
+// The keys after the message go on in the refused price, and the corrected price
+// counts in the total.
+void TestAnmeldeBogen::RefusedPriceKeepsTheFocus()
+{
+    QFETCH(QByteArray, preisId);
+    QFETCH(QByteArray, sumId);
+    QFETCH(bool, bMouse);
+
+    ShowForm();
+    m_pForm->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_pForm.get()));
+    for (const char* count : {"1061", "1065", "1077"})
+        Type(count, QStringLiteral("2"));
+    auto* pPreis = Control<QLineEdit>(preisId.constData());
+    pPreis->setFocus(Qt::MouseFocusReason);
+    QTRY_VERIFY(pPreis->hasFocus());
+    QTest::keyClicks(pPreis, QStringLiteral("12,5,3"));
+    if (bMouse)
+        Control<QLineEdit>("1029")->setFocus(Qt::MouseFocusReason);
+    else
+        QTest::keyClick(pPreis, Qt::Key_Tab);
+    QCOMPARE(m_pMessages->shown.size(), 1);
+    QTRY_VERIFY(pPreis->hasFocus());
+    QCOMPARE(pPreis->text(), QStringLiteral("12,5,3"));
+
+    QTest::keyClick(pPreis, Qt::Key_End);
+    QTest::keyClick(pPreis, Qt::Key_Backspace);
+    QTest::keyClick(pPreis, Qt::Key_Backspace);
+    QTest::keyClick(pPreis, Qt::Key_Tab);
+    QCOMPARE(m_pMessages->shown.size(), 1);
+    QCOMPARE(pPreis->text(), QStringLiteral("12,50"));
+    QCOMPARE(Control<QLineEdit>("1029")->text(), QString());
+    QCOMPARE(Control<QLineEdit>("1064")->text(), Control<QLineEdit>(sumId.constData())->text());
+    QVERIFY(!Control<QLineEdit>("1064")->text().isEmpty());
+}
+
+// A total of eleven characters and a price written longer than six are shown and
+// printed whole; the limits hold for typing only.
+void TestAnmeldeBogen::LongTotalShownAndPrintedWhole()
+{
+    Type("1061", QStringLiteral("10"));
+    Type("1062", QStringLiteral("999999"));
+    Type("1065", QStringLiteral("1"));
+    Type("1066", QStringLiteral("99,05"));
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(Control<QLineEdit>("1062"), &out);
+    QCOMPARE(Control<QLineEdit>("1062")->text(), QStringLiteral("999999,00"));
+    QCOMPARE(Control<QLineEdit>("1063")->text(), QStringLiteral("9999990,00"));
+    QCOMPARE(Control<QLineEdit>("1064")->text(), QStringLiteral("10000089,05"));
+
+    CTestReportUi ui;
+    m_pForm->OnPrint();
+    QCOMPARE(m_pMessages->shown, QStringList());
+    QCOMPARE(ui.nPreviews, 1);
+    QStringList texts;
+    for (const QString& text : ui.preview.Pages().at(0).Texts())
+        texts << text.trimmed();
+    for (const char* expected : {"999999,00 €", "9999990,00 €", "10000089,05 €"})
+        QVERIFY2(texts.contains(QString::fromUtf8(expected)), qPrintable(texts.join(" | ")));
 }
 
 void TestAnmeldeBogen::PrintedFromTheScreen_data()
@@ -570,7 +651,7 @@ void TestAnmeldeBogen::PrintedFromTheScreen()
     QCOMPARE(rows.at(2).value(4), QStringLiteral("35.00"));
     const QStringList texts = ui.preview.Pages().at(0).Texts();
     const QString all = texts.join(QStringLiteral(" | "));
-    for (const QString& expected : {QStringLiteral("Meier, Hans"), QStringLiteral("30.00"), QStringLiteral("40.00"),
+    for (const QString& expected : {QStringLiteral("Meier, Hans"), QStringLiteral("30,00"), QStringLiteral("40,00"),
                                     QStringLiteral("Alaska")})
         QVERIFY2(all.contains(expected), qPrintable(expected + " missing in: " + all));
     QCOMPARE(all.contains(QStringLiteral("9876543")), bLastschrift);

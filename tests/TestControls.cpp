@@ -346,19 +346,20 @@ void TestControls::PreisEditLeavingField_data()
     QTest::addColumn<QString>("shown");
     QTest::addColumn<bool>("refused");
 
-    QTest::newRow("decimal comma") << "12,5" << "12.50" << false;
-    QTest::newRow("whole number") << "7" << "7.00" << false;
+    QTest::newRow("decimal comma") << "12,5" << "12,50" << false;
+    QTest::newRow("whole number") << "7" << "7,00" << false;
     QTest::newRow("zero") << "0" << "" << false;
     QTest::newRow("zero with decimals") << "0,00" << "" << false;
     QTest::newRow("negative zero") << "-0,00" << "" << false;
     QTest::newRow("rounds to negative zero") << "-0,001" << "" << false;
-    QTest::newRow("rounded then cut") << "1234,567" << "1234.5" << false;
-    QTest::newRow("cut to six") << "1234567" << "123456" << false;
-    QTest::newRow("five digits") << "12345" << "12345." << false;
-    QTest::newRow("negative") << "-3" << "-3.00" << false;
-    QTest::newRow("point kept") << "4.5" << "4.50" << false;
-    QTest::newRow("comma without cents") << "5," << "5.00" << false;
-    QTest::newRow("letters swallowed") << "1a2ä,5" << "12.50" << false;
+    QTest::newRow("rounded to cents") << "1234,567" << "1234,57" << false;
+    // Written longer than the six typed characters, still whole: no other amount.
+    QTest::newRow("seven digits") << "1234567" << "1234567,00" << false;
+    QTest::newRow("five digits") << "12345" << "12345,00" << false;
+    QTest::newRow("negative") << "-3" << "-3,00" << false;
+    QTest::newRow("decimal point") << "4.5" << "4,50" << false;
+    QTest::newRow("comma without cents") << "5," << "5,00" << false;
+    QTest::newRow("letters swallowed") << "1a2ä,5" << "12,50" << false;
     QTest::newRow("letters only") << "abcÄ" << "" << false;
     QTest::newRow("empty") << "" << "" << false;
     // Reading only the leading number would print another amount than typed.

@@ -98,6 +98,8 @@ private slots:
     void TypedCounts();
     void LitterOf12OnBothHalves();
     void SpottedMarksAndRightPage();
+    void HalvesEndAtTheFold_data();
+    void HalvesEndAtTheFold();
     void Pdf_data();
     void Pdf();
 
@@ -506,6 +508,63 @@ void TestLitterForms::SpottedMarksAndRightPage()
     QVERIFY(texts.contains(QString::fromUtf8("Züchter: Hans Muster")));
     QVERIFY(texts.contains(QStringLiteral("Zuchtjahr: 2010")));
     m_pSpotted->m_pVater[0]->setChecked(true);
+}
+
+void TestLitterForms::HalvesEndAtTheFold_data()
+{
+    QTest::addColumn<int>("screen");
+    QTest::newRow("litter report") << int(EScreen::Zuchtmeldung);
+    QTest::newRow("spotted-breed registration") << int(EScreen::Schecken);
+}
+
+// The sheet is folded or cut in the middle: no cell, frame or text may cross it, and
+// each half has its own table.
+void TestLitterForms::HalvesEndAtTheFold()
+{
+    QFETCH(int, screen);
+
+    Show(EScreen(screen), kHotot);
+    if (EScreen(screen) == EScreen::Zuchtmeldung)
+        m_pReport->m_pModus[0]->click();
+    Click(kLitter12);
+    CTestReportUi ui;
+    if (EScreen(screen) == EScreen::Zuchtmeldung)
+        m_pReport->m_pDrucken->click();
+    else
+        m_pSpotted->m_pDrucken->click();
+    QCOMPARE(m_messages.shown, QStringList());
+    QCOMPARE(ui.nPreviews, 1);
+
+    const CReportPage& page = ui.preview.Pages().at(0);
+    const double fold = page.SizeMm().width() / 2;
+    QStringList crossing;
+    int nLeftCells = 0;
+    int nRightCells = 0;
+    for (const CReportPage::Item& item : page.Items()) {
+        QRectF rect;
+        QString what;
+        if (const auto* pBox = std::get_if<CReportPage::Box>(&item)) {
+            rect = pBox->rect;
+            what = QStringLiteral("box");
+            // Table cells are the framed boxes below the heads of the halves.
+            if (rect.top() > 70 && rect.width() < 80) {
+                if (rect.right() <= fold)
+                    ++nLeftCells;
+                else if (rect.left() >= fold)
+                    ++nRightCells;
+            }
+        } else if (const auto* pText = std::get_if<CReportPage::Text>(&item)) {
+            rect = QRectF(pText->Left(), pText->rect.top(), pText->width, pText->rect.height());
+            what = pText->text;
+        } else {
+            continue;
+        }
+        if (rect.left() < fold - 1e-6 && rect.right() > fold + 1e-6)
+            crossing << QStringLiteral("%1 %2-%3").arg(what).arg(rect.left()).arg(rect.right());
+    }
+    QVERIFY2(crossing.isEmpty(), qPrintable(crossing.join(QLatin1Char('\n'))));
+    QVERIFY(nLeftCells > 0);
+    QCOMPARE(nRightCells, nLeftCells);
 }
 
 void TestLitterForms::Pdf_data()

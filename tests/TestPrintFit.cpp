@@ -17,23 +17,28 @@ QString ProjectFolder()
 }
 
 // The longest value a name of the prints takes, by the name without its number
-// ("farbe2", "rechts10", "bem1-3", "b12" count as "farbe", "rechts", "bem", "b").
+// ("farbe2", "rechts10", "bem1-3", "b12" count as "farbe", "rechts", "bem", "b"):
+// as many characters as the fields it comes from take.
 QString LongestValue(const QString& name)
 {
     static const QRegularExpression number(QStringLiteral("[0-9-]+$"));
     const QString stem = QString(name).remove(number);
     const QString date = QStringLiteral("28.08.2028");
-    const QString breed = QStringLiteral("Kastanienbraune Lothringer"); // longest of the standard
-    const QString colour = QString::fromUtf8("thüringerfarbig");
-    // Ears as clubs tattoo them: the club's letter and number, the running number.
+    const QString breed = QString::fromUtf8("Deutsche Großsilber hellsilber");   // 30
+    const QString colour = QString::fromUtf8("blau-weiß gescheckt, blauäugig");  // 30
+    // Ears as clubs tattoo them, six characters each.
     const QString right = QStringLiteral("K 1234");
-    const QString left = QStringLiteral("12345");
-    const QString person = QString::fromUtf8("Hans-Jürgen Großmüller");
-    const QString remark = QString::fromUtf8("Mutter gut, säugt zuverlässig");
+    const QString left = QStringLiteral("123456");
+    const QString person = QString::fromUtf8("Hans-Jürgen Großmüller-Schmidt");  // 30
+    const QString street = QString::fromUtf8("Bürgermeister-Schmidt-Str. 112"); // 30
+    const QString town = QString::fromUtf8("07381 Neustadt an der Orla Süd");    // 30
+    const QString phone = QStringLiteral("0171 2345678901");                     // 15
+    const QString remark = QString::fromUtf8("Zuchtrammler – gute Zuchtleistung, ruhig im Wesen."); // 50
     static const QHash<QString, QString> values{
         {QStringLiteral("datum"), date},         {QStringLiteral("geburt"), date},
         {QStringLiteral("wurfdatum"), date},     {QStringLiteral("deckdatum"), date},
         {QStringLiteral("ezbdatum"), date},      {QStringLiteral("kenzdatum"), date},
+        {QStringLiteral("impfdatum"), date},
         {QStringLiteral("am"), date},            {QStringLiteral("vom"), date},
         {QStringLiteral("bis"), date},           {QStringLiteral("rasse"), breed},
         {QStringLiteral("ramrasse"), breed},     {QStringLiteral("hasrasse"), breed},
@@ -41,20 +46,27 @@ QString LongestValue(const QString& name)
         {QStringLiteral("hasfarbe"), colour},    {QStringLiteral("stammfarbe"), QStringLiteral("#c04020")},
         {QStringLiteral("rechts"), right},       {QStringLiteral("ramrechts"), right},
         {QStringLiteral("hasrechts"), right},    {QStringLiteral("re"), right},
+        {QStringLiteral("vare"), right},         {QStringLiteral("mure"), right},
         {QStringLiteral("links"), left},         {QStringLiteral("ramlinks"), left},
         {QStringLiteral("haslinks"), left},      {QStringLiteral("li"), left},
+        {QStringLiteral("vali"), left},          {QStringLiteral("muli"), left},
         {QStringLiteral("kennzeichen"), right + QStringLiteral("  ") + left},
         {QStringLiteral("vater"), right + QStringLiteral("  ") + left},
         {QStringLiteral("mutter"), right + QStringLiteral("  ") + left},
+        {QStringLiteral("abs"), right + QStringLiteral("  ") + left},
         {QStringLiteral("gesch"), QStringLiteral("0,1")},
         {QStringLiteral("geschlecht"), QString::fromUtf8("Rammler")},
         {QStringLiteral("züchter"), person},     {QStringLiteral("zuchter"), person},
         {QStringLiteral("besitzer"), person},    {QStringLiteral("rambesitzer"), person},
         {QStringLiteral("hasbesitzer"), person}, {QStringLiteral("name"), person},
-        {QStringLiteral("richter"), person},     {QStringLiteral("tiername"), QStringLiteral("Schneeflocke")},
+        {QStringLiteral("zname"), person},       {QStringLiteral("richter"), person},
+        {QString::fromUtf8("straße"), street},   {QString::fromUtf8("zstraße"), street},
+        {QStringLiteral("ort"), town},           {QStringLiteral("zort"), town},
+        {QString::fromUtf8("züchterstr"), street + QStringLiteral(", ") + town},
+        {QStringLiteral("telefon"), phone},      {QStringLiteral("fax"), phone},
+        {QStringLiteral("tiername"), QStringLiteral("Schneeflocke")},
         {QStringLiteral("bemerkung"), remark},   {QStringLiteral("bemerk"), remark},
-        {QStringLiteral("bem"), QString::fromUtf8("sehr gute Zuchthäsin")},
-        {QStringLiteral("bewbemerk"), remark},
+        {QStringLiteral("bem"), remark},         {QStringLiteral("bewbemerk"), remark},
         {QStringLiteral("notiz"), remark + QLatin1Char('\n') + remark + QLatin1Char('\n') + remark},
         {QStringLiteral("art"), QStringLiteral("Clubvergleichsschau")},
         {QStringLiteral("bew"), QStringLiteral("19,5")}, {QStringLiteral("bewges"), QStringLiteral("96,25")},
@@ -76,16 +88,64 @@ QString LongestValue(const QString& name)
     return values.value(stem, values.value(name, QStringLiteral("0000")));
 }
 
+// The show entry form's fields by their limits; the amounts as the form writes the
+// largest it can compute (99 times 999999,00 and the total of all rows).
+QString ShowEntryValue(const QString& name)
+{
+    static const QRegularExpression number(QStringLiteral("[0-9]+$"));
+    const QString stem = QString(name).remove(number);
+    static const QHash<QString, QString> values{
+        {QStringLiteral("am"), QStringLiteral("Sa.14. bis So. 15.11.2028")},
+        {QStringLiteral("in"), QString::fromUtf8("07381 Neustadt an der Orla Süd")},
+        {QStringLiteral("art"), QStringLiteral("Landesverbandsschau mit Jungtierschau 28")},
+        {QStringLiteral("lokal"), QStringLiteral("Mehrzweckhalle am Sportplatz, Halle Nord")},
+        {QStringLiteral("aussteller"), QString::fromUtf8("Großmüller-Schmidt, Hans-Jürgen Friedric")},
+        {QStringLiteral("wohnort"), QString::fromUtf8("07381 Neustadt an der Orla Süd")},
+        {QString::fromUtf8("straße"), QString::fromUtf8("Bürgermeister-Schmidt-Str. 112")},
+        {QStringLiteral("verein"), QStringLiteral("KZV T 123 Neustadt an der Orla")},
+        {QStringLiteral("telefon"), QStringLiteral("0171 234567890123456")},
+        {QStringLiteral("Rasse"), QString::fromUtf8("Deutsche Großsilber hellsilber")},
+        {QStringLiteral("Farbe"), QString::fromUtf8("blau-weiß gescheckt, blauäugig")},
+        {QStringLiteral("lastschrifterlaubt"), QStringLiteral("nein")},
+        {QStringLiteral("konto"), QStringLiteral("DE12 3456 7890 12345")},
+        {QStringLiteral("blz"), QStringLiteral("12345678901234567890")},
+        {QStringLiteral("bank"), QString::fromUtf8("Sparkasse Saale-Orla-Kreis Süd")},
+        {QStringLiteral("kontoinhaber"), QString::fromUtf8("Hans-Jürgen Großmüller-Schmidt")},
+        {QStringLiteral("meldeschluss"), QStringLiteral("28.08.2028")},
+        {QStringLiteral("infoaussteller"), QString::fromUtf8("Einlieferung Freitag ab 18 Uhr, Abholung Sonntag ab "
+                                                             "16 Uhr. Futter und Tränken stellt der Verein 12.")},
+        {QStringLiteral("anzahl"), QStringLiteral(" 99")},
+        {QStringLiteral("preis"), QStringLiteral(" 999999,00")},
+        {QStringLiteral("gesamt"), QStringLiteral(" 98999901,00")},
+        {QStringLiteral("total"), QStringLiteral("300999699,00")},
+        {QStringLiteral("verkauf"), QStringLiteral("999999,00")},
+    };
+    return values.value(stem);
+}
+
 // Where a print gives a name another kind of value than LongestValue: the pedigree
 // certificate names the breed of the great-grandparents (positions 8 to 15) by its short
-// name, and the spotted-breed registration's rows carry the mark.
+// name and gives them the town alone as address; its place and the Angora record's are
+// typed into fields of 25 characters; the spotted-breed registration's rows carry the mark.
 QString LongestValue(const QString& file, const QString& name, bool bField)
 {
-    static const QRegularExpression farBreed(QStringLiteral("^rasse(8|9|1[0-5])$"));
-    if (file == QLatin1String("abstammung.lbl") && farBreed.match(name).hasMatch())
-        return QStringLiteral("RhSch");
+    static const QRegularExpression farPosition(QString::fromUtf8("^(rasse|züchterstr)(8|9|1[0-5])$"));
+    const bool bCertificate = file == QLatin1String("abstammung.lbl");
+    if (bCertificate) {
+        const QRegularExpressionMatch far = farPosition.match(name);
+        if (far.hasMatch())
+            return far.captured(1) == QLatin1String("rasse") ? QStringLiteral("RhSch")
+                                                              : QString::fromUtf8("07381 Neustadt an der Orla Süd");
+    }
+    if (name == QLatin1String("ort") && (bCertificate || file == QLatin1String("angora-leist.lst")))
+        return QStringLiteral("Hohenstein-Ernstthal Nord");
     if (file == QLatin1String("taschecken.lst") && bField && name.startsWith(QLatin1String("farbe")))
         return QStringLiteral("gescheckt");
+    if (file == QLatin1String("anmeldebogen.lst")) {
+        const QString value = ShowEntryValue(name);
+        if (!value.isEmpty())
+            return value;
+    }
     return LongestValue(name);
 }
 

@@ -11,12 +11,6 @@ CPreisEdit::CPreisEdit(QWidget* parent)
 
 CPreisEdit::~CPreisEdit() = default;
 
-QString CPreisEdit::FormatAmount(const QString& text)
-{
-    const std::optional<double> amount = ReadAmount(text);
-    return amount ? AmountText(*amount).left(6) : text;
-}
-
 void CPreisEdit::keyPressEvent(QKeyEvent* event)
 {
     const QString text = event->text();
@@ -35,10 +29,18 @@ void CPreisEdit::focusOutEvent(QFocusEvent* event)
     if (event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason)
         return;
     if (!ReadAmount(text())) {
-        // Kept as typed, so the user sees what to correct.
         Messages().Error(this, QString::fromUtf8("„%1“ ist kein Betrag. Bitte geben Sie ihn mit "
                                                  "Dezimalkomma ein, zum Beispiel 2,50.").arg(text()));
+        // Back once the focus change is done, so the next keys correct this amount
+        // instead of landing in another field.
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (isVisible() && isEnabled())
+                    setFocus(Qt::OtherFocusReason);
+            },
+            Qt::QueuedConnection);
         return;
     }
-    setText(FormatAmount(text()));
+    setText(AmountTextOf(text()));
 }

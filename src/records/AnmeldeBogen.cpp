@@ -3,6 +3,7 @@
 #include "controls/EditGrid.h"
 #include "controls/Messages.h"
 #include "controls/PreisEdit.h"
+#include "controls/TypedLength.h"
 #include "db/DbError.h"
 #include "kit/AnimalPick.h"
 #include "kit/Overview.h"
@@ -175,13 +176,15 @@ CAnmeldeBogen::CAnmeldeBogen(CVidovuzevDoc* pDoc, QWidget* parent)
             fees->addWidget(new QLabel(QStringLiteral("je")), row, 2);
         m_editPreis[i] = new CPreisEdit;
         m_editPreis[i]->setObjectName(QString::fromLatin1(info.preisId));
-        m_editPreis[i]->setMaxLength(6);
+        // Six typed characters; the amount written on leaving ("999999,00") shows whole.
+        CTypedLength::Limit(m_editPreis[i], 6);
         m_editPreis[i]->setAlignment(Qt::AlignRight);
-        m_editPreis[i]->setFixedWidth(m_editPreis[i]->fontMetrics().horizontalAdvance(QStringLiteral("0000,00")) + 12);
+        m_editPreis[i]->setFixedWidth(m_editPreis[i]->fontMetrics().horizontalAdvance(QStringLiteral("999999,00")) + 12);
         fees->addWidget(m_editPreis[i], row, 3);
         fees->addWidget(Euro(), row, 4);
         m_pGesamt[i] = Edit(info.gesamtId, 10);
-        m_pGesamt[i]->setFixedWidth(m_pGesamt[i]->fontMetrics().horizontalAdvance(QStringLiteral("000000.00")) + 12);
+        CTypedLength::Limit(m_pGesamt[i], 10);
+        m_pGesamt[i]->setFixedWidth(m_pGesamt[i]->fontMetrics().horizontalAdvance(QStringLiteral("000000000,00")) + 12);
         m_pGesamt[i]->setReadOnly(true);
         m_pGesamt[i]->setFocusPolicy(Qt::NoFocus);
         m_pGesamt[i]->setAlignment(Qt::AlignRight);
@@ -189,6 +192,8 @@ CAnmeldeBogen::CAnmeldeBogen(CVidovuzevDoc* pDoc, QWidget* parent)
         fees->addWidget(Euro(), row, 7);
     }
     m_pTotal = Edit("1064", 10);
+    // A computed total may be longer than the field's limit ("10000089,05").
+    CTypedLength::Limit(m_pTotal, 10);
     m_pTotal->setReadOnly(true);
     m_pTotal->setFocusPolicy(Qt::NoFocus);
     m_pTotal->setAlignment(Qt::AlignRight);

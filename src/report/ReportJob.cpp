@@ -186,6 +186,10 @@ void CReportJob::PlaceHeader()
     const QColor fill = CReportComposer::ParseColour(table.headerFill);
     double x = TableLeft();
     for (int i = 0; i < table.columns.size() && x < right; ++i) {
+        if (table.columns[i].gap) {
+            x += table.columns[i].width;
+            continue;
+        }
         const QRectF cell(x, top, std::min(table.columns[i].width, right - x), height);
         if (fill.isValid() || table.frame > 0) {
             CReportPage::Box box;
@@ -259,6 +263,10 @@ CReportJob::Result CReportJob::PrintRow()
     const double right = Area().right();
     double x = TableLeft();
     for (int i = 0; i < table.columns.size() && x < right; ++i) {
+        if (table.columns[i].gap) {
+            x += table.columns[i].width;
+            continue;
+        }
         const QRectF cell(x, m_dNextRowY, std::min(table.columns[i].width, right - x), height);
         if (table.frame > 0) {
             CReportPage::Box box;

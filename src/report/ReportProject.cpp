@@ -251,6 +251,7 @@ bool CReportProject::Load(const QString& strPath, QString& error)
                 column.text = Text(c, "text");
                 column.align = ReadAlign(c) & Qt::AlignHorizontal_Mask;
                 column.wrap = c.value(QLatin1String("wrap")).toBool();
+                column.gap = c.value(QLatin1String("gap")).toBool();
                 m_table.columns << column;
             }
             const QJsonObject footer = t.value(QLatin1String("footer")).toObject();

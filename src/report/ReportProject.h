@@ -41,6 +41,7 @@ public:
         QString text;
         Qt::Alignment align = Qt::AlignLeft;
         bool wrap = false;
+        bool gap = false;           // an empty space between columns: nothing is drawn there
     };
     struct Table
     {

@@ -125,5 +125,11 @@ QString AmountText(double value)
 {
     const QString text = FormatFixed2(value);
     const bool zero = text == QLatin1String("0.00") || text == QLatin1String("-0.00");
-    return zero ? QString() : text;
+    return zero ? QString() : QString(text).replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+QString AmountTextOf(const QString& typed)
+{
+    const std::optional<double> amount = ReadAmount(typed);
+    return amount ? AmountText(*amount) : typed;
 }

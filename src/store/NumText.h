@@ -27,5 +27,9 @@ std::optional<double> ParseGermanNumber(const QString& text);
 // for anything else ("2,5x", "12,5,3", "1.234,50"), so nothing is read other than typed.
 std::optional<double> ReadAmount(const QString& text);
 
-// An amount written "%.2f"; one that rounds to zero is empty, never "-0.00".
+// An amount with two decimals and a decimal comma ("2,50"), as the breeder reads the
+// prices beside it; one that rounds to zero is empty, never "-0,00".
 QString AmountText(double value);
+// A typed amount as the form shows and prints it ("2.5" gives "2,50"); a text that
+// is no amount stays as typed, so the user sees what to correct.
+QString AmountTextOf(const QString& typed);

@@ -29,7 +29,8 @@ QVector<QPair<QString, QString>> ShowEntryVariables(const CShowEntry& entry)
     for (int i = 0; i < kFeeRows; ++i) {
         const QString n = QString::number(i + 1);
         variables.append({QStringLiteral("anzahl") + n, blank + entry.anzahl[i]});
-        variables.append({QStringLiteral("preis") + n, blank + entry.preis[i]});
+        // A price typed "2.5" and printed before leaving its field still prints "2,50".
+        variables.append({QStringLiteral("preis") + n, blank + AmountTextOf(entry.preis[i])});
         variables.append({QStringLiteral("gesamt") + n, blank + entry.gesamt[i]});
     }
     const auto bank = [&entry](const QString& value) { return entry.bLastschrift ? value : QString(); };
@@ -46,7 +47,7 @@ QVector<QPair<QString, QString>> ShowEntryVariables(const CShowEntry& entry)
         {QStringLiteral("Rasse"), entry.rasse},
         {QStringLiteral("Farbe"), entry.farbe},
         {QStringLiteral("verein"), entry.verein},
-        {QStringLiteral("lastschrifterlaubt"), entry.bLastschrift ? QStringLiteral("1") : QStringLiteral("0")},
+        {QStringLiteral("lastschrifterlaubt"), entry.bLastschrift ? QStringLiteral("ja") : QStringLiteral("nein")},
         {QStringLiteral("meldeschluss"), entry.meldeschluss},
         {QStringLiteral("infoaussteller"), entry.infoAussteller},
         {QStringLiteral("konto"), bank(entry.konto)},
@@ -80,12 +81,12 @@ CShowEntry ShowEntrySample()
     sample.bLastschrift = true;
     for (int i = 0; i < kFeeRows; ++i) {
         sample.anzahl[i] = QStringLiteral("1");
-        sample.preis[i] = QStringLiteral("1.00");
-        sample.gesamt[i] = QStringLiteral("1.00");
+        sample.preis[i] = QStringLiteral("1,00");
+        sample.gesamt[i] = QStringLiteral("1,00");
     }
-    sample.total = QStringLiteral("7.00");
+    sample.total = QStringLiteral("7,00");
     for (auto& tier : sample.tiere)
         tier = {QStringLiteral("1,0"), QStringLiteral("A1  123"), QStringLiteral("j"), QStringLiteral("1"),
-                QStringLiteral("20.00")};
+                QStringLiteral("20,00")};
     return sample;
 }

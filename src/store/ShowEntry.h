@@ -61,8 +61,9 @@ struct CShowEntry
     std::array<std::array<QString, kShowEntryColumns>, kShowEntryAnimals> tiere;
 };
 
-// The print's variables in the order they are defined. The bank data goes out only
-// with "Lastschrift" ticked: without it the fields print empty.
+// The print's variables in the order they are defined, amounts with a decimal comma
+// and the direct debit as "ja" or "nein". The bank data goes out only with
+// "Lastschrift" ticked: without it the fields print empty.
 QVector<QPair<QString, QString>> ShowEntryVariables(const CShowEntry& entry);
 // The fields of one table row, one per grid column.
 QVector<QPair<QString, QString>> ShowEntryFields(const std::array<QString, kShowEntryColumns>& tier);
