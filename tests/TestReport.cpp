@@ -328,8 +328,8 @@ void TestReport::RefusedProjects_data()
                                    << QStringLiteral("„fellfarbe“");
     QTest::newRow("field in page objects") << QByteArray(list).replace("Tierliste {rasse}", "Tierliste {farbe}")
                                            << QStringLiteral("„farbe“");
-    QTest::newRow("field in a column title") << QByteArray(list).replace("\"title\": \"Farbe\"", "\"title\": \"{farbe}\"")
-                                             << QStringLiteral("„farbe“");
+    QTest::newRow("field in a column title")
+        << QByteArray(list).replace("\"title\": \"Farbe\"", "\"title\": \"{farbe}\"") << QStringLiteral("„farbe“");
     QTest::newRow("field in the spreadsheet's lines")
         << QByteArray(list).replace("\"table\": {", "\"table\": { \"sheetLines\": [\"{farbe}\"],")
         << QStringLiteral("„farbe“");

@@ -681,7 +681,8 @@ void TestWeights::SeparatorRows()
     TypeAt(grid, 4, 2, "4,7");
     TypeAt(grid, 1, 2, "5");
     QVERIFY(weights->OnSave());
-    QCOMPARE(f.db.Text("SELECT group_concat(id || '=' || gewicht) FROM (SELECT * FROM Gewichtsliste ORDER BY id, datum)"),
+    QCOMPARE(f.db.Text("SELECT group_concat(id || '=' || gewicht) FROM "
+                       "(SELECT * FROM Gewichtsliste ORDER BY id, datum)"),
              QString("1=5,3=4,5,3=4,7"));
     QCOMPARE(grid.Rows(), 5);
     QCOMPARE(grid.GetTextMatrix(sep, 2), QString());
