@@ -328,6 +328,11 @@ void TestReport::RefusedProjects_data()
                                    << QStringLiteral("„fellfarbe“");
     QTest::newRow("field in page objects") << QByteArray(list).replace("Tierliste {rasse}", "Tierliste {farbe}")
                                            << QStringLiteral("„farbe“");
+    QTest::newRow("field in a column title")
+        << QByteArray(list).replace("\"title\": \"Farbe\"", "\"title\": \"{farbe}\"") << QStringLiteral("„farbe“");
+    QTest::newRow("field in the spreadsheet's lines")
+        << QByteArray(list).replace("\"table\": {", "\"table\": { \"sheetLines\": [\"{farbe}\"],")
+        << QStringLiteral("„farbe“");
     QTest::newRow("damaged") << list.left(list.size() / 2) << QStringLiteral("beschädigt");
     QTest::newRow("label project") << QByteArray(list).replace("\"list\"", "\"label\"")
                                    << QStringLiteral("beschädigt");

@@ -18,6 +18,9 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTest>
+#include <QXmlStreamReader>
+
+#include <zlib.h>
 
 CTestMessages::CTestMessages() { SetMessages(this); }
 CTestMessages::~CTestMessages() { SetMessages(nullptr); }
@@ -188,6 +191,101 @@ QString RunTool(const QString& tool, const QStringList& args)
     if (!process.waitForFinished(30000))
         return QString();
     return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+namespace {
+
+quint32 Le(const QByteArray& bytes, qsizetype at, int size)
+{
+    quint32 value = 0;
+    for (int i = size - 1; i >= 0; --i)
+        value = (value << 8) | quint8(bytes.at(at + i));
+    return value;
+}
+
+} // namespace
+
+QByteArray ZipMember(const QString& path, const QString& name)
+{
+    const QByteArray zip = ReadFile(path);
+    // The end record names the central directory, which names every member.
+    const qsizetype end = zip.lastIndexOf(QByteArray("PK\x05\x06", 4));
+    if (end < 0 || end + 22 > zip.size())
+        return QByteArray();
+    qsizetype entry = Le(zip, end + 16, 4);
+    for (quint32 i = 0, n = Le(zip, end + 10, 2); i < n && entry + 46 <= zip.size(); ++i) {
+        const quint32 method = Le(zip, entry + 10, 2);
+        const quint32 packed = Le(zip, entry + 20, 4);
+        const quint32 size = Le(zip, entry + 24, 4);
+        const quint32 nameLength = Le(zip, entry + 28, 2);
+        const qsizetype local = Le(zip, entry + 42, 4);
+        if (zip.mid(entry + 46, nameLength) == name.toUtf8() && local + 30 <= zip.size()) {
+            const QByteArray data = zip.mid(local + 30 + Le(zip, local + 26, 2) + Le(zip, local + 28, 2), packed);
+            if (method == 0)
+                return data;
+            QByteArray out(qsizetype(size), '\0');
+            z_stream stream{};
+            if (method != 8 || inflateInit2(&stream, -MAX_WBITS) != Z_OK)
+                return QByteArray();
+            stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.constData()));
+            stream.avail_in = uInt(data.size());
+            stream.next_out = reinterpret_cast<Bytef*>(out.data());
+            stream.avail_out = uInt(out.size());
+            const int result = inflate(&stream, Z_FINISH);
+            inflateEnd(&stream);
+            return result == Z_STREAM_END ? out : QByteArray();
+        }
+        entry += 46 + nameLength + Le(zip, entry + 30, 2) + Le(zip, entry + 32, 2);
+    }
+    return QByteArray();
+}
+
+QList<QStringList> XlsxRows(const QString& path)
+{
+    QStringList shared;
+    QXmlStreamReader strings(ZipMember(path, QStringLiteral("xl/sharedStrings.xml")));
+    while (!strings.atEnd()) {
+        strings.readNext();
+        if (!strings.isStartElement())
+            continue;
+        if (strings.name() == QLatin1String("si"))
+            shared << QString();
+        else if (strings.name() == QLatin1String("t") && !shared.isEmpty())
+            shared.last() += strings.readElementText();
+    }
+
+    QList<QStringList> rows;
+    QXmlStreamReader sheet(ZipMember(path, QStringLiteral("xl/worksheets/sheet1.xml")));
+    int row = -1;
+    int col = -1;
+    QString type;
+    while (!sheet.atEnd()) {
+        sheet.readNext();
+        if (!sheet.isStartElement())
+            continue;
+        if (sheet.name() == QLatin1String("row")) {
+            row = sheet.attributes().value(QLatin1String("r")).toInt() - 1;
+            while (rows.size() <= row)
+                rows << QStringList();
+        } else if (sheet.name() == QLatin1String("c") && row >= 0) {
+            // "C12" is column 2 from 0.
+            const QString ref = sheet.attributes().value(QLatin1String("r")).toString();
+            col = 0;
+            for (const QChar ch : ref) {
+                if (!ch.isLetter())
+                    break;
+                col = col * 26 + (ch.unicode() - 'A' + 1);
+            }
+            --col;
+            type = sheet.attributes().value(QLatin1String("t")).toString();
+        } else if ((sheet.name() == QLatin1String("v") || sheet.name() == QLatin1String("t")) && row >= 0 && col >= 0) {
+            const QString text = sheet.readElementText();
+            while (rows[row].size() <= col)
+                rows[row] << QString();
+            rows[row][col] = type == QLatin1String("s") ? shared.value(text.toInt()) : text;
+        }
+    }
+    return rows;
 }
 
 const QByteArray kTinyGif = QByteArray::fromHex("47494638396101000100800000000000ffffff21f90401000000002c000000000100"

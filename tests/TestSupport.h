@@ -59,6 +59,12 @@ QByteArray ReadFile(const QString& path);
 // The standard output of a tool on the path (pdftotext, pdfinfo), empty when it fails.
 QString RunTool(const QString& tool, const QStringList& args);
 
+// A member of a zip archive (an xlsx file) unpacked, empty when it is not there.
+QByteArray ZipMember(const QString& path, const QString& name);
+// The first sheet of an xlsx file, row by row from row 1, as the cells' texts; a row
+// or cell that holds nothing is empty.
+QList<QStringList> XlsxRows(const QString& path);
+
 // A program directory in a temporary folder, made by the installation code:
 // daten/tovik.mdb, neu.mdb, export.mdb, vidovuzev.ini, listen, bilder, and a link to
 // the picture library libtovik.so.

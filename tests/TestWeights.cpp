@@ -56,6 +56,9 @@ private slots:
     void VaccinationClicks();
     void VaccinationNames();
     void VaccinationSaveAndSpreadsheet();
+
+    void SeparatorRows();
+    void PrintNamesTheListedBreed();
 };
 
 namespace
@@ -68,14 +71,16 @@ QDate D(const char* text)
 
 namespace
 {
-// The overview of parent animals of "Rex" with animals 1 to n ("1,0 - K1  <id>"),
-// and the answers of the message boxes.
+// The overview of parent animals of "Rex" with the bucks 1 to n ("1,0 - K1  <id>")
+// and the does after them ("0,1 - K2  <id>"), and the answers of the message boxes.
 struct CListFixture
 {
-    explicit CListFixture(int n)
+    explicit CListFixture(int n, int does = 0)
     {
         for (int id = 1; id <= n; ++id)
             db.AddAnimal(id, "E", "K1", QString::number(id));
+        for (int id = n + 1; id <= n + does; ++id)
+            db.AddAnimal(id, "E", "K2", QString::number(id), "Rex", true);
         db.CopyProject("gewichtsliste.lst");
         db.CopyProject("impfliste.lst");
     }
@@ -620,20 +625,136 @@ void TestWeights::VaccinationSaveAndSpreadsheet()
     QCOMPARE(reopened->m_grid->GetTextMatrix(r1, 4), QString("01.03.2010"));
     QCOMPARE(reopened->m_grid->GetTextMatrix(r2, 2), QString());
 
+    // The spreadsheet carries what the page shows: the breed, and the names as column titles.
+    f.db.Exec("UPDATE Impfnamen SET name1='RHD-1', name2='RHD-2', name3='Myxomatose', name4='', "
+              "name5='Kaninchenschnupfen' WHERE id=1");
+    reopened->RefreshView();
     QTemporaryDir out;
     CTestReportUi ui;
     ui.output = EReportOutput::Xlsx;
     ui.strFile = out.filePath("impfliste.xlsx");
     reopened->OnPrint();
     QVERIFY(ui.offered.contains(EReportOutput::Xlsx));
-    const QString listing = RunTool("unzip", {"-l", ui.strFile});
-    QVERIFY2(listing.contains("xl/worksheets/sheet1.xml"), qPrintable(listing));
-    const QString sheet = RunTool("unzip", {"-p", ui.strFile, "xl/worksheets/sheet1.xml"}) +
-                          RunTool("unzip", {"-p", ui.strFile, "xl/sharedStrings.xml"});
-    QVERIFY(sheet.contains("1,0 - K1  1"));
-    QVERIFY(sheet.contains("1,0 - K1  2"));
-    QVERIFY(sheet.contains("01.03.2010"));
-    QCOMPARE(sheet.count("<row "), 3);   // the titles and two animals
+    const QList<QStringList> expected{
+        {"Impfliste"},
+        {"Rasse: Rex"},
+        {},
+        {"Kennzeichen", "RHD-1", "RHD-2", "Myxomatose", "", "Kaninchenschnupfen"},
+        {"1,0 - K1  1", "", "", "", "01.03.2010"},
+        {"1,0 - K1  2"},
+    };
+    QCOMPARE(XlsxRows(ui.strFile), expected);
+
+    ui.output = EReportOutput::Preview;
+    reopened->OnPrint();
+    QCOMPARE(ui.preview.TableHeader(), expected[3]);
+    const QStringList texts = ui.preview.Texts();
+    QVERIFY(texts.contains("Kaninchenschnupfen"));
+    QVERIFY(!texts.contains("1. Impfung"));
+}
+
+void TestWeights::SeparatorRows()
+{
+    // Bucks 1 and 2, does 3 and 4 (4 hidden): the overview's empty row between them
+    // is an empty grid row, never saved, and an empty printed row.
+    CListFixture f(2, 2);
+    f.db.Exec("UPDATE Vidovuzev SET ausblenden=1 WHERE id=4");
+    f.db.Exec("INSERT INTO Gewichtsliste (id, datum, gewicht) VALUES (3, '2010-03-01', '4,5')");
+    const QVector<qint64> ids{1, 2, -1, 3};
+    const int sep = 3;
+    CTestReportUi ui;
+
+    auto weights = f.Open<CGewichtsliste>();
+    CGewichtGrid& grid = *weights->m_grid;
+    QCOMPARE(weights->m_aIds, ids);
+    QCOMPARE(grid.Rows(), 5);
+    QCOMPARE(grid.GetTextMatrix(sep, 0), QString());
+    QCOMPARE(grid.GetTextMatrix(4, 0), QString("0,1 - K2  3"));
+    QCOMPARE(grid.GetTextMatrix(4, 1), QString("4,5"));
+    // Nothing is typed where it could not be saved.
+    TypeAt(grid, sep, 1, "3,5");
+    TypeAt(grid, sep, 2, "4");
+    QCOMPARE(grid.GetTextMatrix(sep, 1), QString());
+    QCOMPARE(grid.GetTextMatrix(sep, 2), QString());
+    QVERIFY(!weights->HasUnsavedInput());
+    TypeAt(grid, 0, 2, "15.3.10");
+    TypeAt(grid, 4, 2, "4,7");
+    TypeAt(grid, 1, 2, "5");
+    QVERIFY(weights->OnSave());
+    QCOMPARE(f.db.Text("SELECT group_concat(id || '=' || gewicht) FROM "
+                       "(SELECT * FROM Gewichtsliste ORDER BY id, datum)"),
+             QString("1=5,3=4,5,3=4,7"));
+    QCOMPARE(grid.Rows(), 5);
+    QCOMPARE(grid.GetTextMatrix(sep, 2), QString());
+    weights->PrintList(false);
+    QCOMPARE(ui.preview.TableRows().size(), 4);
+    QCOMPARE(ui.preview.TableRows()[sep - 1].join(QString()).trimmed(), QString());
+    QCOMPARE(ui.preview.TableRows()[sep][0], QString("0,1 - K2  3"));
+    weights->PrintList(true);
+    QCOMPARE(ui.preview.TableRows()[sep - 1].join(QString()).trimmed(), QString());
+    QCOMPARE(ui.preview.TableRows()[sep][0], QString("0,1 - K2  3"));
+
+    auto vaccinations = f.Open<CImpfliste>();
+    CMsflexgrid1& vgrid = *vaccinations->m_grid;
+    QCOMPARE(vaccinations->m_aIds, ids);
+    QCOMPARE(vgrid.Rows(), 5);
+    vaccinations->m_pDatum->setText("01.03.2010");
+    vgrid.setFocus();
+    for (int row : {sep, 4}) {
+        vgrid.SetRow(row);
+        vgrid.SetCol(1);
+        QTest::keyClick(&vgrid, Qt::Key_Space);
+    }
+    QCOMPARE(vgrid.GetTextMatrix(sep, 1), QString());
+    QCOMPARE(vgrid.GetTextMatrix(4, 1), QString("01.03.2010"));
+    QVERIFY(vaccinations->OnSave());
+    QCOMPARE(f.db.Text("SELECT group_concat(id) FROM (SELECT id FROM Impfliste ORDER BY id)"), QString("1,2,3"));
+    vaccinations->OnPrint();
+    QCOMPARE(ui.preview.TableRows().size(), 4);
+    QCOMPARE(ui.preview.TableRows()[sep - 1].join(QString()).trimmed(), QString());
+    QCOMPARE(ui.preview.TableRows()[sep].mid(0, 2), (QStringList{"0,1 - K2  3", "01.03.2010"}));
+}
+
+void TestWeights::PrintNamesTheListedBreed()
+{
+    // Input is typed for "Rex", the overview turns to "Hotot", the question is
+    // cancelled: the Rex animals stay on screen and their prints say "Rex".
+    CListFixture f(1);
+    f.db.AddAnimal(9, "E", "H9", "9", "Hotot");
+    CTestReportUi ui;
+    auto printedBreed = [&ui] {
+        const QStringList texts = ui.preview.Texts().filter("Rasse:");
+        return texts.size() == 1 ? texts.first() : texts.join('|');
+    };
+
+    auto weights = f.Open<CGewichtsliste>();
+    auto vaccinations = f.Open<CImpfliste>();
+    TypeAt(*weights->m_grid, 1, 1, "4");
+    vaccinations->m_pDatum->setText("01.03.2010");
+    vaccinations->m_grid->setFocus();
+    QTest::keyClick(vaccinations->m_grid, Qt::Key_Space);
+    f.overview->ShowList(EListMode::Elterntiere, "Hotot");
+    f.messages.answers << -1 << -1;
+    weights->RefreshView();
+    vaccinations->RefreshView();
+    QCOMPARE(f.messages.shown.size(), 2);
+
+    weights->PrintList(false);
+    QCOMPARE(ui.preview.TableRows().value(0).value(0), QString("1,0 - K1  1"));
+    QCOMPARE(printedBreed(), QString("Rasse: Rex"));
+    vaccinations->OnPrint();
+    QCOMPARE(ui.preview.TableRows().value(0).value(0), QString("1,0 - K1  1"));
+    QCOMPARE(printedBreed(), QString("Rasse: Rex"));
+
+    // Discarded: the Hotot animals are listed and named.
+    f.messages.answers << 0 << 0;
+    weights->RefreshView();
+    vaccinations->RefreshView();
+    weights->PrintList(false);
+    QCOMPARE(ui.preview.TableRows().value(0).value(0), QString("1,0 - H9  9"));
+    QCOMPARE(printedBreed(), QString("Rasse: Hotot"));
+    vaccinations->OnPrint();
+    QCOMPARE(printedBreed(), QString("Rasse: Hotot"));
 }
 
 QTEST_MAIN(TestWeights)

@@ -4,7 +4,7 @@ set -euo pipefail
 packages=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev qt6-translations-l10n
-    libsqlite3-dev libxlsxwriter-dev libbenchmark-dev libcups2-dev
+    libsqlite3-dev libxlsxwriter-dev libbenchmark-dev libcups2-dev zlib1g-dev
     xvfb xauth poppler-utils fonts-dejavu-core
 )
 missing=()

@@ -42,6 +42,8 @@ bool CEditGrid::HandleKey(int key)
 {
     if (key != Qt::Key_Delete || Rows() == 0 || Cols() == 0)
         return false;
+    if (m_lockedRows.contains(Row()))
+        return true;
     m_strCell.clear();
     SyncCellText(true);
     emit CellEdited();
@@ -60,7 +62,7 @@ QString CEditGrid::Typed(const QString& buffer, QChar ch) const
 
 void CEditGrid::OnKeyPress(QChar ch)
 {
-    if (Rows() == 0 || Cols() == 0)
+    if (Rows() == 0 || Cols() == 0 || m_lockedRows.contains(Row()))
         return;
     const QString before = m_strCell;
     if (ch == QChar('\b'))

@@ -23,6 +23,8 @@ public:
     virtual QString Year() const = 0;       // breeding year, four digits
     // The listed animals in list order, without separator rows.
     virtual QVector<CAnimalPick> Animals() const = 0;
+    // Every row of the list in list order; a separator row has no pick.
+    virtual QVector<std::optional<CAnimalPick>> ListRows() const = 0;
     // The animals listed together with pick, between two separator rows: in the
     // young-animal list, its litter. Empty when pick is not listed.
     virtual QVector<CAnimalPick> Litter(const CAnimalPick& pick) const = 0;

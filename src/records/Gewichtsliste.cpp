@@ -4,7 +4,6 @@
 #include "controls/Messages.h"
 #include "db/Transaction.h"
 #include "kit/FailedRead.h"
-#include "kit/Overview.h"
 #include "kit/PrintJob.h"
 #include "kit/VidovuzevDoc.h"
 #include "records/ListedAnimals.h"
@@ -16,6 +15,7 @@
 #include <QHash>
 #include <QLabel>
 #include <QPushButton>
+#include <QSet>
 #include <QVBoxLayout>
 
 namespace {
@@ -69,6 +69,7 @@ void CGewichtsliste::RefreshView()
     const CListedAnimals listed = ListedAnimals(*m_pDoc, Overview(), this);
     m_aIds = listed.ids;
     m_aLabels = listed.labels;
+    m_strRasse = listed.rasse;
     FillGrid();
     m_grid->SetCol(1);
     m_grid->SetRow(0);
@@ -92,12 +93,17 @@ void CGewichtsliste::FillGrid()
     m_grid->SetCol(0);
     m_grid->SetCellFontBold(true);
     m_grid->SetText(QStringLiteral("        Datum --->"));
+    QSet<int> separators;
     for (int r = 1; r <= n; ++r) {
         m_grid->SetRow(r);
         m_grid->SetText(m_aLabels[r - 1]);
         m_grid->SetRowHeight(r, 260);
         m_grid->SetCellFontBold(true);
+        if (m_aIds[r - 1] == kSeparatorId)
+            separators.insert(r);
     }
+    // A weight typed beside no animal could never be saved.
+    m_grid->SetLockedRows(separators);
     LoadWeights();
     m_grid->SetRedraw(true);
     m_bDirty = false;
@@ -110,7 +116,7 @@ void CGewichtsliste::LoadWeights()
     m_aLoadedCells = QVector<QStringList>(m_aIds.size(), QStringList(QVector<QString>(dateCols)));
 
     QHash<qint64, QMap<QDate, QString>> weights;
-    if (!TryRead(this, [&] { weights = CWeightStore(m_pDoc->m_db).Weights(m_aIds); }))
+    if (!TryRead(this, [&] { weights = CWeightStore(m_pDoc->m_db).Weights(AnimalIds(m_aIds)); }))
         return;
     QVector<QDate> dates;
     for (const QMap<QDate, QString>& animal : std::as_const(weights))
@@ -192,7 +198,7 @@ void CGewichtsliste::PrintList(bool blank)
 {
     const int n = m_grid->Rows() - 1;
     const int nRows = blank ? BlankFormRows(n) : n;
-    CPrintValues variables{{"rasse", "Marburger Feh", Overview() ? Overview()->Breed() : QString()}};
+    CPrintValues variables{{"rasse", "Marburger Feh", m_strRasse}};
     CPrintValues fields{{"kennzeichen", "1,0 - K12  3.5",
                          [&](int r) { return r < n ? m_aLabels.value(r) : QStringLiteral(" "); }}};
     for (int i = 1; i <= kPrintedDates; ++i) {

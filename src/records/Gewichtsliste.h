@@ -29,8 +29,9 @@ public:
     void PrintList(bool blank);
 
     const int m_nCols = 50;       // animal labels, 48 dates and one free column
-    QVector<qint64> m_aIds;       // animal of grid row r + 1
+    QVector<qint64> m_aIds;       // animal of grid row r + 1, kSeparatorId for an empty row
     QStringList m_aLabels;
+    QString m_strRasse;           // of the animals in the grid
     CGewichtGrid* m_grid;         // 1052
 
 private:

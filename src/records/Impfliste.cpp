@@ -4,7 +4,6 @@
 #include "controls/Msflexgrid1.h"
 #include "db/Transaction.h"
 #include "kit/FailedRead.h"
-#include "kit/Overview.h"
 #include "kit/PrintJob.h"
 #include "kit/VidovuzevDoc.h"
 #include "records/Impfnamen.h"
@@ -88,6 +87,7 @@ void CImpfliste::RefreshView()
     const CListedAnimals listed = ListedAnimals(*m_pDoc, Overview(), this);
     m_aIds = listed.ids;
     m_aLabels = listed.labels;
+    m_strRasse = listed.rasse;
     FillGrid();
 }
 
@@ -148,7 +148,7 @@ void CImpfliste::LoadNames()
 void CImpfliste::LoadDates()
 {
     QHash<qint64, CVaccinationDates> dates;
-    if (!TryRead(this, [&] { dates = CVaccinationStore(m_pDoc->m_db).Dates(m_aIds); }))
+    if (!TryRead(this, [&] { dates = CVaccinationStore(m_pDoc->m_db).Dates(AnimalIds(m_aIds)); }))
         return;
     m_grid->SetRedraw(false);
     for (int r = 1; r <= m_aIds.size(); ++r) {
@@ -207,6 +207,8 @@ bool CImpfliste::OnSave()
         CTransaction transaction(m_pDoc->m_db);
         CVaccinationStore store(m_pDoc->m_db);
         for (int r = 1; r <= m_aIds.size(); ++r) {
+            if (m_aIds[r - 1] == kSeparatorId)
+                continue;
             CVaccinationDates dates;
             for (int k = 0; k < 5; ++k)
                 dates[k] = DateOf(m_grid->GetTextMatrix(r, k + 1));
@@ -233,7 +235,7 @@ void CImpfliste::OnPrint()
 {
     ReadControls();
     const int n = m_grid->Rows() - 1;
-    CPrintValues variables{{"rasse", "Marburger Feh", Overview() ? Overview()->Breed() : QString()}};
+    CPrintValues variables{{"rasse", "Marburger Feh", m_strRasse}};
     CPrintValues fields{{"kennzeichen", "1,0 - K12  3.5", [this](int r) {
                              const QString label = m_grid->GetTextMatrix(r + 1, 0);
                              return label.isEmpty() ? QStringLiteral(" ") : label;

@@ -33,8 +33,9 @@ public:
     void OnImpfnamen();
     void OnPrint();
 
-    QVector<qint64> m_aIds;       // animal of grid row r + 1
+    QVector<qint64> m_aIds;       // animal of grid row r + 1, kSeparatorId for an empty row
     QStringList m_aLabels;
+    QString m_strRasse;           // of the animals in the grid
     QString m_strDatum;           // 1207
     CMsflexgrid1* m_grid;         // 1052
     QLineEdit* m_pDatum;

@@ -4,26 +4,39 @@
 #include "kit/VidovuzevDoc.h"
 #include "store/AnimalStore.h"
 
-#include <QHash>
+#include <QSet>
 
 CListedAnimals ListedAnimals(CVidovuzevDoc& doc, const COverview* pOverview, QWidget* parent)
 {
     CListedAnimals listed;
     if (!pOverview)
         return listed;
-    const QVector<CAnimalPick> picks = pOverview->Animals();
-    QHash<qint64, const CAnimalPick*> byId;
+    listed.rasse = pOverview->Breed();
+    const QVector<std::optional<CAnimalPick>> rows = pOverview->ListRows();
     QVector<qint64> ids;
-    ids.reserve(picks.size());
-    for (const CAnimalPick& pick : picks) {
-        byId.insert(pick.id, &pick);
-        ids.append(pick.id);
+    ids.reserve(rows.size());
+    for (const std::optional<CAnimalPick>& row : rows) {
+        if (row)
+            ids.append(row->id);
     }
-    if (!TryRead(parent, [&] { listed.ids = CAnimalStore(doc.m_db).NotHidden(ids); }))
+    QVector<qint64> shown;
+    if (!TryRead(parent, [&] { shown = CAnimalStore(doc.m_db).NotHidden(ids); }))
         return listed;
-    for (qint64 id : std::as_const(listed.ids)) {
-        const CAnimalPick& pick = *byId.value(id);
-        listed.labels << QStringLiteral("%1 - %2  %3").arg(pick.SexText(), pick.rechts, pick.links);
+    const QSet<qint64> notHidden(shown.cbegin(), shown.cend());
+    for (const std::optional<CAnimalPick>& row : rows) {
+        if (!row) {
+            listed.ids.append(kSeparatorId);
+            listed.labels << QString();
+        } else if (notHidden.contains(row->id)) {
+            listed.ids.append(row->id);
+            listed.labels << QStringLiteral("%1 - %2  %3").arg(row->SexText(), row->rechts, row->links);
+        }
     }
     return listed;
+}
+
+QVector<qint64> AnimalIds(QVector<qint64> ids)
+{
+    ids.removeAll(kSeparatorId);
+    return ids;
 }

@@ -356,6 +356,15 @@ QVector<CAnimalPick> CVidovuzevUebersicht::Animals() const
     return picks;
 }
 
+QVector<std::optional<CAnimalPick>> CVidovuzevUebersicht::ListRows() const
+{
+    QVector<std::optional<CAnimalPick>> rows;
+    rows.reserve(m_rows.size());
+    for (int i = 0; i < m_rows.size(); ++i)
+        rows.append(PickOfRow(i));
+    return rows;
+}
+
 QVector<CAnimalPick> CVidovuzevUebersicht::Litter(const CAnimalPick& pick) const
 {
     QVector<CAnimalPick> litter;

@@ -55,6 +55,7 @@ public:
     QString Breed() const override { return m_strRasse; }
     QString Year() const override { return m_strJahr; }
     QVector<CAnimalPick> Animals() const override;
+    QVector<std::optional<CAnimalPick>> ListRows() const override;
     QVector<CAnimalPick> Litter(const CAnimalPick& pick) const override;
     std::optional<CAnimalPick> FocusedAnimal() const override;
     // The pick of list row nRow; none for a separator or a row out of range.

@@ -8,13 +8,16 @@
 #include <vector>
 
 // What a print produced: its recorded pages and, for the spreadsheet output,
-// the table's column titles and the cell texts of every printed row.
+// the lines above the table, its column titles and the cell texts of every
+// printed row.
 class CReportDocument
 {
 public:
     const std::vector<CReportPage>& Pages() const { return m_pages; }
     void AddPage(CReportPage page) { m_pages.push_back(std::move(page)); }
 
+    const QStringList& SheetLines() const { return m_sheetLines; }
+    void SetSheetLines(const QStringList& lines) { m_sheetLines = lines; }
     const QStringList& TableHeader() const { return m_tableHeader; }
     void SetTableHeader(const QStringList& header) { m_tableHeader = header; }
     const QList<QStringList>& TableRows() const { return m_tableRows; }
@@ -25,6 +28,7 @@ public:
 
 private:
     std::vector<CReportPage> m_pages;
+    QStringList m_sheetLines;
     QStringList m_tableHeader;
     QList<QStringList> m_tableRows;
 };

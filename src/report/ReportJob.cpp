@@ -78,12 +78,6 @@ bool CReportJob::StartPrint(CReportProject::Kind kind, const QString& strProject
     }
     m_options.output = m_options.strPrinter.isEmpty() ? EReportOutput::Preview : EReportOutput::Printer;
     m_options.strFile = QDir::home().filePath(QFileInfo(strProject).completeBaseName() + QStringLiteral(".pdf"));
-    if (m_project.HasTable()) {
-        QStringList header;
-        for (const CReportProject::Column& column : m_project.GetTable().columns)
-            header << column.title;
-        m_document.SetTableHeader(header);
-    }
     m_state = State::Printing;
     return true;
 }
@@ -171,12 +165,15 @@ void CReportJob::PlaceHeader()
 {
     const CReportProject::Table& table = m_project.GetTable();
     const double right = Area().right();
+    const auto lookup = [this](const QString& name) { return Value(name, false); };
+    QStringList header;
     QList<QStringList> titles;
     QList<bool> broken;
     double height = 0;
     for (const CReportProject::Column& column : table.columns) {
+        header << CReportComposer::Substitute(column.title, lookup, m_nPage);
         bool bBroken = false;
-        titles << m_composer.BreakLines(column.title, table.headerFont, column.width - 2 * table.padding, true,
+        titles << m_composer.BreakLines(header.last(), table.headerFont, column.width - 2 * table.padding, true,
                                         &bBroken);
         broken << bBroken;
         height = std::max(height, m_composer.BlockHeight(titles.last().size(), table.headerFont, table.padding));
@@ -203,6 +200,14 @@ void CReportJob::PlaceHeader()
         x += table.columns[i].width;
     }
     m_dNextRowY = top + height;
+    // The spreadsheet is headed as the first page, also when that page is not output.
+    if (m_nPage == 1) {
+        QStringList lines;
+        for (const QString& line : table.sheetLines)
+            lines << CReportComposer::Substitute(line, lookup, m_nPage);
+        m_document.SetSheetLines(lines);
+        m_document.SetTableHeader(header);
+    }
 }
 
 CReportJob::Result CReportJob::PrintObjects()

@@ -257,6 +257,14 @@ bool CReportProject::Load(const QString& strPath, QString& error)
             const QJsonObject footer = t.value(QLatin1String("footer")).toObject();
             m_table.footerHeight = Number(footer, "height", 0);
             m_table.footer = ReadObjects(footer.value(QLatin1String("objects")), base);
+            const QJsonValue sheetLines = t.value(QLatin1String("sheetLines"));
+            if (!sheetLines.isUndefined() && !sheetLines.isArray())
+                Fail(QStringLiteral("„sheetLines“ muss eine Liste sein."));
+            for (const QJsonValue& line : sheetLines.toArray()) {
+                if (!line.isString())
+                    Fail(QStringLiteral("Jede Zeile in „sheetLines“ muss ein Text sein."));
+                m_table.sheetLines << line.toString();
+            }
         }
 
         if (m_kind == Kind::Label) {
@@ -301,6 +309,14 @@ QString CReportProject::FirstUnknownName(const QSet<QString>& variables,
     objects << m_table.footer;
     for (const Object& object : objects) {
         const QString missing = firstMissing(ObjectNames(object), isVariable);
+        if (!missing.isEmpty())
+            return missing;
+    }
+    QStringList variableTexts = m_table.sheetLines;
+    for (const Column& column : m_table.columns)
+        variableTexts << column.title;
+    for (const QString& text : std::as_const(variableTexts)) {
+        const QString missing = firstMissing(Placeholders(text), isVariable);
         if (!missing.isEmpty())
             return missing;
     }

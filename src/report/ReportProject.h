@@ -36,7 +36,7 @@ public:
     };
     struct Column
     {
-        QString title;
+        QString title;              // may hold variable placeholders
         double width = 0;
         QString text;
         Qt::Alignment align = Qt::AlignLeft;
@@ -56,6 +56,7 @@ public:
         QList<Column> columns;
         double footerHeight = 0;    // objects printed once after the last row
         QList<Object> footer;
+        QStringList sheetLines;     // the spreadsheet's lines above the column titles
     };
     struct LabelGrid
     {
@@ -83,7 +84,8 @@ public:
     const LabelGrid& Labels() const { return m_labels; }
 
     // The first name the project uses that is not defined, or empty when all are.
-    // Page and label objects and the table footer see variables; columns see fields too.
+    // Page and label objects, column titles, the table footer and the spreadsheet's
+    // lines see variables; column texts see fields too.
     QString FirstUnknownName(const QSet<QString>& variables, const QSet<QString>& fields) const;
 
     // The names in a text's {name} placeholders; "{#}" (page number) is not a name.

@@ -4,8 +4,8 @@
 
 class CReportDocument;
 
-// Writes the printed table into a spreadsheet: the column titles, then one
-// row per printed table row.
+// Writes the printed table into a spreadsheet: the lines the project gives
+// for above the table, the column titles, then one row per printed table row.
 class CXlsxRenderer
 {
 public:
