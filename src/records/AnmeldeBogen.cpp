@@ -3,6 +3,7 @@
 #include "controls/EditGrid.h"
 #include "controls/Messages.h"
 #include "controls/PreisEdit.h"
+#include "controls/TypedLength.h"
 #include "db/DbError.h"
 #include "kit/AnimalPick.h"
 #include "kit/Overview.h"
@@ -57,7 +58,7 @@ QLineEdit* Edit(const char* id, int nLimit, int nWidthChars = 0)
 {
     auto* edit = new QLineEdit;
     edit->setObjectName(QString::fromLatin1(id));
-    edit->setMaxLength(nLimit);
+    CTypedLength::Limit(edit, nLimit);
     const int chars = nWidthChars > 0 ? nWidthChars : qMin(nLimit, 30);
     edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QLatin1Char('x')) * chars + 12);
     return edit;
