@@ -52,6 +52,8 @@ private slots:
     void LeavingAsksForTypedAddress();
     void DeleteRefusedForBreederOfAnimals();
     void DeleteNamesWhatGoesWithIt();
+    void DeleteFindsTheAddressOrSaysSo_data();
+    void DeleteFindsTheAddressOrSaysSo();
     void RenameReachesEveryTable();
     void RenameToATakenNameRefused();
 
@@ -345,6 +347,39 @@ void TestAddressBook::DeleteNamesWhatGoesWithIt()
     QCOMPARE(ListNames(), QStringList{QStringLiteral("Bauer")});
     QCOMPARE(m_pDb->Count(QStringLiteral("Angora")), 0);
     QCOMPARE(m_pDb->Text(QString::fromUtf8("SELECT verkaufzüchter FROM Vidovuzev")), QString::fromUtf8("ärmel"));
+}
+
+void TestAddressBook::DeleteFindsTheAddressOrSaysSo_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("typed"); // over the name shown; empty = nothing typed
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("left");
+
+    const QString longName = QString::fromUtf8("Zuchtgemeinschaft Müller-Schmidt, Oberhausen");
+    QTest::newRow("name longer than the field")
+        << longName << QString() << QString::fromUtf8("Möchten Sie die Adresse von \"%1\" wirklich löschen?").arg(longName)
+        << 0;
+    QTest::newRow("name typed over")
+        << "Schulz" << "Schulze" << QString::fromUtf8("Eine Adresse \"Schulze\" gibt es nicht. Es wurde nichts gelöscht.")
+        << 1;
+}
+
+void TestAddressBook::DeleteFindsTheAddressOrSaysSo()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    QFETCH(int, left);
+
+    m_pDb->AddBreeder(stored);
+    m_pScreen->RefreshView();
+    Select(stored);
+    if (!typed.isEmpty())
+        m_pScreen->m_pName->setText(typed);
+    m_pScreen->OnDelete();
+    QCOMPARE(m_pMessages->shown, QStringList{message});
+    QCOMPARE(m_pDb->Count(QStringLiteral("Adressen")), left);
 }
 
 void TestAddressBook::RenameReachesEveryTable()

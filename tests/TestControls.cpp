@@ -5,10 +5,15 @@
 #include "controls/PreisEdit.h"
 #include "controls/QuickEdit.h"
 #include "controls/QuickList.h"
+#include "controls/TypedLength.h"
 #include "controls/XTabCtrl.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QDesktopServices>
 #include <QDialog>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTabBar>
@@ -76,6 +81,9 @@ private slots:
 
     void PreisEditLeavingField_data();
     void PreisEditLeavingField();
+
+    void TypedLengthForTypingOnly_data();
+    void TypedLengthForTypingOnly();
 
     void TabCtrlDisabledTab();
     void TabCtrlSelectFirstTab();
@@ -471,6 +479,81 @@ void TestControls::HyperLinkOpening()
     QCOMPARE(m_messages.shown.size(), 1);
     QVERIFY(m_messages.shown.at(0).startsWith("Unable to open hyperlink:\n\n"));
     QDesktopServices::unsetUrlHandler("vidotest");
+}
+
+void TestControls::TypedLengthForTypingOnly_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("edit") << "edit";
+    QTest::newRow("editable combo box") << "combo";
+    QTest::newRow("multi-line edit") << "plain";
+}
+
+// The program puts any text into a field; typing stops at the limit, or at the length of a
+// longer text the program put there.
+void TestControls::TypedLengthForTypingOnly()
+{
+    QFETCH(QString, kind);
+    QWidget window;
+    auto* pLayout = new QVBoxLayout(&window);
+    QWidget* pTyped = nullptr;
+    std::function<void(const QString&)> put;
+    std::function<QString()> text;
+    if (kind == QLatin1String("edit")) {
+        auto* pEdit = new QLineEdit;
+        CTypedLength::Limit(pEdit, 5);
+        pLayout->addWidget(pEdit);
+        pTyped = pEdit;
+        put = [pEdit](const QString& t) { pEdit->setText(t); };
+        text = [pEdit] { return pEdit->text(); };
+    } else if (kind == QLatin1String("combo")) {
+        auto* pBox = new QComboBox;
+        pBox->setEditable(true);
+        pBox->setInsertPolicy(QComboBox::NoInsert);
+        CTypedLength::Limit(pBox->lineEdit(), 5);
+        pLayout->addWidget(pBox);
+        pTyped = pBox->lineEdit();
+        put = [pBox](const QString& t) {
+            pBox->addItem(t);
+            pBox->setCurrentIndex(pBox->count() - 1);
+        };
+        text = [pBox] { return pBox->currentText(); };
+    } else {
+        auto* pEdit = new QPlainTextEdit;
+        CTypedLength::Limit(pEdit, 5);
+        pLayout->addWidget(pEdit);
+        pTyped = pEdit;
+        put = [pEdit](const QString& t) {
+            pEdit->setPlainText(t);
+            pEdit->moveCursor(QTextCursor::End);
+        };
+        text = [pEdit] { return pEdit->toPlainText(); };
+    }
+    window.show();
+    QApplication::setActiveWindow(&window); // the combo box completes only with the focus
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    pTyped->setFocus();
+
+    QTest::keyClicks(pTyped, QStringLiteral("abcdefgh"));
+    QCOMPARE(text(), QStringLiteral("abcde"));
+    put(QStringLiteral("0123456789"));
+    QCOMPARE(text(), QStringLiteral("0123456789"));
+    QTest::keyClicks(pTyped, QStringLiteral("x"));
+    QCOMPARE(text(), QStringLiteral("0123456789"));
+    QTest::keyClick(pTyped, Qt::Key_Backspace);
+    QTest::keyClicks(pTyped, QStringLiteral("yz"));
+    QCOMPARE(text(), QStringLiteral("012345678y"));
+    put(QStringLiteral("ab"));
+    QTest::keyClicks(pTyped, QStringLiteral("cdefg"));
+    QCOMPARE(text(), QStringLiteral("abcde"));
+
+    if (kind == QLatin1String("combo")) {
+        // Typing the start of a longer entry of the list completes it whole.
+        auto* pEdit = static_cast<QLineEdit*>(pTyped);
+        pEdit->clear();
+        QTest::keyClicks(pEdit, QStringLiteral("0123"));
+        QCOMPARE(text(), QStringLiteral("0123456789"));
+    }
 }
 
 QTEST_MAIN(TestControls)

@@ -206,6 +206,15 @@ void TestSettings::BreedList()
     QCOMPARE(f.messages.shown.last(),
              QStringLiteral("Möchten Sie die Rasse \"Satin-Lux\" mit allen erfassten Tieren wirklich löschen?"));
     QCOMPARE(f.PersonalBreeds(), QStringList{"Alaska/Ala"});
+
+    // A breed last picked in the standard list is not in the personal list: nothing is
+    // deleted, and the breeder is told so instead of being asked.
+    f.SelectPersonal(QStringLiteral("Alaska"));
+    s->m_pStandard->setCurrentItem(s->m_pStandard->findItems(QStringLiteral("Hermelin"), Qt::MatchExactly).first());
+    s->m_pDelete->click();
+    QCOMPARE(f.messages.shown.last(),
+             QStringLiteral("Die Rasse \"Hermelin\" steht nicht in Ihrer Rassenliste. Es wurde nichts gelöscht."));
+    QCOMPARE(f.PersonalBreeds(), QStringList{"Alaska/Ala"});
 }
 
 void TestSettings::DefaultBreedKeptWhenNotListed()

@@ -5,6 +5,7 @@
 #include "store/NumText.h"
 #include "kit/VidovuzevDoc.h"
 #include "controls/Umbenennen.h"
+#include "controls/TypedLength.h"
 #include "store/BreedStore.h"
 #include "store/BreederStore.h"
 #include "store/SettingsStore.h"
@@ -77,7 +78,7 @@ CEinstellungen::CEinstellungen(CVidovuzevDoc* pDoc, QWidget* parent) : CScreen(p
     m_pZuechter->setObjectName(QStringLiteral("1029"));
     m_pZuechter->setEditable(true);
     m_pZuechter->setInsertPolicy(QComboBox::NoInsert);
-    m_pZuechter->lineEdit()->setMaxLength(30);
+    CTypedLength::Limit(m_pZuechter->lineEdit(), 30);
 
     m_pRasse = new QComboBox;
     m_pRasse->setObjectName(QStringLiteral("1027"));
@@ -366,7 +367,19 @@ void CEinstellungen::OnDeleteBreed()
 {
     if (!m_pBreeds->currentItem())
         return;
-    // The name last taken into the members, not what was typed since.
+    // The name last taken into the members, not what was typed since; a breed of the
+    // standard list alone is not in the personal list to delete.
+    try {
+        if (!CBreedStore(m_pDoc->m_db).PersonalBreeds().contains(m_strNeueRasse, Qt::CaseInsensitive)) {
+            Messages().Info(this, QStringLiteral("Die Rasse \"%1\" steht nicht in Ihrer Rassenliste. Es wurde nichts "
+                                                 "gelöscht.")
+                                      .arg(m_strNeueRasse));
+            return;
+        }
+    } catch (const CDbError& e) {
+        Messages().Error(this, QStringLiteral("Die Rasse wurde nicht gelöscht: %1").arg(e.Text()));
+        return;
+    }
     const QString question = QStringLiteral("Möchten Sie die Rasse \"%1\" mit allen erfassten Tieren wirklich löschen?")
                                  .arg(m_strNeueRasse);
     if (!Messages().YesNo(this, question))

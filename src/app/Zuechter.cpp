@@ -230,6 +230,11 @@ void CZuechter::OnDelete()
     int nSold = 0;
     try {
         const CBreederStore breeders(m_pDoc->m_db);
+        // The name as typed may be no address at all; deleting it would do nothing.
+        if (!breeders.Get(name)) {
+            Messages().Info(this, QStringLiteral("Eine Adresse \"%1\" gibt es nicht. Es wurde nichts gelöscht.").arg(name));
+            return;
+        }
         nBred = breeders.AnimalsBred(name);
         nAngora = breeders.AngoraRecords(name);
         nSold = breeders.SoldTo(name).size();

@@ -1,4 +1,5 @@
 #include "controls/FormWidgets.h"
+#include "controls/TypedLength.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -16,6 +17,6 @@ QLineEdit* NewEdit(const char* id, int nMaxLength)
 {
     auto* pEdit = new QLineEdit;
     pEdit->setObjectName(QString::fromLatin1(id));
-    pEdit->setMaxLength(nMaxLength);
+    CTypedLength::Limit(pEdit, nMaxLength);
     return pEdit;
 }

@@ -1,4 +1,5 @@
 #include "controls/Umbenennen.h"
+#include "controls/TypedLength.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -18,7 +19,7 @@ CUmbenennen::CUmbenennen(QWidget* parent) : QDialog(parent)
     m_pNew->setObjectName(QStringLiteral("1060"));
     m_pShort = new QLineEdit;
     m_pShort->setObjectName(QStringLiteral("1062"));
-    m_pShort->setMaxLength(10);
+    CTypedLength::Limit(m_pShort, 10);
     m_pShortLabel = new QLabel(QStringLiteral("Kurzbezeichnung:"));
     m_pShortLabel->setObjectName(QStringLiteral("1083"));
 

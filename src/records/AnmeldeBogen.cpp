@@ -58,7 +58,7 @@ QLineEdit* Edit(const char* id, int nLimit, int nWidthChars = 0)
 {
     auto* edit = new QLineEdit;
     edit->setObjectName(QString::fromLatin1(id));
-    edit->setMaxLength(nLimit);
+    CTypedLength::Limit(edit, nLimit);
     const int chars = nWidthChars > 0 ? nWidthChars : qMin(nLimit, 30);
     edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QLatin1Char('x')) * chars + 12);
     return edit;

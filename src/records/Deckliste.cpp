@@ -4,6 +4,7 @@
 #include "kit/PrintJob.h"
 #include "kit/VidovuzevDoc.h"
 #include "controls/Messages.h"
+#include "controls/TypedLength.h"
 #include "db/Transaction.h"
 #include "kit/Navigation.h"
 #include "kit/Overview.h"
@@ -85,7 +86,7 @@ CDeckliste::CDeckliste(CVidovuzevDoc* pDoc, QWidget* parent) : CScreen(pDoc, par
     m_lbHaesin->setObjectName(QStringLiteral("1054"));
     m_pDeckdatum = new QLineEdit;
     m_pDeckdatum->setObjectName(QStringLiteral("1207"));
-    m_pDeckdatum->setMaxLength(10);
+    CTypedLength::Limit(m_pDeckdatum, 10);
     m_pBemerkung = new QPlainTextEdit;
     m_pBemerkung->setObjectName(QStringLiteral("1031"));
     m_pBemerkung->setTabChangesFocus(true);

@@ -2,6 +2,7 @@
 #include "controls/FormWidgets.h"
 #include "controls/Messages.h"
 #include "controls/Msflexgrid1.h"
+#include "controls/TypedLength.h"
 #include "db/Transaction.h"
 #include "kit/FailedRead.h"
 #include "kit/PrintJob.h"
@@ -26,7 +27,7 @@ CImpfliste::CImpfliste(CVidovuzevDoc* pDoc, QWidget* parent) : CScreen(pDoc, par
 
     m_pDatum = new QLineEdit;
     m_pDatum->setObjectName(QStringLiteral("1207"));
-    m_pDatum->setMaxLength(10);
+    CTypedLength::Limit(m_pDatum, 10);
     m_pDatum->setFixedWidth(m_pDatum->fontMetrics().horizontalAdvance(QStringLiteral("00.00.00000")) + 12);
     auto* pDateLabel = new QLabel(QStringLiteral("&Datum:"));
     pDateLabel->setBuddy(m_pDatum);

@@ -1,5 +1,6 @@
 #include "records/Impfnamen.h"
 #include "controls/Messages.h"
+#include "controls/TypedLength.h"
 #include "db/Transaction.h"
 #include "kit/FailedRead.h"
 #include "kit/VidovuzevDoc.h"
@@ -18,7 +19,7 @@ CImpfnamen::CImpfnamen(CVidovuzevDoc* pDoc, QWidget* parent) : CDocDialog(pDoc, 
     for (int i = 0; i < 5; ++i) {
         m_apName[i] = new QLineEdit;
         m_apName[i]->setObjectName(QString::fromLatin1(ids[i]));
-        m_apName[i]->setMaxLength(20);
+        CTypedLength::Limit(m_apName[i], 20);
         m_apName[i]->setMinimumWidth(200);
         pForm->addRow(QStringLiteral("%1.").arg(i + 1), m_apName[i]);
     }

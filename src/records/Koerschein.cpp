@@ -1,4 +1,5 @@
 #include "records/Koerschein.h"
+#include "controls/TypedLength.h"
 #include "kit/FailedRead.h"
 #include "store/AnimalStore.h"
 #include "store/BreedStore.h"
@@ -41,7 +42,7 @@ QLineEdit* Edit(const char* id, int nChars, int nMaxLength = 0, bool bDigits = f
     edit->setObjectName(QString::fromLatin1(id));
     edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(QLatin1Char('0')) * (nChars + 1) + 14);
     if (nMaxLength > 0)
-        edit->setMaxLength(nMaxLength);
+        CTypedLength::Limit(edit, nMaxLength);
     if (bDigits)
         edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
     return edit;
@@ -108,7 +109,9 @@ CKoerschein::CKoerschein(CVidovuzevDoc* pDoc, QWidget* parent)
         box->setMinimumWidth(box->fontMetrics().horizontalAdvance(QLatin1Char('x')) * 32);
     m_pDatum = Edit("1207", 10, 10);
     m_pRechts = Edit("1028", 6, 6);
-    connect(m_pRechts, &QLineEdit::textEdited, this, [this](const QString& text) {
+    connect(m_pRechts, &QLineEdit::textEdited, this, [this] {
+        // The text as the length limit left it, not as the signal carries it.
+        const QString text = m_pRechts->text();
         const int cursor = m_pRechts->cursorPosition();
         m_pRechts->setText(text.toUpper());
         m_pRechts->setCursorPosition(cursor);

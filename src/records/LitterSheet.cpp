@@ -1,5 +1,6 @@
 #include "records/LitterSheet.h"
 #include "controls/Messages.h"
+#include "controls/TypedLength.h"
 #include "db/DbError.h"
 #include "kit/AnimalPick.h"
 #include "store/LitterFormStore.h"
@@ -26,7 +27,7 @@ QLineEdit* NewEdit(const char* id, int nMaxLength, bool bDigits)
 {
     auto* pEdit = new QLineEdit;
     pEdit->setObjectName(QString::fromLatin1(id));
-    pEdit->setMaxLength(nMaxLength);
+    CTypedLength::Limit(pEdit, nMaxLength);
     if (bDigits)
         pEdit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), pEdit));
     return pEdit;

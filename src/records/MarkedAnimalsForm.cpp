@@ -4,6 +4,7 @@
 #include "store/TwoColumns.h"
 
 #include "controls/Messages.h"
+#include "controls/TypedLength.h"
 #include "db/DbError.h"
 #include "kit/FailedRead.h"
 #include "kit/Overview.h"
@@ -32,7 +33,7 @@ CMarkedAnimalsForm::CMarkedAnimalsForm(CVidovuzevDoc* pDoc, const QString& strCa
 
     m_pImpfdatum = new QLineEdit;
     m_pImpfdatum->setObjectName(QStringLiteral("1207"));
-    m_pImpfdatum->setMaxLength(10);
+    CTypedLength::Limit(m_pImpfdatum, 10);
     m_pImpfdatum->setFixedWidth(m_pImpfdatum->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 11 + 14);
     auto* dateLabel = new QLabel(QStringLiteral("Impf&datum:"));
     dateLabel->setBuddy(m_pImpfdatum);

@@ -4,6 +4,7 @@
 #include "kit/PrintJob.h"
 #include "kit/VidovuzevDoc.h"
 #include "controls/Messages.h"
+#include "controls/TypedLength.h"
 #include "db/DbError.h"
 #include "register/Pedigree.h"
 #include "store/AnimalStore.h"
@@ -43,11 +44,11 @@ CAbstNachweis::CAbstNachweis(CVidovuzevDoc* pDoc, qint64 nTierId, QWidget* paren
 {
     m_pDatum = new QLineEdit;
     m_pDatum->setObjectName(QStringLiteral("1207"));
-    m_pDatum->setMaxLength(10);
+    CTypedLength::Limit(m_pDatum, 10);
     m_pDatum->installEventFilter(this);
     m_pOrt = new QLineEdit;
     m_pOrt->setObjectName(QStringLiteral("1208"));
-    m_pOrt->setMaxLength(25);
+    CTypedLength::Limit(m_pOrt, 25);
     m_pStammfarbe = new QCheckBox(QStringLiteral("mit Stammesvater Farbe"));
     m_pStammfarbe->setObjectName(QStringLiteral("1147"));
 

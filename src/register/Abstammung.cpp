@@ -12,6 +12,7 @@
 #include "store/TattooRules.h"
 #include "kit/VidovuzevDoc.h"
 #include "controls/ClrButton.h"
+#include "controls/TypedLength.h"
 #include "db/DbError.h"
 #include "db/Transaction.h"
 #include "register/Angora.h"
@@ -93,15 +94,17 @@ CAbstammung::CAbstammung(CVidovuzevDoc* pDoc, QWidget* parent)
 
     m_pRechts = new QLineEdit;
     m_pRechts->setObjectName(QStringLiteral("1126"));
-    m_pRechts->setMaxLength(6);
-    connect(m_pRechts, &QLineEdit::textEdited, this, [this](const QString& text) {
+    CTypedLength::Limit(m_pRechts, 6);
+    connect(m_pRechts, &QLineEdit::textEdited, this, [this] {
+        // The text as the length limit left it, not as the signal carries it.
+        const QString text = m_pRechts->text();
         const int cursor = m_pRechts->cursorPosition();
         m_pRechts->setText(text.toUpper());
         m_pRechts->setCursorPosition(cursor);
     });
     m_pLinks = new QLineEdit;
     m_pLinks->setObjectName(QStringLiteral("1127"));
-    m_pLinks->setMaxLength(6);
+    CTypedLength::Limit(m_pLinks, 6);
 
     m_pRasse = new QComboBox;
     m_pRasse->setObjectName(QStringLiteral("1027"));
@@ -110,7 +113,7 @@ CAbstammung::CAbstammung(CVidovuzevDoc* pDoc, QWidget* parent)
     m_pFarbe->setObjectName(QStringLiteral("1030"));
     m_pFarbe->setEditable(true);
     m_pFarbe->setInsertPolicy(QComboBox::NoInsert);
-    m_pFarbe->lineEdit()->setMaxLength(30);
+    CTypedLength::Limit(m_pFarbe->lineEdit(), 30);
     m_pZuechter = new QComboBox;
     m_pZuechter->setObjectName(QStringLiteral("1050"));
     m_pZuechter->setEditable(true);
@@ -118,21 +121,15 @@ CAbstammung::CAbstammung(CVidovuzevDoc* pDoc, QWidget* parent)
 
     m_pGeburt = new QLineEdit;
     m_pGeburt->setObjectName(QStringLiteral("1207"));
-    m_pGeburt->setMaxLength(10);
+    CTypedLength::Limit(m_pGeburt, 10);
     m_pWurf = new QLineEdit;
     m_pWurf->setObjectName(QStringLiteral("1205"));
-    m_pWurf->setMaxLength(5);
+    CTypedLength::Limit(m_pWurf, 5);
     m_pKurzbemerk = new QPlainTextEdit;
     m_pKurzbemerk->setObjectName(QStringLiteral("1031"));
     m_pKurzbemerk->setTabChangesFocus(true);
     m_pKurzbemerk->setFixedHeight(m_pKurzbemerk->fontMetrics().lineSpacing() * 3 + 12);
-    connect(m_pKurzbemerk, &QPlainTextEdit::textChanged, this, [this] {
-        const QString text = m_pKurzbemerk->toPlainText();
-        if (text.size() > kKurzbemerkLimit) {
-            m_pKurzbemerk->setPlainText(text.left(kKurzbemerkLimit));
-            m_pKurzbemerk->moveCursor(QTextCursor::End);
-        }
-    });
+    CTypedLength::Limit(m_pKurzbemerk, kKurzbemerkLimit);
 
     for (QWidget* pField : std::initializer_list<QWidget*>{m_pRechts, m_pLinks, m_pRasse, m_pFarbe, m_pZuechter,
                                                            m_pGeburt, m_pWurf, m_pKurzbemerk})

@@ -3,6 +3,7 @@
 #include "kit/PrintJob.h"
 #include "kit/VidovuzevDoc.h"
 #include "controls/Messages.h"
+#include "controls/TypedLength.h"
 #include "db/DbError.h"
 #include "db/Transaction.h"
 #include "store/AngoraRules.h"
@@ -42,7 +43,7 @@ QLineEdit* Edit(const char* id, int nMaxLength = 0)
     auto* edit = new QLineEdit;
     edit->setObjectName(QString::fromLatin1(id));
     if (nMaxLength > 0)
-        edit->setMaxLength(nMaxLength);
+        CTypedLength::Limit(edit, nMaxLength);
     return edit;
 }
 
@@ -90,12 +91,12 @@ CAngora::CAngora(CVidovuzevDoc* pDoc, QWidget* parent)
 {
     setWindowTitle(QStringLiteral("Angora Leistungsnachweis"));
 
-    // The owner is an address book name, which holds at most 30 characters.
+    // The owner is an address book name; a breeder types at most 30 characters.
     m_pBesitzer = new QComboBox;
     m_pBesitzer->setObjectName(QStringLiteral("1102"));
     m_pBesitzer->setEditable(true);
     m_pBesitzer->setInsertPolicy(QComboBox::NoInsert);
-    m_pBesitzer->lineEdit()->setMaxLength(30);
+    CTypedLength::Limit(m_pBesitzer->lineEdit(), 30);
 
     QLineEdit* pName = Edit("1233", 15);
     QLineEdit* pLlbNr = Edit("1234", 10);

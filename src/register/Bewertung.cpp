@@ -52,7 +52,7 @@ QLineEdit* Edit(const char* id, int limit)
 {
     auto* pEdit = new QLineEdit;
     pEdit->setObjectName(QString::fromLatin1(id));
-    pEdit->setMaxLength(limit);
+    CTypedLength::Limit(pEdit, limit);
     return pEdit;
 }
 
@@ -91,7 +91,7 @@ CBewertung::CBewertung(CVidovuzevDoc* pDoc, QWidget* parent)
     m_pArt->setObjectName(QStringLiteral("1009"));
     m_pArt->setEditable(true);
     m_pArt->setInsertPolicy(QComboBox::NoInsert);
-    m_pArt->lineEdit()->setMaxLength(kTextLimit);
+    CTypedLength::Limit(m_pArt->lineEdit(), kTextLimit);
     for (const char* kind : kShowKinds)
         m_pArt->addItem(QString::fromUtf8(kind));
     m_pArt->model()->sort(0);

@@ -9,6 +9,7 @@
 #include "kit/VidovuzevDoc.h"
 #include "controls/ClrButton.h"
 #include "controls/XTabCtrl.h"
+#include "controls/TypedLength.h"
 #include "db/DbError.h"
 #include "db/Transaction.h"
 #include "register/Angora.h"
@@ -67,14 +68,14 @@ QComboBox* SortedCombo(bool bEditable, int nMaxLength)
     box->setEditable(bEditable);
     box->setInsertPolicy(QComboBox::InsertAlphabetically);
     if (bEditable && nMaxLength > 0)
-        box->lineEdit()->setMaxLength(nMaxLength);
+        CTypedLength::Limit(box->lineEdit(), nMaxLength);
     return box;
 }
 
 QLineEdit* Edit(int nMaxLength, const char* id)
 {
     auto* edit = new QLineEdit;
-    edit->setMaxLength(nMaxLength);
+    CTypedLength::Limit(edit, nMaxLength);
     edit->setObjectName(QString::fromLatin1(id));
     return edit;
 }
@@ -100,7 +101,9 @@ CGrunddaten::CGrunddaten(QWidget* parent, CVidovuzevDoc* pDoc)
 
     // Seven characters: a six-character tattoo may carry the "A" of a repeated tattoo.
     m_pRechts = Edit(7, "1028");
-    connect(m_pRechts, &QLineEdit::textEdited, this, [this](const QString& text) {
+    connect(m_pRechts, &QLineEdit::textEdited, this, [this] {
+        // The text as the length limit left it, not as the signal carries it.
+        const QString text = m_pRechts->text();
         const int cursor = m_pRechts->cursorPosition();
         m_pRechts->setText(text.toUpper());
         m_pRechts->setCursorPosition(cursor);
@@ -128,19 +131,13 @@ CGrunddaten::CGrunddaten(QWidget* parent, CVidovuzevDoc* pDoc)
     m_pKurzbemerk->setObjectName(QStringLiteral("1031"));
     m_pKurzbemerk->setTabChangesFocus(true);
     m_pKurzbemerk->setFixedHeight(m_pKurzbemerk->fontMetrics().lineSpacing() * 3 + 12);
-    connect(m_pKurzbemerk, &QPlainTextEdit::textChanged, this, [this] {
-        const QString text = m_pKurzbemerk->toPlainText();
-        if (text.size() > 50) {
-            m_pKurzbemerk->setPlainText(text.left(50));
-            m_pKurzbemerk->moveCursor(QTextCursor::End);
-        }
-    });
+    CTypedLength::Limit(m_pKurzbemerk, 50);
     auto* remark = new QGroupBox(QStringLiteral("Kurz-Bemerkung:"));
     (new QVBoxLayout(remark))->addWidget(m_pKurzbemerk);
 
     m_pAusblenden = new QCheckBox(QStringLiteral("ausblenden"));
     m_pAusblenden->setObjectName(QStringLiteral("1104"));
-    // The column holds 20 characters.
+    // A breeder types at most the column's 20 characters.
     m_pAusblendgrund = SortedCombo(true, 20);
     m_pAusblendgrund->setObjectName(QStringLiteral("1106"));
     m_pAusblendgrund->addItems({QStringLiteral("geschlachtet"), QStringLiteral("verstorben"),

@@ -30,13 +30,15 @@ QLineEdit* Edit(const char* id, int nMaxLength, EInput input = Free)
 {
     auto* edit = new QLineEdit;
     edit->setObjectName(QString::fromLatin1(id));
-    edit->setMaxLength(nMaxLength);
+    CTypedLength::Limit(edit, nMaxLength);
     const int nChars = qMax(nMaxLength, 2) + 1;
     edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(QLatin1Char('0')) * nChars + 14);
     if (input == Digits) {
         edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
     } else if (input == Upper) {
-        QObject::connect(edit, &QLineEdit::textEdited, edit, [edit](const QString& text) {
+        QObject::connect(edit, &QLineEdit::textEdited, edit, [edit] {
+            // The text as the length limit left it, not as the signal carries it.
+            const QString text = edit->text();
             const int cursor = edit->cursorPosition();
             edit->setText(text.toUpper());
             edit->setCursorPosition(cursor);

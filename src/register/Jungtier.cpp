@@ -9,6 +9,7 @@
 #include "store/TattooRules.h"
 #include "kit/VidovuzevDoc.h"
 #include "controls/XTabCtrl.h"
+#include "controls/TypedLength.h"
 #include "db/Transaction.h"
 #include "kit/Overview.h"
 
@@ -35,7 +36,7 @@ QLineEdit* NewEdit(const char* id, int maxLength, const char* digitsPattern = nu
 {
     auto* pEdit = new QLineEdit;
     pEdit->setObjectName(QString::fromLatin1(id));
-    pEdit->setMaxLength(maxLength);
+    CTypedLength::Limit(pEdit, maxLength);
     if (digitsPattern)
         pEdit->setValidator(new QRegularExpressionValidator(QRegularExpression(QString::fromLatin1(digitsPattern)), pEdit));
     return pEdit;
@@ -100,11 +101,12 @@ CJungtier::CJungtier(CVidovuzevDoc* pDoc, QWidget* parent) : CScreen(pDoc, paren
     m_pFarbe = NewCombo("1030");
     m_pFarbe->setEditable(true);
     m_pFarbe->setInsertPolicy(QComboBox::NoInsert);
-    m_pFarbe->lineEdit()->setMaxLength(30);
+    CTypedLength::Limit(m_pFarbe->lineEdit(), 30);
     m_pKurzbemerk = new QPlainTextEdit;
     m_pKurzbemerk->setObjectName(QStringLiteral("1031"));
     m_pKurzbemerk->setTabChangesFocus(true);
     m_pKurzbemerk->setMaximumHeight(60);
+    CTypedLength::Limit(m_pKurzbemerk, 50);
     m_pStall = NewEdit("1206", 5);
     m_pNext = new QPushButton(QStringLiteral("nächste"));
     m_pNext->setObjectName(QStringLiteral("1039"));
@@ -145,7 +147,9 @@ CJungtier::CJungtier(CVidovuzevDoc* pDoc, QWidget* parent) : CScreen(pDoc, paren
     // moves nothing above it.
     pLayout->addStretch(1);
 
-    connect(m_pRechts, &QLineEdit::textEdited, this, [this](const QString& text) {
+    connect(m_pRechts, &QLineEdit::textEdited, this, [this] {
+        // The text as the length limit left it, not as the signal carries it.
+        const QString text = m_pRechts->text();
         // The club mark is kept in capitals, as typed.
         if (text != text.toUpper()) {
             const int cursor = m_pRechts->cursorPosition();
@@ -226,7 +230,7 @@ void CJungtier::ReadControls()
     m_bTaetoUnbekannt = m_pTaeto->isChecked();
     m_strLinks = m_pLinks->text();
     m_strFarbe = m_pFarbe->currentText();
-    m_strKurzbemerk = m_pKurzbemerk->toPlainText().left(50);
+    m_strKurzbemerk = m_pKurzbemerk->toPlainText();
     m_strStallnummer = m_pStall->text();
 }
 

@@ -4,6 +4,7 @@
 #include "controls/BildZoom.h"
 #include "controls/Messages.h"
 #include "controls/PzlButton.h"
+#include "controls/TypedLength.h"
 #include "db/Transaction.h"
 #include "store/AnimalStore.h"
 #include "store/BreederStore.h"
@@ -50,7 +51,7 @@ CNotizen::CNotizen(CVidovuzevDoc* pDoc, QWidget* parent) : CDocDialog(pDoc, pare
     m_cbVerkauf->setObjectName(QStringLiteral("1151"));
     m_cbVerkauf->setEditable(true);
     m_cbVerkauf->setInsertPolicy(QComboBox::NoInsert);
-    m_cbVerkauf->lineEdit()->setMaxLength(30);
+    CTypedLength::Limit(m_cbVerkauf->lineEdit(), 30);
     m_cbVerkauf->setMinimumWidth(200);
 
     m_pBtnSpeichern = new QPushButton(QStringLiteral("Speichern"));
