@@ -183,7 +183,6 @@ CAnmeldeBogen::CAnmeldeBogen(CVidovuzevDoc* pDoc, QWidget* parent)
         fees->addWidget(m_editPreis[i], row, 3);
         fees->addWidget(Euro(), row, 4);
         m_pGesamt[i] = Edit(info.gesamtId, 10);
-        CTypedLength::Limit(m_pGesamt[i], 10);
         m_pGesamt[i]->setFixedWidth(m_pGesamt[i]->fontMetrics().horizontalAdvance(QStringLiteral("000000000,00")) + 12);
         m_pGesamt[i]->setReadOnly(true);
         m_pGesamt[i]->setFocusPolicy(Qt::NoFocus);
@@ -192,8 +191,6 @@ CAnmeldeBogen::CAnmeldeBogen(CVidovuzevDoc* pDoc, QWidget* parent)
         fees->addWidget(Euro(), row, 7);
     }
     m_pTotal = Edit("1064", 10);
-    // A computed total may be longer than the field's limit ("10000089,05").
-    CTypedLength::Limit(m_pTotal, 10);
     m_pTotal->setReadOnly(true);
     m_pTotal->setFocusPolicy(Qt::NoFocus);
     m_pTotal->setAlignment(Qt::AlignRight);
