@@ -50,6 +50,8 @@ private slots:
     void AddedChangedAndLoaded();
     void SaveRefusedOrFailedKeepsInput();
     void LeavingAsksForTypedAddress();
+    void ClickingAnotherBreederAsksFirst_data();
+    void ClickingAnotherBreederAsksFirst();
     void DeleteRefusedForBreederOfAnimals();
     void DeleteNamesWhatGoesWithIt();
     void DeleteFindsTheAddressOrSaysSo_data();
@@ -303,6 +305,62 @@ void TestAddressBook::LeavingAsksForTypedAddress()
     QVERIFY(m_pScreen->ConfirmLeave());
     QCOMPARE(m_pScreen->m_pTelefon->text(), QString());
     QCOMPARE(m_pDb->Count(QStringLiteral("Adressen")), 1);
+}
+
+void TestAddressBook::ClickingAnotherBreederAsksFirst_data()
+{
+    QTest::addColumn<QString>("typedName"); // empty: the address of "Bauer" is changed
+    QTest::addColumn<int>("answer");        // 1 Ja, 0 Nein, -1 Abbrechen
+    QTest::addColumn<QString>("stored");    // the towns in the book afterwards
+    QTest::addColumn<QString>("shown");     // name and town in the fields afterwards
+    QTest::addColumn<QString>("current");   // the list's current and selected row
+    QTest::newRow("changed, Ja") << "" << 1 << "Bdorf Cdorf" << "Meier Cdorf" << "Meier";
+    QTest::newRow("changed, Nein") << "" << 0 << "Adorf Cdorf" << "Meier Cdorf" << "Meier";
+    QTest::newRow("changed, Abbrechen") << "" << -1 << "Adorf Cdorf" << "Bauer Bdorf" << "Bauer";
+    QTest::newRow("new address, Ja") << "Abel" << 1 << "Bdorf Adorf Cdorf" << "Meier Cdorf" << "Meier";
+    QTest::newRow("new address, Abbrechen") << "Abel" << -1 << "Adorf Cdorf" << "Abel Bdorf" << "";
+}
+
+// A click on another breeder would load it over typed input: the input is asked for first.
+void TestAddressBook::ClickingAnotherBreederAsksFirst()
+{
+    QFETCH(QString, typedName);
+    QFETCH(int, answer);
+    QFETCH(QString, stored);
+    QFETCH(QString, shown);
+    QFETCH(QString, current);
+    m_pDb->AddBreeder(QStringLiteral("Bauer"), QString(), QStringLiteral("Adorf"));
+    m_pDb->AddBreeder(QStringLiteral("Meier"), QString(), QStringLiteral("Cdorf"));
+    m_pScreen->RefreshView();
+    m_pScreen->resize(800, 500);
+    m_pScreen->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_pScreen.get()));
+    QTreeWidget* pList = m_pScreen->m_pList;
+    auto click = [pList](const QString& name) {
+        QTreeWidgetItem* pItem = pList->findItems(name, Qt::MatchExactly).value(0);
+        QTest::mouseClick(pList->viewport(), Qt::LeftButton, {}, pList->visualItemRect(pItem).center());
+        QCoreApplication::processEvents();
+    };
+    if (typedName.isEmpty())
+        click(QStringLiteral("Bauer"));
+    else
+        m_pScreen->m_pName->setText(typedName);
+    m_pScreen->m_pOrt->setText(QStringLiteral("Bdorf"));
+
+    m_pMessages->answers = {answer};
+    click(QStringLiteral("Meier"));
+    QCOMPARE(m_pMessages->shown, QStringList{QString::fromUtf8("Die Änderungen wurden nicht gespeichert. Jetzt speichern?")});
+    QStringList towns;
+    for (const QString& name : ListNames())
+        towns << m_pDb->Text(QStringLiteral("SELECT ort FROM Adressen WHERE name=?"), {name});
+    QCOMPARE(towns.join(' '), stored);
+    QCOMPARE(m_pScreen->m_pName->text() + QLatin1Char(' ') + m_pScreen->m_pOrt->text(), shown);
+    const QTreeWidgetItem* pCurrent = pList->currentItem();
+    QCOMPARE(pCurrent ? pCurrent->text(0) : QString(), current);
+    QStringList selected;
+    for (const QTreeWidgetItem* pItem : pList->selectedItems())
+        selected << pItem->text(0);
+    QCOMPARE(selected.join(' '), current);
 }
 
 void TestAddressBook::DeleteRefusedForBreederOfAnimals()

@@ -102,6 +102,8 @@ private slots:
     void TypedPointsGiveTotalAndGrade();
     void TwoEvaluationsAddChangeDelete();
     void RefusedSavesKeepInput();
+    void LoadingAnotherAsksFirst_data();
+    void LoadingAnotherAsksFirst();
     void PointsMustBeNumbers();
     void ExactTotalShownAndStoredWhole();
     void FailedSaveKeepsInput();
@@ -504,13 +506,14 @@ void TestEvaluations::RefusedSavesKeepInput()
     QCOMPARE(Edit("1004")->text(), QStringLiteral("96.0"));
 
     // Saved onto the date of another evaluation, the form changes that one; the loaded
-    // evaluation stays as it is.
+    // evaluation stays as it is. The refused input is given up for it.
     m_pMessages->shown.clear();
+    m_pMessages->answers = {0};
     List()->setCurrentItem(List()->topLevelItem(0));
     m_pPage->OnClickList();
     Type("1207", QStringLiteral("01.05.2010"));
     QVERIFY(m_pPage->OnAdd());
-    QCOMPARE(m_pMessages->shown, QStringList());
+    QCOMPARE(m_pMessages->shown, QStringList{QString::fromUtf8("Die Änderungen wurden nicht gespeichert. Jetzt speichern?")});
     QCOMPARE(m_pDb->Int(QStringLiteral("SELECT count(*) FROM Bewertungen")), 2);
     QCOMPARE(m_pDb->Text(QStringLiteral("SELECT art FROM Bewertungen WHERE datum='2010-03-15'")),
              QStringLiteral("Kreisschau"));
@@ -527,6 +530,50 @@ void TestEvaluations::RefusedSavesKeepInput()
     QVERIFY(m_pPage->OnAdd());
     QCOMPARE(m_pDb->Text(QString::fromUtf8("SELECT prädikat FROM Bewertungen WHERE datum='2010-05-01'")),
              QStringLiteral("hv"));
+}
+
+void TestEvaluations::LoadingAnotherAsksFirst_data()
+{
+    QTest::addColumn<bool>("bTyped");
+    QTest::addColumn<int>("answer");           // 1 Ja, 0 Nein, -1 Abbrechen
+    QTest::addColumn<QString>("storedRemark"); // of the evaluation typed in
+    QTest::addColumn<QString>("shownRemark");  // in the form afterwards
+    QTest::addColumn<int>("currentRow");
+    const QString kept = QStringLiteral("Richter Ortsschau");
+    const QString other = QStringLiteral("Richter Kreisschau");
+    const QString typed = QStringLiteral("Richter Meier");
+    QTest::newRow("nothing typed") << false << 1 << kept << other << 0;
+    QTest::newRow("Ja stores, then loads") << true << 1 << typed << other << 0;
+    QTest::newRow("Nein drops, then loads") << true << 0 << kept << other << 0;
+    QTest::newRow("Abbrechen keeps input and row") << true << -1 << kept << typed << 1;
+}
+
+void TestEvaluations::LoadingAnotherAsksFirst()
+{
+    QFETCH(bool, bTyped);
+    QFETCH(int, answer);
+    QFETCH(QString, storedRemark);
+    QFETCH(QString, shownRemark);
+    QFETCH(int, currentRow);
+    const int id = AddAnimal(false, QStringLiteral("K12"), QStringLiteral("101"));
+    Store(Evaluation(id, QStringLiteral("01.05.2010"), QStringLiteral("Ortsschau")));
+    Store(Evaluation(id, QStringLiteral("15.03.2010"), QStringLiteral("Kreisschau")));
+    Open(id);
+    List()->setCurrentItem(List()->topLevelItem(1));
+    m_pPage->OnClickList();
+    QCOMPARE(Edit("1207")->text(), QStringLiteral("01.05.2010"));
+    if (bTyped)
+        Edit("1031")->setText(QStringLiteral("Richter Meier"));
+
+    m_pMessages->answers = {answer};
+    List()->setCurrentItem(List()->topLevelItem(0));
+    m_pPage->OnClickList();
+    QCOMPARE(m_pMessages->shown.size(), bTyped ? 1 : 0);
+    QCOMPARE(m_pDb->Text(QStringLiteral("SELECT bemerkung FROM Bewertungen WHERE datum='2010-05-01'")), storedRemark);
+    QCOMPARE(Edit("1031")->text(), shownRemark);
+    QCOMPARE(Edit("1207")->text(), QString::fromLatin1(currentRow == 0 ? "15.03.2010" : "01.05.2010"));
+    QCOMPARE(List()->indexOfTopLevelItem(List()->currentItem()), currentRow);
+    QCOMPARE(List()->selectedItems(), QList<QTreeWidgetItem*>{List()->topLevelItem(currentRow)});
 }
 
 void TestEvaluations::PointsMustBeNumbers()

@@ -4,16 +4,22 @@
 #include "app/MainFrame.h"
 #include "app/Rechts.h"
 #include "app/Startbild.h"
+#include "app/Zuechter.h"
 #include "kit/VidovuzevDoc.h"
 #include "controls/QuickList.h"
 #include "controls/XDialog.h"
 #include "controls/XFormView.h"
+#include "controls/XTabCtrl.h"
 #include "register/AbstNachweis.h"
+#include "register/Abstammung.h"
+#include "register/Eigenschaften.h"
+#include "register/Grunddaten.h"
 #include "register/Jungtier.h"
 #include "register/VidovuzevUebersicht.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDesktopServices>
 #include <QFile>
 #include <QLineEdit>
@@ -62,6 +68,38 @@ CScreen* MakeCountingView(const CScreenInfo&, CVidovuzevDoc* pDoc, QWidget* pare
     return new CCountingView(pDoc, parent);
 }
 
+const QString kLeaveQuestion = QString::fromUtf8("Die Änderungen wurden nicht gespeichert. Jetzt speichern?");
+
+// Every row of every table, to tell that nothing was written.
+QString Dump(CVidovuzevDoc& doc)
+{
+    QStringList tables;
+    if (doc.QueryTable(doc.m_db, QStringLiteral("SELECT name FROM sqlite_master WHERE type='table' ORDER BY name")))
+        tables = doc.m_pResult.value(0);
+    QString dump;
+    for (const QString& table : tables) {
+        dump += table + QLatin1Char(':');
+        if (doc.QueryTable(doc.m_db, QStringLiteral("SELECT * FROM \"%1\"").arg(table))) {
+            for (const QStringList& column : doc.m_pResult)
+                dump += column.join(QLatin1Char('|')) + QLatin1Char(';');
+        }
+    }
+    return dump;
+}
+
+// Focuses the overview row of the animal with this left ear, as a click does.
+void PickAnimal(CMainFrame& frame, const QString& links)
+{
+    const QVector<UEBERSICHTZEILE>& rows = frame.Overview()->Rows();
+    for (int i = 0; i < rows.size(); ++i) {
+        if (rows[i].cols[2] == links) {
+            frame.Overview()->List()->SetFocusedItem(i);
+            return;
+        }
+    }
+    QFAIL(qPrintable(QStringLiteral("no row ") + links));
+}
+
 // Records what the documentation command asks the desktop to open.
 class CUrlRecorder : public QObject
 {
@@ -87,6 +125,10 @@ private slots:
     void ScreenCommands_data();
     void ScreenCommands();
     void ClosingAsksForUnsavedInput();
+    void ShownAgainAsLoaded_data();
+    void ShownAgainAsLoaded();
+    void TypedEvaluationStaysWithItsAnimal_data();
+    void TypedEvaluationStaysWithItsAnimal();
     void FormCommandsFocusTheForm_data();
     void FormCommandsFocusTheForm();
     void SwitchSequences_data();
@@ -105,6 +147,9 @@ private slots:
     void PrintCommands();
 
 private:
+    // Two Rex parents (the buck 3012 "grau" with a line colour and an ancestor as father, the
+    // doe 3013 "blau"), an Alaska parent, notes and remarks stored with "\r\n".
+    void AddHerd();
     CCountingView* Counting(CMainFrame& frame, int n) { return static_cast<CCountingView*>(frame.Rechts()->View(EScreen(n))); }
 
     std::unique_ptr<CTestDb> m_pDb;
@@ -239,6 +284,166 @@ void TestFrame::ClosingAsksForUnsavedInput()
     QCOMPARE(m_pMessages->shown,
              QStringList(2, QString::fromUtf8("Die Änderungen wurden nicht gespeichert. Jetzt speichern?")));
     QCOMPARE(m_pDb->Text(QStringLiteral("SELECT landesv FROM Einstellungen WHERE id=1")), QStringLiteral("Baden"));
+}
+
+void TestFrame::AddHerd()
+{
+    m_pDb->AddBreed(QStringLiteral("Rex"), QStringLiteral("Re"));
+    m_pDb->AddBreed(QStringLiteral("Alaska"), QStringLiteral("Al"));
+    m_pDb->Exec(QString::fromUtf8("UPDATE Einstellungen SET rechts='K12', züchter='Meier', rasse='Rex', "
+                                  "notiz=? WHERE id=1"),
+                {QStringLiteral("Futter\r\nbestellen")});
+    m_pDb->AddBreeder(QStringLiteral("Meier"));
+    m_pDb->Exec(QStringLiteral("UPDATE Adressen SET notiz=? WHERE name='Meier'"), {QStringLiteral("ruft\r\nabends an")});
+    auto add = [this](int id, const char* status, bool bHaesin, const char* rechts, const char* links,
+                      const char* rasse, const char* farbe, int stammfarbe, int vaterid) {
+        m_pDb->AddAnimal({{QStringLiteral("id"), id}, {QStringLiteral("status"), QString::fromLatin1(status)},
+                          {QStringLiteral("geschlecht"), bHaesin ? 1 : 0}, {QStringLiteral("rechts"), QString::fromLatin1(rechts)},
+                          {QStringLiteral("links"), QString::fromLatin1(links)}, {QStringLiteral("sortlinks"), 0},
+                          {QStringLiteral("rasse"), QString::fromLatin1(rasse)}, {QStringLiteral("farbe"), QString::fromLatin1(farbe)},
+                          {QStringLiteral("stammfarbe"), stammfarbe}, {QStringLiteral("vaterid"), vaterid},
+                          {QStringLiteral("mutterid"), -1}, {QString::fromUtf8("züchter"), QStringLiteral("Meier")},
+                          {QStringLiteral("geburt"), QStringLiteral("2020-03-01")},
+                          {QStringLiteral("kurzbemerk"), QStringLiteral("ruhig\r\nfrisst gut")},
+                          {QStringLiteral("notiz"), QStringLiteral("geimpft\r\nentwurmt")}});
+    };
+    add(10, "E", false, "K12", "3012", "Rex", "grau", 0x00FF00, 12);
+    add(11, "E", true, "K12", "3013", "Rex", "blau", 0, -1);
+    add(12, "A", false, "K7", "1015", "Rex", "grau", 0xFF0000, -1);
+    add(13, "E", false, "K12", "3014", "Alaska", "weiß", 0, -1);
+}
+
+void TestFrame::ShownAgainAsLoaded_data()
+{
+    QTest::addColumn<int>("screen");
+    QTest::addColumn<int>("tab"); // the property sheet's page, -1 for another screen
+    QTest::newRow("Grunddaten") << 1 << 0;
+    QTest::newRow("Abstammung") << 1 << 1;
+    QTest::newRow("Bewertungen") << 1 << 2;
+    QTest::newRow("Bilder/Notizen") << 1 << 3;
+    QTest::newRow("Herdbuch") << 1 << 4;
+    QTest::newRow("Adressen") << 2 << -1;
+    QTest::newRow("Einstellungen") << 3 << -1;
+    QTest::newRow("Notizen") << 4 << -1;
+    QTest::newRow("Impfliste") << 6 << -1;
+    QTest::newRow("Gewichtsliste") << 7 << -1;
+    QTest::newRow("Jungtiere erfassen") << 10 << -1;
+    QTest::newRow("Einnahmen/Ausgaben") << 16 << -1;
+}
+
+// Loaded, another screen shown, shown again, other lists and breeds in the overview and
+// another animal picked: nothing was typed, so nothing is asked and nothing is written.
+void TestFrame::ShownAgainAsLoaded()
+{
+    QFETCH(int, screen);
+    QFETCH(int, tab);
+    AddHerd();
+    CMainFrame frame(&m_pDb->Doc());
+    frame.resize(1200, 800);
+    frame.show();
+    CRechts* pRechts = frame.Rechts();
+    auto* pSheet = qobject_cast<CEigenschaften*>(pRechts->View(EScreen::Eigenschaften));
+    QVERIFY(pSheet);
+    auto load = [&] {
+        if (tab < 0) {
+            QVERIFY(pRechts->ShowView(EScreen(screen)));
+        } else {
+            QVERIFY(pRechts->ShowView(EScreen::Eigenschaften));
+            pSheet->m_pTab->setCurrentIndex(tab);
+            QCoreApplication::processEvents();
+            QCOMPARE(pSheet->m_pTab->currentIndex(), tab);
+        }
+        if (tab == 1) {
+            // Looking at another ancestor is no typing.
+            pSheet->m_pAbstammung->SelectPosition(2);
+            pSheet->m_pAbstammung->SelectPosition(1);
+        }
+        if (auto* pBook = qobject_cast<CZuechter*>(pRechts->CurrentScreen()))
+            pBook->m_pList->setCurrentItem(pBook->m_pList->topLevelItem(0));
+        QVERIFY(!pRechts->CurrentScreen()->HasUnsavedInput());
+    };
+    PickAnimal(frame, QStringLiteral("3012"));
+    load();
+    if (QTest::currentTestFailed())
+        return;
+    const QString stored = Dump(m_pDb->Doc());
+    QCOMPARE(pSheet->m_pGrunddaten->findChild<QComboBox*>(QStringLiteral("1030"))->currentText(), QStringLiteral("grau"));
+
+    frame.CommandAction(CMainFrame::ID_DECKLISTE)->trigger();
+    QCOMPARE(int(pRechts->CurrentView()), 8);
+    load();
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(pSheet->m_pGrunddaten->findChild<QComboBox*>(QStringLiteral("1030"))->currentText(), QStringLiteral("grau"));
+    QCOMPARE(pSheet->m_pGrunddaten->m_nStammfarbe, 0x00FF00);
+
+    frame.Overview()->ShowList(EListMode::Jungtiere, QStringLiteral("Rex"));
+    frame.Overview()->ShowList(EListMode::Elterntiere, QStringLiteral("Alaska"));
+    frame.Overview()->ShowList(EListMode::Elterntiere, QStringLiteral("Rex"));
+    QVERIFY(!pRechts->CurrentScreen()->HasUnsavedInput());
+    PickAnimal(frame, QStringLiteral("3013"));
+    PickAnimal(frame, QStringLiteral("3012"));
+    QCOMPARE(int(pRechts->CurrentView()), 1);
+    QVERIFY(frame.close());
+
+    QCOMPARE(m_pMessages->shown, QStringList());
+    QCOMPARE(Dump(m_pDb->Doc()), stored);
+}
+
+void TestFrame::TypedEvaluationStaysWithItsAnimal_data()
+{
+    QTest::addColumn<QString>("leave"); // "list", "breed" (the overview) or "close" (the window)
+    QTest::addColumn<int>("answer");    // 1 Ja, 0 Nein, -1 Abbrechen
+    QTest::newRow("other list, Ja") << "list" << 1;
+    QTest::newRow("other list, Nein") << "list" << 0;
+    QTest::newRow("other list, Abbrechen") << "list" << -1;
+    QTest::newRow("other breed, Nein") << "breed" << 0;
+    QTest::newRow("closing, Abbrechen") << "close" << -1;
+}
+
+// An evaluation typed for one animal is stored for it or dropped, never carried to another.
+void TestFrame::TypedEvaluationStaysWithItsAnimal()
+{
+    QFETCH(QString, leave);
+    QFETCH(int, answer);
+    AddHerd();
+    CMainFrame frame(&m_pDb->Doc());
+    frame.resize(1200, 800);
+    frame.show();
+    auto* pSheet = qobject_cast<CEigenschaften*>(frame.Rechts()->View(EScreen::Eigenschaften));
+    QVERIFY(pSheet);
+    PickAnimal(frame, QStringLiteral("3012"));
+    pSheet->m_pTab->setCurrentIndex(2);
+    QCoreApplication::processEvents();
+    QWidget* pPage = pSheet->m_pTab->currentWidget();
+    auto* pDatum = pPage->findChild<QLineEdit*>(QStringLiteral("1207"));
+    pDatum->setText(QStringLiteral("01.05.2010"));
+    pPage->findChild<QComboBox*>(QStringLiteral("1009"))->setEditText(QStringLiteral("Kreisschau"));
+    pPage->findChild<QLineEdit*>(QStringLiteral("1004"))->setText(QStringLiteral("95"));
+
+    m_pMessages->answers = {answer};
+    if (leave == QLatin1String("list"))
+        frame.Overview()->ShowList(EListMode::Jungtiere, QStringLiteral("Rex"));
+    else if (leave == QLatin1String("breed"))
+        frame.Overview()->ShowList(EListMode::Elterntiere, QStringLiteral("Alaska"));
+    else
+        QCOMPARE(frame.close(), answer != -1);
+    QCOMPARE(m_pMessages->shown, QStringList{kLeaveQuestion});
+    QCOMPARE(m_pDb->Int(QStringLiteral("SELECT count(*) FROM Bewertungen WHERE id=10")), answer == 1 ? 1 : 0);
+    QCOMPARE(pSheet->m_pTab->currentIndex(), answer == -1 ? 2 : 0);
+    QCOMPARE(pDatum->text(), answer == -1 ? QStringLiteral("01.05.2010") : QString());
+
+    // Another animal's evaluations start empty; input kept by Abbrechen is asked for once more.
+    m_pMessages->answers = {0};
+    frame.Overview()->ShowList(EListMode::Elterntiere, QStringLiteral("Rex"));
+    PickAnimal(frame, QStringLiteral("3013"));
+    pSheet->m_pTab->setCurrentIndex(2);
+    QCoreApplication::processEvents();
+    QCOMPARE(pSheet->m_pTab->currentIndex(), 2);
+    QCOMPARE(pDatum->text(), QString());
+    QVERIFY(frame.close());
+    QCOMPARE(m_pMessages->shown.size(), answer == -1 ? 2 : 1);
+    QCOMPARE(m_pDb->Int(QStringLiteral("SELECT count(*) FROM Bewertungen")), answer == 1 ? 1 : 0);
 }
 
 void TestFrame::FormCommandsFocusTheForm_data()

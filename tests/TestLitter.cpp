@@ -12,6 +12,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QLabel>
 #include <QPushButton>
 #include <QtTest>
@@ -85,6 +86,8 @@ private slots:
     void StepThroughYoungAnimals();
     void RepeatedEars();
     void NothingDroppedSilently();
+    void TypedLitterIsAskedFor_data();
+    void TypedLitterIsAskedFor();
     void SteadyLayout();
 };
 
@@ -346,6 +349,57 @@ void TestLitter::NothingDroppedSilently()
     s->RefreshView();
     QCOMPARE(s->m_pRasse->currentText(), QStringLiteral("Unbekannte Rasse"));
     QCOMPARE(s->m_pVater->count(), 0);
+}
+
+void TestLitter::TypedLitterIsAskedFor_data()
+{
+    QTest::addColumn<QString>("leave"); // "screen": another screen; "list": the overview shows another list
+    QTest::addColumn<int>("answer");    // 1 Ja, 0 Nein, -1 Abbrechen
+    QTest::newRow("another screen, Ja") << "screen" << 1;
+    QTest::newRow("another screen, Nein") << "screen" << 0;
+    QTest::newRow("another screen, Abbrechen") << "screen" << -1;
+    QTest::newRow("another list, Nein") << "list" << 0;
+    QTest::newRow("another list, Abbrechen") << "list" << -1;
+}
+
+void TestLitter::TypedLitterIsAskedFor()
+{
+    QFETCH(QString, leave);
+    QFETCH(int, answer);
+    SLitterFixture f;
+    CJungtier* s = f.screen;
+    // Nothing typed, or only the preset of a mating: nothing to ask.
+    QVERIFY(f.rechts->ShowView(EScreen::Notizen));
+    QVERIFY(f.rechts->ShowView(EScreen::Jungtiere));
+    s->SelectParents(QStringLiteral("V1  111"), QStringLiteral("M1  211"), QStringLiteral("14.03.2012"));
+    QVERIFY(f.rechts->ShowView(EScreen::Notizen));
+    QVERIFY(f.rechts->ShowView(EScreen::Jungtiere));
+    QCOMPARE(f.messages.shown, QStringList());
+
+    f.EnterLitter("14.03.2012", "3", "1", "1", "V1  111", "M1  211");
+    s->m_pFarbe->setEditText(QStringLiteral("schwarz"));
+    s->m_pKurzbemerk->setPlainText(QString::fromUtf8("kräftig"));
+    s->m_pNext->click();
+    s->m_pFarbe->setEditText(QString::fromUtf8("weiß"));
+    s->m_pNext->click();
+
+    f.messages.answers = {answer};
+    if (leave == QLatin1String("screen"))
+        QCOMPARE(f.rechts->ShowView(EScreen::Notizen), answer != -1);
+    else
+        f.overview->ShowList(EListMode::Elterntiere, kRex);
+    QCOMPARE(f.messages.shown, QStringList{QString::fromUtf8("Die Änderungen wurden nicht gespeichert. Jetzt speichern?")});
+    QCOMPARE(f.Text(QStringLiteral("SELECT group_concat(farbe || '/' || ifnull(kurzbemerk, ''), ' ') FROM "
+                                   "(SELECT farbe, kurzbemerk FROM Vidovuzev WHERE status='J' ORDER BY id)")),
+             answer == 1 ? QString::fromUtf8("schwarz/kräftig weiß/") : QString());
+    if (answer == -1) {
+        QCOMPARE(s->m_pYoung->count(), 2);
+        QCOMPARE(s->m_pYoung->item(1)->text(), QStringLiteral("0,1  K12 - 322"));
+        QVERIFY(s->HasUnsavedInput());
+    } else {
+        QCOMPARE(s->m_pYoung->count(), 0);
+        QVERIFY(!s->HasUnsavedInput());
+    }
 }
 
 void TestLitter::SteadyLayout()

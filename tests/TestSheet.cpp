@@ -4,6 +4,7 @@
 #include "kit/VidovuzevDoc.h"
 #include "controls/XTabCtrl.h"
 #include "register/Abstammung.h"
+#include "register/Bewertung.h"
 #include "register/Eigenschaften.h"
 #include "register/Grunddaten.h"
 #include "register/TenYears.h"
@@ -49,6 +50,9 @@ private slots:
     void EnterInEveryEditableCombo();
     void UnsavedInputIsAskedFor_data();
     void UnsavedInputIsAskedFor();
+    void InputOfAPageNotShownIsAskedFor();
+    void LoadingAnAncestorAsksFirst_data();
+    void LoadingAnAncestorAsksFirst();
     void Render();
 
 private:
@@ -655,6 +659,63 @@ void TestSheet::UnsavedInputIsAskedFor()
     } else {
         QVERIFY(!m_pSheet->HasUnsavedInput());
     }
+}
+
+// However the page was left for the first tab, its input is asked for before another
+// animal is loaded, and the page then starts empty for that animal.
+void TestSheet::InputOfAPageNotShownIsAskedFor()
+{
+    AddAnimal(10, QStringLiteral("E"), QStringLiteral("K12"), QStringLiteral("3012"));
+    AddAnimal(11, QStringLiteral("E"), QStringLiteral("K12"), QStringLiteral("3013"));
+    Pick(QStringLiteral("K12"), QStringLiteral("3012"));
+    m_pSheet->m_pTab->setCurrentIndex(2);
+    QCoreApplication::processEvents();
+    auto* pDatum = m_pSheet->m_pBewertung->findChild<QLineEdit*>(QStringLiteral("1207"));
+    pDatum->setText(QStringLiteral("01.05.2010"));
+    m_pSheet->m_pTab->SelectFirstTab();
+    QVERIFY(m_pSheet->HasUnsavedInput());
+
+    m_pMessages->answers = {0};
+    Pick(QStringLiteral("K12"), QStringLiteral("3013"));
+    QCOMPARE(m_pMessages->shown, QStringList{QString::fromUtf8("Die Änderungen wurden nicht gespeichert. Jetzt speichern?")});
+    m_pSheet->m_pTab->setCurrentIndex(2);
+    QCoreApplication::processEvents();
+    QCOMPARE(m_pSheet->m_pBewertung->m_nTierId, 11);
+    QCOMPARE(pDatum->text(), QString());
+}
+
+void TestSheet::LoadingAnAncestorAsksFirst_data()
+{
+    QTest::addColumn<int>("answer"); // 1 Ja, 0 Nein, -1 Abbrechen
+    QTest::newRow("Ja") << 1;
+    QTest::newRow("Nein") << 0;
+    QTest::newRow("Abbrechen") << -1;
+}
+
+// "Laden" on the pedigree page leaves the animal shown: typed ancestors are asked for first.
+void TestSheet::LoadingAnAncestorAsksFirst()
+{
+    QFETCH(int, answer);
+    AddAnimal(12, QStringLiteral("A"), QStringLiteral("K7"), QStringLiteral("1015"));
+    AddAnimal(10, QStringLiteral("E"), QStringLiteral("K12"), QStringLiteral("3012"), QString(), 12);
+    Pick(QStringLiteral("K12"), QStringLiteral("3012"));
+    m_pSheet->m_pTab->setCurrentIndex(1);
+    QCoreApplication::processEvents();
+    CAbstammung* pPedigree = m_pSheet->m_pAbstammung;
+    pPedigree->SelectPosition(1);
+    pPedigree->findChild<QPlainTextEdit*>(QStringLiteral("1031"))->setPlainText(QStringLiteral("ruhig"));
+    QVERIFY(m_pSheet->HasUnsavedInput());
+
+    m_pMessages->answers = {1, answer};
+    pPedigree->LoadIntoMasterData();
+    QCoreApplication::processEvents();
+    QCOMPARE(m_pMessages->shown.value(1), QString::fromUtf8("Die Änderungen wurden nicht gespeichert. Jetzt speichern?"));
+    QCOMPARE(m_pDb->Text(QStringLiteral("SELECT kurzbemerk FROM Vidovuzev WHERE id=12")),
+             answer == 1 ? QStringLiteral("ruhig") : QString());
+    QCOMPARE(Edit("1028")->text() + QLatin1Char(' ') + Edit("1029")->text(),
+             answer == -1 ? QStringLiteral("K12 3012") : QStringLiteral("K7 1015"));
+    QCOMPARE(pPedigree->m_nTierId, answer == -1 ? 10 : 12);
+    QCOMPARE(m_pSheet->HasUnsavedInput(), answer == -1);
 }
 
 void TestSheet::Render()

@@ -1,4 +1,5 @@
 #include "app/ProgNotizen.h"
+#include "controls/InputSnapshot.h"
 #include "kit/VidovuzevDoc.h"
 #include "controls/Messages.h"
 #include "db/Transaction.h"
@@ -45,7 +46,7 @@ void CProgNotizen::RefreshView()
 
 bool CProgNotizen::HasUnsavedInput() const
 {
-    return m_pNotiz->toPlainText() != m_strNotiz;
+    return m_pNotiz->toPlainText() != CInputSnapshot::AsTextArea(m_strNotiz);
 }
 
 void CProgNotizen::DiscardInput()

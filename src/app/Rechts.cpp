@@ -108,5 +108,5 @@ void CRechts::OnOverviewRefilled()
             pView->RefreshView();
     }
     if (auto* pSheet = qobject_cast<CEigenschaften*>(View(EScreen::Eigenschaften)))
-        pSheet->SelectFirstTab();
+        pSheet->ReturnToFirstTab();
 }

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -142,12 +143,40 @@ QString CZuechter::FocusedName() const
     return pItem ? pItem->text(0) : QString();
 }
 
-void CZuechter::OnItemChanged()
+void CZuechter::OnItemChanged(QTreeWidgetItem* pCurrent, QTreeWidgetItem* pPrevious)
 {
-    if (!m_pList->currentItem())
+    if (!pCurrent)
         return;
-    m_strName = FocusedName();
+    const QString name = pCurrent->text(0);
+    if (HasUnsavedInput()) {
+        // Asked once the click is over: a save or a discard refills the list under the mouse.
+        const QString previous = pPrevious ? pPrevious->text(0) : QString();
+        QMetaObject::invokeMethod(this, [this, name, previous] { LeaveFor(name, previous); }, Qt::QueuedConnection);
+        return;
+    }
+    m_strName = name;
     LoadAddress();
+}
+
+void CZuechter::LeaveFor(const QString& name, const QString& previous)
+{
+    if (!ConfirmLeave()) {
+        // Abbrechen: the fields keep their input and the list the row it belongs to.
+        SelectName(previous);
+        return;
+    }
+    SelectName(name);
+    m_strName = name;
+    LoadAddress();
+}
+
+void CZuechter::SelectName(const QString& name)
+{
+    const QSignalBlocker blocker(m_pList);
+    const QList<QTreeWidgetItem*> found = m_pList->findItems(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    m_pList->setCurrentItem(found.value(0));
+    if (found.isEmpty())
+        m_pList->clearSelection();
 }
 
 void CZuechter::LoadAddress()

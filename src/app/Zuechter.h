@@ -9,6 +9,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QTreeWidget;
+class QTreeWidgetItem;
 
 // Screen 2: the breeders' address book, and the list of the animals sold to a breeder.
 // The name is the key: saving a name that is in the book changes that address.
@@ -63,7 +64,12 @@ public:
     QPushButton* m_pSales = nullptr;      // 1190
 
 private:
-    void OnItemChanged();
+    // Loads the address of the row made current; with typed input it asks first.
+    void OnItemChanged(QTreeWidgetItem* pCurrent, QTreeWidgetItem* pPrevious);
+    // The question before the address name is loaded; Abbrechen goes back to the row previous.
+    void LeaveFor(const QString& name, const QString& previous);
+    // Makes the row of that name current without loading it; none for an unknown name.
+    void SelectName(const QString& name);
     // The name of the focused row, empty when none is focused.
     QString FocusedName() const;
     QStringList FieldTexts() const;

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QWidget>
 
@@ -37,4 +38,11 @@ QStringList CInputSnapshot::Values(const QWidget* pRoot)
         }
     }
     return values;
+}
+
+QString CInputSnapshot::AsTextArea(const QString& text)
+{
+    QTextDocument document;
+    document.setPlainText(text);
+    return document.toPlainText();
 }

@@ -15,6 +15,9 @@ public:
     // True when a field of pRoot holds something else than when taken; false before the
     // first Take, when nothing was shown yet.
     bool Differs(const QWidget* pRoot) const;
+    // The text a multi-line field holds after text was put in: every line break is "\n"
+    // (stored notes may carry "\r\n"), so stored and shown text compare equal.
+    static QString AsTextArea(const QString& text);
 
 private:
     static QStringList Values(const QWidget* pRoot);

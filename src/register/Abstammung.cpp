@@ -1,4 +1,5 @@
 #include "register/Abstammung.h"
+#include "controls/InputSnapshot.h"
 #include "kit/FailedRead.h"
 #include "store/AnimalSaver.h"
 #include "store/AnimalStore.h"
@@ -541,7 +542,7 @@ QStringList CAbstammung::PositionTexts() const
         } else {
             const TIERDATEN& a = m_Tiere[n];
             texts << a.rechts.trimmed() << a.links.trimmed() << a.wurf << a.rasse << a.farbe << a.züchter
-                  << a.geburt << a.kurzbemerk;
+                  << a.geburt << CInputSnapshot::AsTextArea(a.kurzbemerk);
         }
     }
     return texts;

@@ -235,6 +235,7 @@ void CBewertung::ClearForm()
     m_strBemerkung.clear();
     m_strArt.clear();
     m_strDatum.clear();
+    m_nShownNr = -1;
     ShowMembers();
     MarkUnchanged();
 }
@@ -259,8 +260,29 @@ void CBewertung::LoadEvaluations()
 void CBewertung::OnClickList()
 {
     const QTreeWidgetItem* pItem = m_pList->currentItem();
-    if (pItem)
-        LoadEvaluation(pItem->data(0, Qt::UserRole).toLongLong());
+    if (!pItem)
+        return;
+    // The list is refilled by a save or a discard: the row is kept by its number.
+    const qint64 nr = pItem->data(0, Qt::UserRole).toLongLong();
+    if (!ConfirmLeave(this)) {
+        // Abbrechen: the form keeps its input and the list the row it belongs to.
+        SelectRow(m_nShownNr);
+        return;
+    }
+    LoadEvaluation(nr);
+}
+
+void CBewertung::SelectRow(qint64 nr)
+{
+    for (int row = 0; row < m_pList->topLevelItemCount(); ++row) {
+        QTreeWidgetItem* pItem = m_pList->topLevelItem(row);
+        if (pItem->data(0, Qt::UserRole).toLongLong() == nr) {
+            m_pList->setCurrentItem(pItem);
+            return;
+        }
+    }
+    m_pList->setCurrentItem(nullptr);
+    m_pList->clearSelection();
 }
 
 void CBewertung::LoadEvaluation(qint64 nr)
@@ -281,6 +303,8 @@ void CBewertung::LoadEvaluation(qint64 nr)
     m_strGesamtpkt = evaluation->gesamtpkt;
     m_strPraedikat = evaluation->prädikat;
     m_strPraedikatText = evaluation->prädikat;
+    m_nShownNr = nr;
+    SelectRow(nr);
     ShowMembers();
     ComputeGrade();
     MarkUnchanged();

@@ -36,7 +36,7 @@ public:
     bool OnAdd();
     // "Löschen": asks, then deletes the animal's evaluation of the date shown.
     void OnDelete();
-    // A click in the list loads the evaluation of the focused row.
+    // A click in the list loads the evaluation of the focused row, after asking for typed input.
     void OnClickList();
 
     // Typed input not stored yet (CUnsavedInput).
@@ -71,6 +71,8 @@ private:
     void OnKillFocusPoints(QString& strPoints);
     void ComputeGrade();
     void ClearForm();
+    // Makes the row of evaluation nr the list's current row; none for another nr.
+    void SelectRow(qint64 nr);
 
     QTreeWidget* m_pList = nullptr;
     QLineEdit* m_pDatum = nullptr;
@@ -84,5 +86,6 @@ private:
     QPushButton* m_pAdd = nullptr;
     QPushButton* m_pDelete = nullptr;
 
+    qint64 m_nShownNr = -1; // the evaluation in the form, -1 for none
     CInputSnapshot m_snapshot;
 };

@@ -75,6 +75,8 @@ CEigenschaften::CEigenschaften(CVidovuzevDoc* pDoc, QWidget* parent)
     });
     connect(m_pAbstammung, &CAbstammung::LoadAnimalRequested, this,
             [this](const QString& rechts, const QString& links, const QString& rasse) {
+                if (!ConfirmLeave())
+                    return;
                 m_pGrunddaten->Pick(-1, rechts, links, rasse, false);
                 m_pGrunddaten->LoadAnimal();
                 QMetaObject::invokeMethod(this, &CEigenschaften::OnLoadAnimal, Qt::QueuedConnection);
@@ -89,7 +91,8 @@ void CEigenschaften::RefreshView()
     m_pNotizen->m_pDoc = m_pDoc;
     m_pBewertung->m_pDoc = m_pDoc;
     m_pHerdbuch->m_pDoc = m_pDoc;
-    m_pGrunddaten->InitControls();
+    // The animal shown stays as it was loaded: a question about it comes only after typing.
+    m_pGrunddaten->RefreshLists();
 }
 
 bool CEigenschaften::SelectAnimal(qint64 id, const QString& rechts, const QString& links, const QString& rasse,
@@ -107,8 +110,11 @@ bool CEigenschaften::SelectAnimal(qint64 id, const QString& rechts, const QStrin
     return true;
 }
 
-void CEigenschaften::SelectFirstTab()
+void CEigenschaften::ReturnToFirstTab()
 {
+    // The page left is asked like on a change of tab; Abbrechen stays on it with the input.
+    if (m_pTab->currentIndex() != 0 && !ConfirmLeave())
+        return;
     m_pTab->SelectFirstTab();
 }
 
@@ -146,7 +152,7 @@ void CEigenschaften::NewParentAnimal()
 void CEigenschaften::OnLoadAnimal()
 {
     // A change of tab refused by Abbrechen comes here too: the input kept stays.
-    if (HasUnsavedInput())
+    if (Page(m_pTab->currentIndex())->HasUnsavedInput())
         return;
     m_pGrunddaten->ReadControls();
     const qint64 id = m_pGrunddaten->CurrentAnimalId();
@@ -215,18 +221,28 @@ CUnsavedInput* CEigenschaften::Page(int nTab) const
 
 bool CEigenschaften::HasUnsavedInput() const
 {
-    const CUnsavedInput* pPage = Page(m_pTab->currentIndex());
-    return pPage && pPage->HasUnsavedInput();
+    for (int nTab = 0; nTab < m_pTab->count(); ++nTab) {
+        if (Page(nTab)->HasUnsavedInput())
+            return true;
+    }
+    return false;
 }
 
 bool CEigenschaften::SaveInput()
 {
-    CUnsavedInput* pPage = Page(m_pTab->currentIndex());
-    return !pPage || pPage->SaveInput();
+    for (int nTab = 0; nTab < m_pTab->count(); ++nTab) {
+        CUnsavedInput* pPage = Page(nTab);
+        if (pPage->HasUnsavedInput() && !pPage->SaveInput())
+            return false;
+    }
+    return true;
 }
 
 void CEigenschaften::DiscardInput()
 {
-    if (CUnsavedInput* pPage = Page(m_pTab->currentIndex()))
-        pPage->DiscardInput();
+    for (int nTab = 0; nTab < m_pTab->count(); ++nTab) {
+        CUnsavedInput* pPage = Page(nTab);
+        if (pPage->HasUnsavedInput())
+            pPage->DiscardInput();
+    }
 }

@@ -24,12 +24,13 @@ public:
     // Loads the animal picked in the overview's list mode: row id, ears and breed. False
     // when the user kept unsaved input of the animal shown (Abbrechen).
     bool SelectAnimal(qint64 id, const QString& rechts, const QString& links, const QString& rasse, EListMode mode);
-    void SelectFirstTab();
+    // After an overview refill: the first tab, once the page left was asked for its input.
+    void ReturnToFirstTab();
     // Tabs 1 to 4 and the delete button follow bEnable; the move button is shown
     // only when both flags are set. Disabling selects the first tab.
     void EnablePages(bool bEnable, bool bShowMove);
 
-    // Only the page on show can hold unsaved input: a page is asked when it is left.
+    // Input on any page counts, shown or not: none of it may stay behind for another animal.
     bool HasUnsavedInput() const override;
     bool SaveInput() override;
     void DiscardInput() override;

@@ -247,6 +247,14 @@ void CGrunddaten::ReadControls()
 
 void CGrunddaten::InitControls()
 {
+    RefreshLists();
+    m_nStammfarbe = 0;
+    ShowLineColour();
+    FillColourCombo();
+}
+
+void CGrunddaten::RefreshLists()
+{
     ReadControls();
     const QString rasse = m_strRasse;
     const QString zuechter = m_strZuechter;
@@ -266,10 +274,7 @@ void CGrunddaten::InitControls()
     m_pZuechter->addItems(breeders);
     m_strRasse = rasse;
     m_strZuechter = zuechter;
-    m_nStammfarbe = 0;
     ShowMembers();
-    ShowLineColour();
-    FillColourCombo();
     m_pBtnAngora->setVisible(settings.bAngora);
 }
 
@@ -291,6 +296,9 @@ void CGrunddaten::NewAnimal()
     m_strGeburt.clear();
     m_strFarbe.clear();
     m_strLinks.clear();
+    // Showing the sheet keeps the line colour of the animal shown; a new one starts black.
+    m_nStammfarbe = 0;
+    ShowLineColour();
     ShowMembers();
     FillColourCombo();
     m_pRechts->setEnabled(true);
@@ -332,8 +340,6 @@ void CGrunddaten::Pick(qint64 id, const QString& rechts, const QString& links, c
 
 void CGrunddaten::LoadAnimal()
 {
-    FillColourCombo();
-    ReadControls();
     InitControls();
     const qint64 id = CurrentAnimalId();
     std::optional<CAnimalRecord> record;

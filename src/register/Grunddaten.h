@@ -30,8 +30,10 @@ public:
     void ShowMembers();
     void ReadControls();
 
-    // Refills the breed and breeder lists, resets the line colour, shows "Angora" when set up.
+    // Refills the lists, resets the line colour and the colour, shows "Angora" when set up.
     void InitControls();
+    // Refills the breed and breeder lists and shows "Angora" when set up; the animal shown stays.
+    void RefreshLists();
     // Empties the page for a new parent animal with the settings' club mark, breeder and breed.
     void NewAnimal();
     // Loads the master data of the animal the page identifies.

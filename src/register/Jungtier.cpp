@@ -239,8 +239,16 @@ void CJungtier::ReadControls()
 void CJungtier::RefreshView()
 {
     CScreen::RefreshView();
+    if (Overview())
+        Overview()->Refill();
+    NewLitter();
+    if (m_strZuechter.isEmpty())
+        Messages().Info(this, QStringLiteral("Achtung! Bitte wählen Sie unter Einstellungen einen Züchter aus!"));
+}
+
+void CJungtier::NewLitter()
+{
     m_strWurfdatum.clear();
-    m_strRechts.clear();
     m_strWurfstaerke.clear();
     m_strRammler.clear();
     m_strHaesinnen.clear();
@@ -255,17 +263,13 @@ void CJungtier::RefreshView()
     m_bUpdating = true;
     m_pYoung->clear();
     m_bUpdating = false;
-    ShowMembers();
-
-    if (Overview()) {
+    if (Overview())
         m_strRasse = Overview()->Breed();
-        Overview()->Refill();
-    }
 
     m_bUpdating = true;
     QStringList breeds;
     CSettingsRecord settings;
-    // Nothing to offer: the breeder is asked for below.
+    // Nothing to offer: the breeder is asked for on show.
     TryRead(this, [&] {
         breeds = CAnimalStore(m_pDoc->m_db).Breeds(EListMode::Elterntiere);
         settings = CSettingsStore(m_pDoc->m_db).Get();
@@ -277,10 +281,8 @@ void CJungtier::RefreshView()
     m_strRechts = settings.rechts;
     m_strZuechter = settings.züchter;
     ShowMembers();
-    if (m_strZuechter.isEmpty())
-        Messages().Info(this, QStringLiteral("Achtung! Bitte wählen Sie unter Einstellungen einen Züchter aus!"));
-
     FillParentLists();
+    MarkUnchanged();
 }
 
 void CJungtier::SelectParents(const QString& vater, const QString& mutter, const QString& wurfdatum)
@@ -297,6 +299,8 @@ void CJungtier::SelectParents(const QString& vater, const QString& mutter, const
     }
     m_bUpdating = false;
     RebuildYoungList();
+    // A preset is no input of the breeder's.
+    MarkUnchanged();
 }
 
 void CJungtier::FillParentLists()
@@ -558,6 +562,8 @@ bool CJungtier::Save()
         ShowMembers();
         return false;
     }
+    // Stored: the refill below may refresh the screen and must not ask for it.
+    MarkUnchanged();
     if (!skipped.isEmpty())
         Messages().Info(this, QStringLiteral("Diese Jungtiere sind bereits gespeichert und wurden übersprungen:\n%1")
                                   .arg(skipped.join(QLatin1Char('\n'))));
@@ -569,4 +575,25 @@ bool CJungtier::Save()
     if (!isVisible())
         RefreshView(); // on show, the overview's refill has refreshed the screen
     return true;
+}
+
+bool CJungtier::HasUnsavedInput() const
+{
+    return m_snapshot.Differs(this) || YoungAnimals() != m_shownYoung;
+}
+
+void CJungtier::DiscardInput()
+{
+    NewLitter();
+}
+
+void CJungtier::MarkUnchanged()
+{
+    m_snapshot.Take(this);
+    m_shownYoung = YoungAnimals();
+}
+
+QStringList CJungtier::YoungAnimals() const
+{
+    return m_astrLinks + m_astrFarbe + m_astrKurzbemerk + m_astrStall;
 }

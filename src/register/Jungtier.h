@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/InputSnapshot.h"
 #include "kit/Screen.h"
 
 #include <QString>
@@ -39,7 +40,10 @@ public:
     // True when the litter was stored; false leaves the input as it was.
     bool Save();
 
-
+    // A litter or young animals typed and not stored yet.
+    bool HasUnsavedInput() const override;
+    bool SaveInput() override { return Save(); }
+    void DiscardInput() override;
 
     QString m_strZuechter;
     QString m_strVater;
@@ -85,7 +89,15 @@ private:
     void OnDateKillFocus();
     void OnYoungSelChange();
     QString ProposeLeftEarFor(const QString& date);
+    // Empties the litter and its young animals for the breed the overview shows.
+    void NewLitter();
+    // What the screen shows now counts as nothing typed.
+    void MarkUnchanged();
+    // The four arrays of the young animals, one after the other.
+    QStringList YoungAnimals() const;
 
     QGroupBox* m_pAnimalFrame = nullptr;   // 1157 with the per-animal fields
     bool m_bUpdating = false;              // controls being filled: no rebuild
+    CInputSnapshot m_snapshot;
+    QStringList m_shownYoung;              // YoungAnimals() when the snapshot was taken
 };
