@@ -256,6 +256,8 @@ void CEinausgaben::OnExpenseKillFocus()
 bool CEinausgaben::OnAdd()
 {
     ReadControls();
+    // A day that does not exist is refused as on leaving the field; a date not yet completed
+    // there is asked for below.
     if (!TakeDate(m_pDatum))
         return false;
     const QDate datum = QDate::fromString(m_strDatum, QStringLiteral("dd.MM.yyyy"));
