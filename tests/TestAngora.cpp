@@ -654,6 +654,8 @@ void TestAngora::NumbersInGermanForm_data()
 
     QTest::newRow("decimal comma and thousands point") << "4,5" << "1.301" << "" << "40";
     QTest::newRow("decimal point") << "50.5" << "1301" << "" << "40";
+    // A nought never starts a group: under a gram, no 950 g and no points.
+    QTest::newRow("point after a nought") << "0.500" << "0.950" << "" << "0";
     QTest::newRow("weight with its unit") << "4,5kg" << "" << QString::fromUtf8(
         "„4,5kg“ ist keine Zahl. Bitte geben Sie das Gewicht als Zahl ein, z. B. 4,5.") << "0";
     QTest::newRow("WRZ with two commas") << "" << "1,2,3" << QString::fromUtf8(

@@ -1,6 +1,7 @@
 #include "TestSupport.h"
 
 #include "controls/ClrButton.h"
+#include "controls/DateField.h"
 #include "controls/HyperLink.h"
 #include "controls/PreisEdit.h"
 #include "controls/QuickEdit.h"
@@ -84,6 +85,8 @@ private slots:
 
     void TypedLengthForTypingOnly_data();
     void TypedLengthForTypingOnly();
+    void DateFieldLeaving_data();
+    void DateFieldLeaving();
 
     void TabCtrlDisabledTab();
     void TabCtrlSelectFirstTab();
@@ -393,6 +396,60 @@ void TestControls::PreisEditLeavingField()
     QCOMPARE(m_messages.shown.size(), refused ? 1 : 0);
     if (refused)
         QVERIFY2(m_messages.shown.at(0).contains(typed), qPrintable(m_messages.shown.at(0)));
+}
+
+void TestControls::DateFieldLeaving_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown"); // once the field is left
+    QTest::addColumn<bool>("bRefused");
+    QTest::newRow("short date") << "1.3.10" << "01.03.2010" << false;
+    QTest::newRow("year above 50") << "5.11.97" << "05.11.1997" << false;
+    QTest::newRow("29 February, leap year") << "29.2.2024" << "29.02.2024" << false;
+    QTest::newRow("empty") << "" << "" << false;
+    QTest::newRow("31 February") << "31.02.2025" << "31.02.2025" << true;
+    QTest::newRow("31 April, short") << "31.4.25" << "31.4.25" << true;
+    QTest::newRow("month 13") << "1.13.2010" << "1.13.2010" << true;
+    QTest::newRow("before 1970") << "12.5.1965" << "12.5.1965" << true;
+    QTest::newRow("no year") << "1.3." << "1.3." << true;
+    QTest::newRow("letters") << "heute" << "heute" << true;
+}
+
+// A date that does not exist is never shown or kept as another day: the field refuses
+// it with the message, keeps the text and the focus, and does so each time it is left.
+void TestControls::DateFieldLeaving()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QFETCH(bool, bRefused);
+    m_messages.shown.clear();
+    QWidget form;
+    auto* pDate = new QLineEdit;
+    auto* pNext = new QLineEdit;
+    auto* pLayout = new QVBoxLayout(&form);
+    pLayout->addWidget(pDate);
+    pLayout->addWidget(pNext);
+    WatchDateField(pDate, [pDate] {
+        if (const std::optional<QString> date = TakeDate(pDate))
+            pDate->setText(*date);
+    });
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+
+    pDate->setFocus();
+    QTest::keyClicks(pDate, typed);
+    pNext->setFocus();
+    QCoreApplication::processEvents();
+    QCOMPARE(pDate->text(), shown);
+    QCOMPARE(m_messages.shown, bRefused ? QStringList{NoDateMessage(typed)} : QStringList());
+    QCOMPARE(pDate->hasFocus(), bRefused);
+    if (!bRefused)
+        return;
+    pNext->setFocus();
+    QCoreApplication::processEvents();
+    QCOMPARE(m_messages.shown, QStringList(2, NoDateMessage(typed)));
+    QVERIFY(pDate->hasFocus());
+    QCOMPARE(pDate->selectedText(), typed);
 }
 
 void TestControls::TabCtrlDisabledTab()

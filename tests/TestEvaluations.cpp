@@ -105,6 +105,8 @@ private slots:
     void LoadingAnotherAsksFirst_data();
     void LoadingAnotherAsksFirst();
     void PointsMustBeNumbers();
+    void TotalMustHoldPoints_data();
+    void TotalMustHoldPoints();
     void ExactTotalShownAndStoredWhole();
     void FailedSaveKeepsInput();
     void DeleteWithoutDate();
@@ -600,6 +602,44 @@ void TestEvaluations::PointsMustBeNumbers()
     QCOMPARE(m_pMessages->shown.size(), 2);
     QCOMPARE(Edit("1004")->text(), QStringLiteral("95.5"));
     QVERIFY(m_pPage->OnAdd());
+}
+
+void TestEvaluations::TotalMustHoldPoints_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("stored"); // empty: refused on leaving and on saving
+    QTest::newRow("letters") << "abc" << "";
+    QTest::newRow("number with letters") << "95 P" << "";
+    QTest::newRow("half a grade") << "6/" << "";
+    QTest::newRow("grade with a slash") << "6/5" << "6/5";
+    QTest::newRow("whole number") << "95" << "95,0";
+    QTest::newRow("decimal point") << "95.5" << "95,5";
+}
+
+// With a position left open the typed total is kept, so it must hold points as the positions do.
+void TestEvaluations::TotalMustHoldPoints()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, stored);
+    const int id = AddAnimal(false, QStringLiteral("K12"), QStringLiteral("101"));
+    Open(id);
+    TypeEvaluation(QStringLiteral("01.05.2010"), QStringLiteral("Kreisschau"), {"10", "20", "", "15", "10", "10", "5"});
+    Type("1004", typed);
+    if (stored.isEmpty()) {
+        const QString message = QString::fromUtf8("„%1“ ist keine Gesamtpunktzahl. Bitte geben Sie die Gesamtpunkte als "
+                                                  "Zahl ein, z. B. 95,5 oder 6/5.")
+                                    .arg(typed);
+        QCOMPARE(m_pMessages->shown, QStringList{message});
+        QCOMPARE(Edit("1004")->text(), typed);
+        QVERIFY(!m_pPage->OnAdd());
+        QCOMPARE(m_pMessages->shown, (QStringList{message, message}));
+        QCOMPARE(m_pDb->Int(QStringLiteral("SELECT count(*) FROM Bewertungen")), 0);
+        QCOMPARE(Edit("1004")->text(), typed);
+    } else {
+        QCOMPARE(m_pMessages->shown, QStringList());
+        QVERIFY(m_pPage->OnAdd());
+        QCOMPARE(m_pDb->Text(QStringLiteral("SELECT gesamtpkt FROM Bewertungen")), stored);
+    }
 }
 
 void TestEvaluations::ExactTotalShownAndStoredWhole()

@@ -12,8 +12,11 @@
 #include "controls/XTabCtrl.h"
 #include "register/AbstNachweis.h"
 #include "register/Abstammung.h"
+#include "register/Angora.h"
+#include "register/Bewertung.h"
 #include "register/Eigenschaften.h"
 #include "register/Grunddaten.h"
+#include "register/Herdbuch.h"
 #include "register/Jungtier.h"
 #include "register/VidovuzevUebersicht.h"
 
@@ -145,6 +148,8 @@ private slots:
     void Documentation();
     void PrintCommands_data();
     void PrintCommands();
+    void ImpossibleDateRefused_data();
+    void ImpossibleDateRefused();
 
 private:
     // Two Rex parents (the buck 3012 "grau" with a line colour and an ancestor as father, the
@@ -812,6 +817,95 @@ void TestFrame::PrintCommands()
     QVERIFY(!ui.preview.Pages().empty());
     QVERIFY2(ui.preview.Pages()[0].Texts().join(QLatin1Char(' ')).contains(printed),
              qPrintable(ui.preview.Pages()[0].Texts().join(QLatin1Char('|'))));
+}
+
+void TestFrame::ImpossibleDateRefused_data()
+{
+    QTest::addColumn<QString>("place"); // a right-pane screen by number, a page of the sheet or a dialog
+    QTest::addColumn<QString>("field");
+    QTest::newRow("Grunddaten: Geboren am") << "Grunddaten" << "1207";
+    QTest::newRow("Abstammung: Geboren am") << "Abstammung" << "1207";
+    QTest::newRow("Bewertungen: Datum") << "Bewertung" << "1207";
+    QTest::newRow("Herdbuch: Datum") << "Herdbuch" << "1207";
+    QTest::newRow("Angora: vom") << "Angora" << "1230";
+    QTest::newRow("Angora: bis") << "Angora" << "1113";
+    QTest::newRow("Angora: am") << "Angora" << "1231";
+    QTest::newRow("Abstammungsnachweis: Datum") << "AbstNachweis" << "1207";
+    QTest::newRow("Schecken-Anmeldung: Deckdatum") << "5" << "1073";
+    QTest::newRow("Impfliste: Datum") << "6" << "1207";
+    QTest::newRow("Deckliste: Deckdatum") << "8" << "1207";
+    QTest::newRow("Jungtiere: Wurfdatum") << "10" << "1207";
+    QTest::newRow("Zuchtmeldung: Deckdatum") << "12" << "1207";
+    QTest::newRow("Zuchtmeldung: Kennzeichnung") << "12" << "1256";
+    QTest::newRow("Zuchtmeldung: Wurfdatum") << "12" << "1067";
+    QTest::newRow("Zuchtmeldung: Zuchtbuch") << "12" << "1257";
+    QTest::newRow("Impfzeugnis: Impfdatum") << "13" << "1207";
+    QTest::newRow("Einnahmen / Ausgaben: Datum") << "16" << "1207";
+    QTest::newRow("Körschein: Körung am") << "17" << "1207";
+    QTest::newRow("Abgabebeleg: Impfdatum") << "20" << "1207";
+}
+
+// Every date field refuses a day that does not exist when it is left and keeps the text,
+// where it once showed the days rolled over into the next month.
+void TestFrame::ImpossibleDateRefused()
+{
+    QFETCH(QString, place);
+    QFETCH(QString, field);
+    m_pDb->AddBreed(QStringLiteral("Alaska"), QStringLiteral("Al"));
+    m_pDb->AddAnimal(2, QStringLiteral("E"), QStringLiteral("T12"), QStringLiteral("3012"), QStringLiteral("Alaska"), false,
+                     QStringLiteral("01.03.2010"), -1, -1);
+    CVidovuzevDoc& doc = m_pDb->Doc();
+    CMainFrame frame(&doc);
+    auto* pSheet = qobject_cast<CEigenschaften*>(frame.Rechts()->View(EScreen::Eigenschaften));
+    QVERIFY(pSheet);
+    std::unique_ptr<QDialog> pDialog;
+    QWidget* pRoot = nullptr;
+    bool bScreen = false;
+    const int screen = place.toInt(&bScreen);
+    if (bScreen) {
+        frame.Rechts()->ShowView(EScreen(screen));
+        pRoot = frame.Rechts()->View(EScreen(screen));
+    } else if (place == QLatin1String("Grunddaten")) {
+        frame.CommandAction(CMainFrame::ID_ELTERNTIERE)->trigger();
+        pRoot = pSheet->findChild<CGrunddaten*>();
+    } else if (place == QLatin1String("Angora")) {
+        auto pAngora = std::make_unique<CAngora>();
+        pAngora->m_pDoc = &doc;
+        pAngora->m_nTierId = 2;
+        pAngora->OnInitDialog();
+        pDialog = std::move(pAngora);
+        pRoot = pDialog.get();
+    } else if (place == QLatin1String("AbstNachweis")) {
+        pDialog = std::make_unique<CAbstNachweis>(&doc, 2);
+        pRoot = pDialog.get();
+    } else {
+        frame.Rechts()->ShowView(EScreen::Eigenschaften);
+        QVERIFY(pSheet->SelectAnimal(2, QStringLiteral("T12"), QStringLiteral("3012"), QStringLiteral("Alaska"),
+                                     EListMode::Elterntiere));
+        // A page takes its animal when its tab is chosen.
+        pSheet->m_pTab->setCurrentIndex(place == QLatin1String("Abstammung") ? 1 : place == QLatin1String("Bewertung") ? 2 : 4);
+        QCoreApplication::processEvents();
+        for (QWidget* pPage : std::initializer_list<QWidget*>{pSheet->findChild<CAbstammung*>(), pSheet->findChild<CBewertung*>(),
+                                                              pSheet->findChild<CHerdbuch*>()}) {
+            if (pPage && QString::fromLatin1(pPage->metaObject()->className()) == QLatin1Char('C') + place)
+                pRoot = pPage;
+        }
+    }
+    QVERIFY(pRoot);
+    auto* pField = pRoot->findChild<QLineEdit*>(field);
+    QVERIFY2(pField, qPrintable(field));
+    m_pMessages->shown.clear();
+
+    pField->setText(QStringLiteral("31.02.2025"));
+    LeaveByTab(pField);
+    QCOMPARE(m_pMessages->shown, QStringList{NoDateMessage(QStringLiteral("31.02.2025"))});
+    QCOMPARE(pField->text(), QStringLiteral("31.02.2025"));
+
+    // The rule that completes a short date stays.
+    pField->setText(QStringLiteral("1.3.25"));
+    LeaveByTab(pField);
+    QCOMPARE(pField->text(), QStringLiteral("01.03.2025"));
+    QCOMPARE(m_pMessages->shown.size(), 1);
 }
 
 QTEST_MAIN(TestFrame)

@@ -97,8 +97,11 @@ void TestHelpers::NormalizedDate_data()
     QTest::newRow("50") << "5.11.50" << "05.11.2050";
     QTest::newRow("51 before 1970") << "5.11.51" << "";
     QTest::newRow("1965") << "12.5.1965" << "";
-    QTest::newRow("31 February") << "31.2.2011" << "03.03.2011";
-    QTest::newRow("31 April") << "31.4.2010" << "01.05.2010";
+    QTest::newRow("31 February") << "31.2.2011" << "";
+    QTest::newRow("31 April") << "31.4.2010" << "";
+    QTest::newRow("29 February, leap year") << "29.2.24" << "29.02.2024";
+    QTest::newRow("29 February, common year") << "29.02.2025" << "";
+    QTest::newRow("day 0") << "0.3.2010" << "";
     QTest::newRow("trailing text") << "1.3.2010 abc" << "01.03.2010";
     QTest::newRow("month 13") << "1.13.2010" << "";
     QTest::newRow("no dots") << "010310" << "";
@@ -269,6 +272,10 @@ void TestHelpers::GermanNumbers_data()
     QTest::newRow("thousands point") << "1.360" << true << 1360.0;
     QTest::newRow("two thousands points") << "1.000.000" << true << 1000000.0;
     QTest::newRow("decimal point") << "50.5" << true << 50.5;
+    QTest::newRow("point after a nought") << "0.500" << true << 0.5;
+    QTest::newRow("point after two noughts") << "00.750" << true << 0.75;
+    QTest::newRow("negative, point after a nought") << "-0.125" << true << -0.125;
+    QTest::newRow("nought before two groups") << "0.500.000" << false << 0.0;
     QTest::newRow("whole, blanks around") << " 1360 " << true << 1360.0;
     QTest::newRow("unit behind") << "4,5 kg" << false << 0.0;
     QTest::newRow("two commas") << "1,2,3" << false << 0.0;

@@ -181,7 +181,7 @@ void TestHerdbook::Type(const char* id, const QString& text)
     QVERIFY2(edit, id);
     edit->setText(text);
     emit edit->textEdited(text);
-    emit edit->editingFinished();
+    LeaveByTab(edit);
 }
 
 QString TestHerdbook::Stored(const QString& column, int id)

@@ -124,7 +124,7 @@ void TestKoerschein::Type(const char* id, const QString& text)
     auto* edit = Control<QLineEdit>(id);
     QVERIFY2(edit, id);
     edit->setText(text);
-    emit edit->editingFinished();
+    LeaveByTab(edit);
 }
 
 QStringList TestKoerschein::PrintTexts(CTestReportUi& ui)

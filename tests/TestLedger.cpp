@@ -136,6 +136,9 @@ void TestLedger::ParseAmountTable_data()
     QTest::newRow("decimal comma") << "12,5" << std::optional<double>(12.5);
     QTest::newRow("decimal point") << "12.50" << std::optional<double>(12.5);
     QTest::newRow("whole") << "3" << std::optional<double>(3.0);
+    QTest::newRow("point after a nought") << "0.500" << std::optional<double>(0.5);
+    QTest::newRow("point after a nought, to the cent") << "0.125" << std::optional<double>(0.13);
+    QTest::newRow("point after two noughts") << "00.750" << std::optional<double>(0.75);
     QTest::newRow("blanks around") << " 7,25 " << std::optional<double>(7.25);
     QTest::newRow("empty is nothing") << "" << std::optional<double>(0.0);
     QTest::newRow("blank is nothing") << "   " << std::optional<double>(0.0);
@@ -317,7 +320,8 @@ void TestLedger::AddRefusedKeepsInput_data()
     QTest::addColumn<QString>("message");
     QTest::newRow("no date") << "" << "Heu" << "1" << "Bitte geben Sie das Datum ein!";
     QTest::newRow("short date") << "1.2.24" << "Heu" << "1" << "Bitte geben Sie das Datum ein!";
-    QTest::newRow("ten characters, no date") << "31.02.2024" << "Heu" << "1" << "Bitte geben Sie das Datum ein!";
+    QTest::newRow("ten characters, no date") << "31.02.2024" << "Heu" << "1" << NoDateMessage("31.02.2024");
+    QTest::newRow("month 13") << "1.13.24" << "Heu" << "1" << NoDateMessage("1.13.24");
     QTest::newRow("no description") << "01.02.2024" << "" << "1" << "Bitte geben Sie eine Vorgangs-Beschreibung ein!";
     QTest::newRow("no amount") << "01.02.2024" << "Heu" << "1,2,3"
                                << "Bitte geben Sie die Einnahme als Betrag ein, z. B. 12,50 oder 1.234,50.";
@@ -335,6 +339,7 @@ void TestLedger::AddRefusedKeepsInput()
     QCOMPARE(m_pDb->Count(QStringLiteral("Bilanz")), 0);
     QCOMPARE(m_pScreen->m_pEinnahme->text(), einnahme);
     QCOMPARE(m_pScreen->m_pVorgang->text(), vorgang);
+    QCOMPARE(m_pScreen->m_pDatum->text(), datum);
 }
 
 void TestLedger::FailedInsertKeepsInput()

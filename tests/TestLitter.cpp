@@ -55,7 +55,7 @@ struct SLitterFixture : CTestDb
                      const QString& father, const QString& mother, bool bUnknown = false)
     {
         QTest::keyClicks(screen->m_pWurfdatum, date);
-        emit screen->m_pWurfdatum->editingFinished();
+        LeaveByTab(screen->m_pWurfdatum);
         QTest::keyClicks(screen->m_pWurfstaerke, size);
         QTest::keyClicks(screen->m_pRammler, bucks);
         QTest::keyClicks(screen->m_pHaesinnen, does);

@@ -329,7 +329,8 @@ void TestMatings::AddNeedsBuckDoeAndDate_data()
     QTest::newRow("no buck") << "" << "M1  211" << "" << QString::fromUtf8("Bitte wählen Sie den Rammler aus.");
     QTest::newRow("no doe") << "V1  111" << "" << "01.02.2011" << QString::fromUtf8("Bitte wählen Sie die Häsin aus.");
     QTest::newRow("no date") << "V1  111" << "M1  211" << "" << QStringLiteral("Bitte geben Sie das Deckdatum ein.");
-    QTest::newRow("no valid date") << "V1  111" << "M1  211" << "1.13.2011" << QStringLiteral("Bitte geben Sie das Deckdatum ein.");
+    QTest::newRow("month 13") << "V1  111" << "M1  211" << "1.13.2011" << NoDateMessage("1.13.2011");
+    QTest::newRow("31 February") << "V1  111" << "M1  211" << "31.2.2011" << NoDateMessage("31.2.2011");
 }
 
 void TestMatings::AddNeedsBuckDoeAndDate()
@@ -347,6 +348,7 @@ void TestMatings::AddNeedsBuckDoeAndDate()
     QCOMPARE(f.messages.shown, QStringList{message});
     QCOMPARE(f.Count(QStringLiteral("1=1")), before);
     QCOMPARE(f.screen->m_pBemerkung->toPlainText(), QStringLiteral("Bemerkung"));
+    QCOMPARE(f.screen->m_pDeckdatum->text(), date);
 }
 
 void TestMatings::FailedWritesKeepInput_data()

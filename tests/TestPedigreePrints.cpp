@@ -313,7 +313,8 @@ void TestPedigreePrints::CertificateDefaults()
     QCOMPARE(pDatum->text(), QStringLiteral("05.06.2021"));
     pDatum->setText(QStringLiteral("kein Datum"));
     LeaveField(pDatum);
-    QCOMPARE(pDatum->text(), QString());
+    QCOMPARE(pDatum->text(), QStringLiteral("kein Datum"));
+    QCOMPARE(f.messages.shown, QStringList{NoDateMessage(QStringLiteral("kein Datum"))});
 }
 
 void TestPedigreePrints::CertificateThreeGenerations_data()

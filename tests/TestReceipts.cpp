@@ -268,13 +268,17 @@ void TestReceipts::VaccinationDate()
     OpenForm(db);
     auto* edit = m_pForm->findChild<QLineEdit*>(QStringLiteral("1207"));
     edit->setText(QStringLiteral("1.2.03"));
-    emit edit->editingFinished();
+    LeaveByTab(edit);
     QCOMPARE(edit->text(), QStringLiteral("01.02.2003"));
     m_pForm->RefreshView();
     QCOMPARE(edit->text(), QStringLiteral("01.02.2003"));
+    // No day of the calendar: refused on leaving and on printing, kept for correcting.
     edit->setText(QStringLiteral("31.13.03"));
-    emit edit->editingFinished();
-    QCOMPARE(edit->text(), QString());
+    LeaveByTab(edit);
+    QCOMPARE(edit->text(), QStringLiteral("31.13.03"));
+    m_pForm->OnPrint();
+    QCOMPARE(messages.shown, QStringList(2, NoDateMessage("31.13.03")));
+    QCOMPARE(edit->text(), QStringLiteral("31.13.03"));
 }
 
 // Nothing to print: no form with empty places, only the message.
@@ -391,7 +395,7 @@ void TestReceipts::BothPrints()
         OpenForm(db);
     auto* edit = m_pForm->findChild<QLineEdit*>(QStringLiteral("1207"));
     edit->setText(QStringLiteral("1.2.03"));
-    emit edit->editingFinished();
+    LeaveByTab(edit);
     // The "Ü" doe stands among the parents and the young: marked twice, printed twice.
     Mark({"0,1  K1  3211", "1,0  K1  1121", "1,0  B1  99", "0,1  A1  105", ""});
 

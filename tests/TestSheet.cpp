@@ -466,8 +466,8 @@ void TestSheet::BadInput_data()
     QTest::newRow("left ear unbek.") << "K12" << "unbek." << true << ""
                                      << "Bitte geben Sie die linke Ohrnummer ein.";
     QTest::newRow("no breed") << "K12" << "3012" << false << "" << QString::fromUtf8("Bitte wählen Sie die Rasse aus.");
-    QTest::newRow("wrong date") << "K12" << "3012" << true << "31.13.2020"
-                                << QString::fromUtf8("Bitte geben Sie ein gültiges Geburtsdatum ein.");
+    QTest::newRow("wrong date") << "K12" << "3012" << true << "31.13.2020" << NoDateMessage("31.13.2020");
+    QTest::newRow("day past the month's end") << "K12" << "3012" << true << "31.02.2025" << NoDateMessage("31.02.2025");
 }
 
 void TestSheet::BadInput()
@@ -488,6 +488,7 @@ void TestSheet::BadInput()
     QCOMPARE(m_pMessages->shown, QStringList{message});
     QCOMPARE(m_pDb->Int(QStringLiteral("SELECT count(*) FROM Vidovuzev")), 0);
     QCOMPARE(m_pDb->Int(QStringLiteral("SELECT count(*) FROM Adressen")), 0);
+    QCOMPARE(Edit("1207")->text(), geburt);
 }
 
 void TestSheet::FailedSaveKeepsInput()

@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QBuffer>
 #include <QDialog>
+#include <QFocusEvent>
 #include <QFile>
 #include <QImage>
 #include <QPlainTextEdit>
@@ -337,6 +338,19 @@ QByteArray DamageTwoPages(const QString& path, const QString& connect)
     file.write(QByteArray(int(2 * pageSize), '\0'));
     file.close();
     return ReadFile(path);
+}
+
+QString NoDateMessage(const QString& typed)
+{
+    return QString::fromUtf8("„%1“ ist kein gültiges Datum. Bitte geben Sie Tag, Monat und Jahr eines Tages von 1970 "
+                             "bis 3000 ein, z. B. 1.3.25 oder 01.03.2025.")
+        .arg(typed);
+}
+
+void LeaveByTab(QWidget* pField)
+{
+    QFocusEvent event(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(pField, &event);
 }
 
 void HandRow(const CVidovuzevUebersicht& overview, CAnimalCollector& screen, int nRow)

@@ -131,6 +131,12 @@ QStringList TypeFieldByField(QWidget* pFirst, const QStringList& texts);
 // counts the boxes tried.
 QStringList CombosEnterDoesNotLeave(QWidget* pRoot, int& nCombos);
 
+// The message every date field gives for a typed text that is no date.
+QString NoDateMessage(const QString& typed);
+
+// Leaves pField for another field, as Tab or a click elsewhere does.
+void LeaveByTab(QWidget* pField);
+
 class CAnimalCollector;
 class CVidovuzevUebersicht;
 

@@ -218,6 +218,9 @@ void TestWeights::Changes_data()
     QTest::newRow("no date")
         << sheet({a, {}}, {"01.03.2010", "32.13"}, {{"4,5", ""}, {"", ""}}, {{"4,5", "3"}, {"", ""}})
         << QVector<CWeightChange>{} << QString::fromUtf8("„32.13“ in Spalte 2 ist kein gültiges Datum.");
+    QTest::newRow("day past the month's end")
+        << sheet({a, {}}, {"01.03.2010", "31.02.2026"}, {{"4,5", ""}, {"", ""}}, {{"4,5", "3"}, {"", ""}})
+        << QVector<CWeightChange>{} << QString::fromUtf8("„31.02.2026“ in Spalte 2 ist kein gültiges Datum.");
     QTest::newRow("one date twice")
         << sheet({a, {}}, {"01.03.2010", "1.3.10"}, {{"4,5", ""}, {"", ""}}, {{"4,5", "3"}, {"", ""}})
         << QVector<CWeightChange>{} << QString::fromUtf8("Das Datum 01.03.2010 steht in mehr als einer Spalte.");
@@ -532,11 +535,15 @@ void TestWeights::VaccinationClicks()
     QCOMPARE(grid.GetTextMatrix(1, 1), QString("01.03.2010"));
     QVERIFY(screen->HasUnsavedInput());
 
-    // A click empties a filled cell, even with an empty date field.
-    screen->m_pDatum->setText("31.2.");
+    // A click empties a filled cell, even with a date field that holds no date.
+    screen->m_pDatum->setText("31.2.2010");
     screen->OnKillFocusDate();
-    QCOMPARE(screen->m_pDatum->text(), QString());
+    QCOMPARE(screen->m_pDatum->text(), QString("31.2.2010"));
+    QCOMPARE(f.messages.shown, QStringList{NoDateMessage("31.2.2010")});
     const QRect cell(grid.columnViewportPosition(1), grid.rowViewportPosition(1), grid.columnWidth(1), grid.rowHeight(1));
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, cell.center());
+    QCOMPARE(grid.GetTextMatrix(1, 1), QString());
+    // ... and the refused text never fills one.
     QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, cell.center());
     QCOMPARE(grid.GetTextMatrix(1, 1), QString());
 

@@ -1,4 +1,5 @@
 #include "records/Deckliste.h"
+#include "controls/DateField.h"
 #include "controls/FormWidgets.h"
 #include "kit/FailedRead.h"
 #include "kit/PrintJob.h"
@@ -117,7 +118,7 @@ CDeckliste::CDeckliste(CVidovuzevDoc* pDoc, QWidget* parent) : CScreen(pDoc, par
     pLayout->addLayout(pFilterRow);
     pLayout->addLayout(pEntry, 2);
 
-    connect(m_pDeckdatum, &QLineEdit::editingFinished, this, &CDeckliste::OnKillFocusDate);
+    WatchDateField(m_pDeckdatum, [this] { OnKillFocusDate(); });
     connect(m_pFilter, &QButtonGroup::idClicked, this, &CDeckliste::FillMatingList);
     for (QListWidget* pList : {m_lbRammler, m_lbHaesin})
         connect(pList, &QListWidget::itemSelectionChanged, this, &CDeckliste::OnParentSelChange);
@@ -249,8 +250,10 @@ void CDeckliste::SelectEqual(QListWidget* pList, const QString& text)
 void CDeckliste::OnKillFocusDate()
 {
     ReadControls();
-    m_strDeckdatum = NormalizeDate(m_strDeckdatum);
-    ShowMembers();
+    if (const std::optional<QString> datum = TakeDate(m_pDeckdatum)) {
+        m_strDeckdatum = *datum;
+        ShowMembers();
+    }
 }
 
 void CDeckliste::OnParentSelChange()
@@ -282,8 +285,11 @@ void CDeckliste::OnMatingItemChanged()
 bool CDeckliste::OnAddMating()
 {
     ReadControls();
-    // As if the date field had lost the focus: a text that is no date counts as none.
-    m_strDeckdatum = NormalizeDate(m_strDeckdatum);
+    // As if the date field had lost the focus.
+    const std::optional<QString> datum = TakeDate(m_pDeckdatum);
+    if (!datum)
+        return false;
+    m_strDeckdatum = *datum;
     ShowMembers();
     const std::optional<qint64> ramid = SelectedId(m_lbRammler);
     const std::optional<qint64> hasid = SelectedId(m_lbHaesin);
@@ -335,7 +341,10 @@ bool CDeckliste::OnDeleteMating()
 void CDeckliste::OnMatingToLitter()
 {
     ReadControls();
-    const QString wurfdatum = LitterDateOfMating(NormalizeDate(m_strDeckdatum));
+    const std::optional<QString> datum = TakeDate(m_pDeckdatum);
+    if (!datum)
+        return;
+    const QString wurfdatum = LitterDateOfMating(*datum);
     if (wurfdatum.isEmpty() || !Overview())
         return;
     Navigation().EnterLitter(Overview()->Breed(), SelectedText(m_lbRammler), SelectedText(m_lbHaesin), wurfdatum);

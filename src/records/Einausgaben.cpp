@@ -1,4 +1,5 @@
 #include "records/Einausgaben.h"
+#include "controls/DateField.h"
 #include "controls/FormWidgets.h"
 #include "kit/PrintJob.h"
 #include "kit/VidovuzevDoc.h"
@@ -118,7 +119,7 @@ CEinausgaben::CEinausgaben(CVidovuzevDoc* pDoc, QWidget* parent) : CScreen(pDoc,
     connect(m_pAdd, &QPushButton::clicked, this, &CEinausgaben::OnAdd);
     connect(m_pDelete, &QPushButton::clicked, this, &CEinausgaben::OnDelete);
     connect(m_pPrint, &QPushButton::clicked, this, &CEinausgaben::OnPrint);
-    connect(m_pDatum, &QLineEdit::editingFinished, this, &CEinausgaben::OnDateKillFocus);
+    WatchDateField(m_pDatum, [this] { OnDateKillFocus(); });
     connect(m_pEinnahme, &QLineEdit::editingFinished, this, &CEinausgaben::OnIncomeKillFocus);
     connect(m_pAusgabe, &QLineEdit::editingFinished, this, &CEinausgaben::OnExpenseKillFocus);
     connect(m_pList, &QTreeWidget::currentItemChanged, this, &CEinausgaben::OnItemChanged);
@@ -231,7 +232,10 @@ void CEinausgaben::ReadControls()
 void CEinausgaben::OnDateKillFocus()
 {
     ReadControls();
-    m_strDatum = NormalizeDate(m_strDatum);
+    const std::optional<QString> datum = TakeDate(m_pDatum);
+    if (!datum)
+        return;
+    m_strDatum = *datum;
     ShowMembers();
 }
 
@@ -252,6 +256,10 @@ void CEinausgaben::OnExpenseKillFocus()
 bool CEinausgaben::OnAdd()
 {
     ReadControls();
+    // A day that does not exist is refused as on leaving the field; a date not yet completed
+    // there is asked for below.
+    if (!TakeDate(m_pDatum))
+        return false;
     const QDate datum = QDate::fromString(m_strDatum, QStringLiteral("dd.MM.yyyy"));
     if (m_strDatum.size() != 10 || !datum.isValid()) {
         Messages().Info(this, QStringLiteral("Bitte geben Sie das Datum ein!"));

@@ -1,4 +1,5 @@
 #include "records/Impfliste.h"
+#include "controls/DateField.h"
 #include "controls/FormWidgets.h"
 #include "controls/Messages.h"
 #include "controls/Msflexgrid1.h"
@@ -57,7 +58,7 @@ CImpfliste::CImpfliste(CVidovuzevDoc* pDoc, QWidget* parent) : CScreen(pDoc, par
     pLayout->addWidget(m_grid, 1);
     pLayout->addLayout(pButtons);
 
-    connect(m_pDatum, &QLineEdit::editingFinished, this, &CImpfliste::OnKillFocusDate);
+    WatchDateField(m_pDatum, [this] { OnKillFocusDate(); });
     connect(m_grid, &CMsflexgrid1::Click, this, &CImpfliste::OnGridClick);
     connect(m_grid, &CMsflexgrid1::KeyDown, this, [this](int key) {
         if (key == Qt::Key_Space)
@@ -165,8 +166,10 @@ void CImpfliste::LoadDates()
 void CImpfliste::OnKillFocusDate()
 {
     ReadControls();
-    m_strDatum = NormalizeDate(m_strDatum);
-    ShowMembers();
+    if (const std::optional<QString> datum = TakeDate(m_pDatum)) {
+        m_strDatum = *datum;
+        ShowMembers();
+    }
 }
 
 void CImpfliste::OnGridClick()
@@ -177,10 +180,12 @@ void CImpfliste::OnGridClick()
     // Only the date cells of animal rows toggle, never a heading.
     if (row < 1 || row > m_aIds.size() || col < 1 || col > 5)
         return;
+    // A text the date field refused never goes into a cell.
+    const QString datum = NormalizeDate(m_strDatum);
     if (!m_grid->GetText().isEmpty()) {
         m_grid->SetText(QString());
-    } else if (!m_strDatum.isEmpty() && !m_grid->GetTextMatrix(row, 0).isEmpty()) {
-        m_grid->SetText(m_strDatum);
+    } else if (!datum.isEmpty() && !m_grid->GetTextMatrix(row, 0).isEmpty()) {
+        m_grid->SetText(datum);
     } else {
         return;
     }

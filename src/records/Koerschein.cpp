@@ -4,10 +4,10 @@
 #include "store/AnimalStore.h"
 #include "store/BreedStore.h"
 #include "store/BreederStore.h"
-#include "store/DateRules.h"
 #include "store/ScoreText.h"
 #include "store/SettingsStore.h"
 
+#include "controls/DateField.h"
 #include "kit/PrintJob.h"
 #include "kit/VidovuzevDoc.h"
 #include "db/DbError.h"
@@ -185,7 +185,7 @@ CKoerschein::CKoerschein(CVidovuzevDoc* pDoc, QWidget* parent)
     layout->addLayout(buttons);
     layout->addStretch();
 
-    connect(m_pDatum, &QLineEdit::editingFinished, this, &CKoerschein::OnKillFocusDate);
+    WatchDateField(m_pDatum, [this] { OnKillFocusDate(); });
     for (QLineEdit* edit : m_pPu)
         connect(edit, &QLineEdit::editingFinished, this, [this, edit] { OnKillFocusScore(edit); });
     connect(m_pPuges, &QLineEdit::editingFinished, this, [this] { OnKillFocusScore(m_pPuges); });
@@ -284,7 +284,8 @@ void CKoerschein::ClearFields()
 
 void CKoerschein::OnKillFocusDate()
 {
-    m_pDatum->setText(NormalizeDate(m_pDatum->text()));
+    if (const std::optional<QString> datum = TakeDate(m_pDatum))
+        m_pDatum->setText(*datum);
 }
 
 void CKoerschein::OnKillFocusScore(QLineEdit* pEdit)
@@ -295,6 +296,8 @@ void CKoerschein::OnKillFocusScore(QLineEdit* pEdit)
 void CKoerschein::OnPrint()
 {
     ReadControls();
+    if (!TakeDate(m_pDatum))
+        return;
     const QString rasse = m_cbRasse->currentIndex() >= 0 ? m_cbRasse->currentText() : QString();
     QString landesv;
     QString zuchter;

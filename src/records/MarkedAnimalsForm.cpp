@@ -1,8 +1,8 @@
 #include "records/MarkedAnimalsForm.h"
-#include "store/DateRules.h"
 #include "store/NumText.h"
 #include "store/TwoColumns.h"
 
+#include "controls/DateField.h"
 #include "controls/Messages.h"
 #include "controls/TypedLength.h"
 #include "db/DbError.h"
@@ -63,7 +63,7 @@ CMarkedAnimalsForm::CMarkedAnimalsForm(CVidovuzevDoc* pDoc, const QString& strCa
     layout->addLayout(top);
     layout->addWidget(m_list, 1);
 
-    connect(m_pImpfdatum, &QLineEdit::editingFinished, this, &CMarkedAnimalsForm::OnDateKillFocus);
+    WatchDateField(m_pImpfdatum, [this] { OnDateKillFocus(); });
     connect(m_pBtnDrucken, &QPushButton::clicked, this, &CMarkedAnimalsForm::OnPrint);
 }
 
@@ -112,8 +112,10 @@ void CMarkedAnimalsForm::RefreshView()
 void CMarkedAnimalsForm::OnDateKillFocus()
 {
     ReadControls();
-    m_strImpfdatum = NormalizeDate(m_strImpfdatum);
-    ShowMembers();
+    if (const std::optional<QString> datum = TakeDate(m_pImpfdatum)) {
+        m_strImpfdatum = *datum;
+        ShowMembers();
+    }
 }
 
 QVector<CFormAnimal> CMarkedAnimalsForm::MarkedAnimals() const
@@ -133,6 +135,8 @@ QVector<CFormAnimal> CMarkedAnimalsForm::MarkedAnimals() const
 void CMarkedAnimalsForm::OnPrint()
 {
     ReadControls();
+    if (!TakeDate(m_pImpfdatum))
+        return;
     const QVector<CFormAnimal> animals = MarkedAnimals();
     // A marked separator alone is no animal: no empty form.
     if (animals.isEmpty()) {

@@ -2,10 +2,10 @@
 #include "records/LitterSheet.h"
 #include "kit/PrintJob.h"
 #include "kit/VidovuzevDoc.h"
+#include "controls/DateField.h"
 #include "controls/Messages.h"
 #include "db/DbError.h"
 #include "kit/Overview.h"
-#include "store/DateRules.h"
 #include "store/LitterFormStore.h"
 
 #include <QButtonGroup>
@@ -100,10 +100,12 @@ CScheckenTieranmeld::CScheckenTieranmeld(CVidovuzevDoc* pDoc, QWidget* parent) :
     pLayout->addLayout(pMiddle, 1);
 
     connect(m_listJungtiere, &QTreeWidget::itemDoubleClicked, this, &CScheckenTieranmeld::OnToggleMark);
-    connect(m_pDeckdatum, &QLineEdit::editingFinished, this, [this] {
+    WatchDateField(m_pDeckdatum, [this] {
         ReadControls();
-        m_strDeckdatum = NormalizeDate(m_strDeckdatum);
-        ShowMembers();
+        if (const std::optional<QString> datum = TakeDate(m_pDeckdatum)) {
+            m_strDeckdatum = *datum;
+            ShowMembers();
+        }
     });
     connect(m_pDrucken, &QPushButton::clicked, this, &CScheckenTieranmeld::OnPrint);
 
@@ -180,6 +182,8 @@ bool CScheckenTieranmeld::GatherRegistration()
 void CScheckenTieranmeld::OnPrint()
 {
     ReadControls();
+    if (!TakeDate(m_pDeckdatum))
+        return;
     if (!GatherRegistration())
         return;
 

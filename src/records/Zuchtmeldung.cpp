@@ -2,11 +2,11 @@
 #include "records/LitterSheet.h"
 #include "kit/PrintJob.h"
 #include "kit/VidovuzevDoc.h"
+#include "controls/DateField.h"
 #include "controls/Messages.h"
 #include "db/DbError.h"
 #include "kit/Overview.h"
 #include "store/BreederStore.h"
-#include "store/DateRules.h"
 #include "store/LitterFormStore.h"
 #include "store/NumText.h"
 #include "store/SettingsStore.h"
@@ -160,10 +160,10 @@ CZuchtmeldung::CZuchtmeldung(CVidovuzevDoc* pDoc, QWidget* parent) : CScreen(pDo
                 UpdatePrintChoice();
         });
     }
-    connect(m_pDeckdatum, &QLineEdit::editingFinished, this, [this] { NormalizeDateField(m_strDeckdatum); });
-    connect(m_pKennzeichnung, &QLineEdit::editingFinished, this, [this] { NormalizeDateField(m_strKennzeichnung); });
-    connect(m_pWurfdatum, &QLineEdit::editingFinished, this, [this] { NormalizeDateField(m_strWurfdatum); });
-    connect(m_pZuchtbuch, &QLineEdit::editingFinished, this, [this] { NormalizeDateField(m_strZuchtbuch); });
+    WatchDateField(m_pDeckdatum, [this] { NormalizeDateField(m_pDeckdatum, m_strDeckdatum); });
+    WatchDateField(m_pKennzeichnung, [this] { NormalizeDateField(m_pKennzeichnung, m_strKennzeichnung); });
+    WatchDateField(m_pWurfdatum, [this] { NormalizeDateField(m_pWurfdatum, m_strWurfdatum); });
+    WatchDateField(m_pZuchtbuch, [this] { NormalizeDateField(m_pZuchtbuch, m_strZuchtbuch); });
     connect(m_pDrucken, &QPushButton::clicked, this, &CZuchtmeldung::OnPrint);
 
     ShowMembers();
@@ -219,11 +219,13 @@ void CZuchtmeldung::ReadControls()
     m_strFarbe = m_pFarbe->text();
 }
 
-void CZuchtmeldung::NormalizeDateField(QString& strDate)
+void CZuchtmeldung::NormalizeDateField(QLineEdit* pField, QString& strDate)
 {
     ReadControls();
-    strDate = NormalizeDate(strDate);
-    ShowMembers();
+    if (const std::optional<QString> date = TakeDate(pField)) {
+        strDate = *date;
+        ShowMembers();
+    }
 }
 
 // --- showing and taking a litter ---
@@ -363,6 +365,10 @@ bool CZuchtmeldung::GatherReport()
 
 void CZuchtmeldung::OnPrint()
 {
+    for (QLineEdit* pDate : {m_pDeckdatum, m_pKennzeichnung, m_pWurfdatum, m_pZuchtbuch}) {
+        if (!TakeDate(pDate))
+            return;
+    }
     UpdatePrintChoice();
     if (!GatherReport())
         return;

@@ -51,7 +51,7 @@ private:
     // Head and rows of the report; false (after a message) when something is missing.
     bool GatherReport();
     void OnPrint();
-    void NormalizeDateField(QString& strDate);
+    void NormalizeDateField(QLineEdit* pField, QString& strDate);
     int YoungOnForm() const;
 
     int m_nModus = 0;                 // 0 litter in the register, 1 not yet tattooed

@@ -3,6 +3,7 @@
 
 #include "kit/PrintJob.h"
 #include "kit/VidovuzevDoc.h"
+#include "controls/DateField.h"
 #include "controls/Messages.h"
 #include "controls/TypedLength.h"
 #include "db/DbError.h"
@@ -10,7 +11,6 @@
 #include "store/AnimalStore.h"
 #include "store/BreedStore.h"
 #include "store/BreederStore.h"
-#include "store/DateRules.h"
 #include "store/SettingsStore.h"
 
 #include <QCheckBox>
@@ -97,6 +97,8 @@ CAbstNachweis::CAbstNachweis(CVidovuzevDoc* pDoc, qint64 nTierId, QWidget* paren
 
 void CAbstNachweis::Print()
 {
+    if (!TakeDate(m_pDatum))
+        return;
     ReadControls();
 
     // Everything the certificate shows is read before the print starts, so a database
@@ -158,9 +160,12 @@ void CAbstNachweis::Print()
 
 bool CAbstNachweis::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_pDatum && event->type() == QEvent::FocusOut
-        && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
-        OnDateKillFocus();
+    if (watched == m_pDatum && event->type() == QEvent::FocusOut) {
+        // Another window or a menu taking the focus is no leaving of the field.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
+            OnDateKillFocus();
+    }
     return CDocDialog::eventFilter(watched, event);
 }
 
@@ -181,6 +186,8 @@ void CAbstNachweis::ReadControls()
 void CAbstNachweis::OnDateKillFocus()
 {
     ReadControls();
-    m_strDatum = NormalizeDate(m_strDatum);
-    m_pDatum->setText(m_strDatum);
+    if (const std::optional<QString> datum = TakeDate(m_pDatum)) {
+        m_strDatum = *datum;
+        m_pDatum->setText(m_strDatum);
+    }
 }

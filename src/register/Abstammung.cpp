@@ -7,12 +7,12 @@
 #include "store/BreederStore.h"
 #include "store/SettingsStore.h"
 
-#include "store/DateRules.h"
 #include "controls/Messages.h"
 #include "store/NumText.h"
 #include "store/TattooRules.h"
 #include "kit/VidovuzevDoc.h"
 #include "controls/ClrButton.h"
+#include "controls/DateField.h"
 #include "controls/TypedLength.h"
 #include "db/DbError.h"
 #include "db/Transaction.h"
@@ -272,6 +272,10 @@ void CAbstammung::LoadIntoMasterData()
 
 bool CAbstammung::Save()
 {
+    const std::optional<QString> geburt = TakeDate(m_pGeburt);
+    if (!geburt)
+        return false;
+    m_pGeburt->setText(*geburt);
     StorePosition();
     ColourPositions();
 
@@ -367,12 +371,15 @@ bool CAbstammung::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     if (event->type() == QEvent::FocusOut && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
-        if (watched == m_pGeburt)
-            OnDateKillFocus();
-        else if (watched == m_pRechts || watched == m_pLinks || watched == m_pRasse)
+        if (watched == m_pGeburt) {
+            // Another window taking the focus is no leaving of the field.
+            if (static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason)
+                OnDateKillFocus();
+        } else if (watched == m_pRechts || watched == m_pLinks || watched == m_pRasse) {
             OnEarKillFocus();
-        else if (watched == m_pWurf || watched == m_pKurzbemerk || watched == m_pFarbe || watched == m_pZuechter)
+        } else if (watched == m_pWurf || watched == m_pKurzbemerk || watched == m_pFarbe || watched == m_pZuechter) {
             StorePosition();
+        }
     }
     return CDocDialog::eventFilter(watched, event);
 }
@@ -497,9 +504,11 @@ void CAbstammung::ColourPositions()
 
 void CAbstammung::OnDateKillFocus()
 {
-    ReadControls();
-    m_strGeburt = NormalizeDate(m_strGeburt);
-    m_pGeburt->setText(m_strGeburt);
+    // A refused date stays in the field only, never in the position.
+    const std::optional<QString> geburt = TakeDate(m_pGeburt);
+    if (!geburt)
+        return;
+    m_pGeburt->setText(*geburt);
     StorePosition();
 }
 

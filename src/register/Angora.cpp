@@ -2,6 +2,7 @@
 #include "kit/FailedRead.h"
 #include "kit/PrintJob.h"
 #include "kit/VidovuzevDoc.h"
+#include "controls/DateField.h"
 #include "controls/Messages.h"
 #include "controls/TypedLength.h"
 #include "db/DbError.h"
@@ -10,7 +11,6 @@
 #include "store/AngoraStore.h"
 #include "store/AnimalStore.h"
 #include "store/BreederStore.h"
-#include "store/DateRules.h"
 #include "store/NumText.h"
 #include "store/ScoreText.h"
 #include "store/SettingsStore.h"
@@ -429,7 +429,8 @@ void CAngora::Recalculate()
 
 void CAngora::OnKillFocusDate(QLineEdit* pField)
 {
-    pField->setText(NormalizeDate(pField->text()));
+    if (const std::optional<QString> datum = TakeDate(pField))
+        pField->setText(*datum);
     ReadControls();
 }
 
@@ -478,6 +479,10 @@ bool CAngora::CheckNumbers()
 bool CAngora::OnSave()
 {
     ReadControls();
+    for (QLineEdit* pDate : m_dates) {
+        if (!TakeDate(pDate))
+            return false;
+    }
     if (!CheckNumbers())
         return false;
     try {
@@ -497,18 +502,25 @@ bool CAngora::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::FocusOut && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
         auto* pField = qobject_cast<QLineEdit*>(watched);
-        if (m_dates.contains(pField))
-            OnKillFocusDate(pField);
-        else if (m_scores.contains(pField))
+        if (m_dates.contains(pField)) {
+            // Another window taking the focus is no leaving of the field.
+            if (static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason)
+                OnKillFocusDate(pField);
+        } else if (m_scores.contains(pField)) {
             OnKillFocusScore(pField);
-        else if (m_recalculating.contains(pField))
+        } else if (m_recalculating.contains(pField)) {
             Recalculate();
+        }
     }
     return CDocDialog::eventFilter(watched, event);
 }
 
 void CAngora::OnPrint()
 {
+    for (QLineEdit* pDate : m_dates) {
+        if (!TakeDate(pDate))
+            return;
+    }
     ReadControls();
     QString hbnr;
     QString landesv;

@@ -2,11 +2,11 @@
 #include "kit/FailedRead.h"
 
 #include "kit/VidovuzevDoc.h"
+#include "controls/DateField.h"
 #include "controls/Messages.h"
 #include "controls/TypedLength.h"
 #include "db/DbError.h"
 #include "db/Transaction.h"
-#include "store/DateRules.h"
 #include "store/EvaluationRules.h"
 #include "store/EvaluationStore.h"
 
@@ -313,17 +313,29 @@ void CBewertung::LoadEvaluation(qint64 nr)
 void CBewertung::OnKillFocusDate()
 {
     ReadControls();
-    m_strDatum = NormalizeDate(m_strDatum);
-    ShowMembers();
+    if (const std::optional<QString> datum = TakeDate(m_pDatum)) {
+        m_strDatum = *datum;
+        ShowMembers();
+    }
+}
+
+bool CBewertung::HoldsPoints(const QLineEdit* pField) const
+{
+    return pField == m_pGesamtpkt ? IsTotalText(pField->text()) : IsPointsNumber(pField->text());
 }
 
 bool CBewertung::CheckPoints(QLineEdit* pField)
 {
     const QString text = pField->text();
-    if (text.isEmpty() || IsPointsNumber(text))
+    if (text.isEmpty() || HoldsPoints(pField))
         return true;
-    Messages().Info(this, QString::fromUtf8("„%1“ ist keine Punktzahl. Bitte geben Sie die Punkte als Zahl ein, z. B. 9,5.")
-                              .arg(text));
+    if (pField == m_pGesamtpkt)
+        Messages().Info(this, QString::fromUtf8("„%1“ ist keine Gesamtpunktzahl. Bitte geben Sie die Gesamtpunkte als Zahl "
+                                                "ein, z. B. 95,5 oder 6/5.")
+                                  .arg(text));
+    else
+        Messages().Info(this, QString::fromUtf8("„%1“ ist keine Punktzahl. Bitte geben Sie die Punkte als Zahl ein, z. B. 9,5.")
+                                  .arg(text));
     // Back into the field once the message has closed, with the text ready to be typed over.
     QMetaObject::invokeMethod(
         pField,
@@ -362,11 +374,16 @@ bool CBewertung::OnAdd()
 {
     ReadControls();
     // A date typed without leaving its field is taken as it would be on leaving it.
-    m_strDatum = NormalizeDate(m_strDatum);
+    const std::optional<QString> datum = TakeDate(m_pDatum);
+    if (!datum)
+        return false;
+    m_strDatum = *datum;
     for (QLineEdit* pField : m_pPkt) {
         if (!CheckPoints(pField))
             return false;
     }
+    if (!CheckPoints(m_pGesamtpkt))
+        return false;
     if (m_strDatum.isEmpty() || m_strArt.isEmpty() || m_strGesamtpkt.isEmpty()) {
         Messages().Info(this, QStringLiteral("Bitte geben Sie Datum, Ausstellungsart und Gesamtpunktzahl ein!"));
         return false;
@@ -406,7 +423,10 @@ bool CBewertung::OnAdd()
 void CBewertung::OnDelete()
 {
     ReadControls();
-    m_strDatum = NormalizeDate(m_strDatum);
+    const std::optional<QString> datum = TakeDate(m_pDatum);
+    if (!datum)
+        return;
+    m_strDatum = *datum;
     if (!m_strDatum.isEmpty()
         && Messages().YesNo(this, QString::fromUtf8("Möchten Sie die Bewertung vom \"%1\" wirklich löschen?")
                                       .arg(m_strDatum))) {
@@ -429,18 +449,20 @@ void CBewertung::reject()
 bool CBewertung::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::FocusOut) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        // Switching to another window or opening a menu is no leaving of the field.
+        const bool bLeft = reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
         if (watched == m_pDatum) {
-            OnKillFocusDate();
-        } else if (watched == m_pGesamtpkt) {
-            OnKillFocusPoints(m_strGesamtpkt);
+            if (bLeft)
+                OnKillFocusDate();
         } else {
-            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-            // Switching to another window or opening a menu is no leaving of the field.
-            const bool bLeft = reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
-            for (int i = 0; i < kPositions; ++i) {
-                if (watched == m_pPkt[i] && (IsPointsNumber(m_pPkt[i]->text()) || (bLeft && CheckPoints(m_pPkt[i]))))
-                    OnKillFocusPoints(m_strPkt[i]);
-            }
+            const auto leave = [&](QLineEdit* pField, QString& strPoints) {
+                if (watched == pField && (HoldsPoints(pField) || (bLeft && CheckPoints(pField))))
+                    OnKillFocusPoints(strPoints);
+            };
+            for (int i = 0; i < kPositions; ++i)
+                leave(m_pPkt[i], m_strPkt[i]);
+            leave(m_pGesamtpkt, m_strGesamtpkt);
         }
     }
     return CDocDialog::eventFilter(watched, event);

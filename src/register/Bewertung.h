@@ -66,8 +66,9 @@ protected:
 
 private:
     void OnKillFocusDate();
-    // A point text that is no number is refused with a message; the input stays.
+    // A point or total text that holds no points is refused with a message; the input stays.
     bool CheckPoints(QLineEdit* pField);
+    bool HoldsPoints(const QLineEdit* pField) const;
     void OnKillFocusPoints(QString& strPoints);
     void ComputeGrade();
     void ClearForm();

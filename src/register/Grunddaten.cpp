@@ -1,13 +1,13 @@
 #include "Grunddaten.h"
 #include "kit/FailedRead.h"
 
-#include "store/DateRules.h"
 #include "controls/Messages.h"
 #include "store/NumText.h"
 #include "store/PictureFiles.h"
 #include "store/TattooRules.h"
 #include "kit/VidovuzevDoc.h"
 #include "controls/ClrButton.h"
+#include "controls/DateField.h"
 #include "controls/XTabCtrl.h"
 #include "controls/TypedLength.h"
 #include "db/DbError.h"
@@ -206,7 +206,7 @@ CGrunddaten::CGrunddaten(QWidget* parent, CVidovuzevDoc* pDoc)
     connect(m_pBtnAngora, &QPushButton::clicked, this, &CGrunddaten::OnAngora);
     connect(m_pStammfarbe, &QPushButton::clicked, this, &CGrunddaten::OnLineColour);
     connect(m_pRasse, &QComboBox::activated, this, [this] { FillColourCombo(); });
-    connect(m_pGeburt, &QLineEdit::editingFinished, this, &CGrunddaten::OnDateKillFocus);
+    WatchDateField(m_pGeburt, [this] { OnDateKillFocus(); });
 
     ShowLineColour();
     EnableActions(false);
@@ -392,7 +392,10 @@ void CGrunddaten::FillColourCombo()
 void CGrunddaten::OnDateKillFocus()
 {
     ReadControls();
-    m_strGeburt = NormalizeDate(m_strGeburt);
+    const std::optional<QString> geburt = TakeDate(m_pGeburt);
+    if (!geburt)
+        return;
+    m_strGeburt = *geburt;
     ShowMembers();
 }
 
@@ -415,12 +418,10 @@ bool CGrunddaten::OnSave()
         return false;
     }
     // A date typed without leaving the field has not been checked yet.
-    const QString geburt = NormalizeDate(m_strGeburt);
-    if (!m_strGeburt.isEmpty() && geburt.isEmpty()) {
-        Messages().Info(this, QString::fromUtf8("Bitte geben Sie ein gültiges Geburtsdatum ein."));
+    const std::optional<QString> geburt = TakeDate(m_pGeburt);
+    if (!geburt)
         return false;
-    }
-    m_strGeburt = geburt;
+    m_strGeburt = *geburt;
 
     CDatabase& db = m_pDoc->m_db;
     qint64 id = -1;

@@ -2,12 +2,12 @@
 #include "kit/FailedRead.h"
 #include "store/AnimalStore.h"
 #include "store/BreederStore.h"
-#include "store/DateRules.h"
 #include "store/ScoreText.h"
 #include "store/SettingsStore.h"
 
 #include "kit/PrintJob.h"
 #include "kit/VidovuzevDoc.h"
+#include "controls/DateField.h"
 #include "controls/Messages.h"
 #include "controls/TypedLength.h"
 #include "db/DbError.h"
@@ -166,7 +166,7 @@ CHerdbuch::CHerdbuch(QWidget* parent, CVidovuzevDoc* pDoc)
     connect(m_pPrbew, &QLineEdit::editingFinished, this, &CHerdbuch::OnKillFocusJudgeScore);
     for (QLineEdit* edit : m_pLp)
         connect(edit, &QLineEdit::editingFinished, this, &CHerdbuch::OnKillFocusPoints);
-    connect(m_pDatum, &QLineEdit::editingFinished, this, &CHerdbuch::OnKillFocusDate);
+    WatchDateField(m_pDatum, [this] { OnKillFocusDate(); });
     connect(m_pBtnSpeichern, &QPushButton::clicked, this, [this] { OnSave(); });
     connect(m_pBtnDrucken, &QPushButton::clicked, this, &CHerdbuch::OnPrint);
     connect(m_pBtnLoeschen, &QPushButton::clicked, this, [this] {
@@ -238,6 +238,8 @@ bool CHerdbuch::OnSave()
 
 bool CHerdbuch::Save(qint64 nId)
 {
+    if (!TakeDate(m_pDatum))
+        return false;
     ReadControls();
     try {
         CTransaction transaction(m_pDoc->m_db);
@@ -270,7 +272,8 @@ void CHerdbuch::OnKillFocusPoints()
 
 void CHerdbuch::OnKillFocusDate()
 {
-    m_pDatum->setText(NormalizeDate(m_pDatum->text()));
+    if (const std::optional<QString> datum = TakeDate(m_pDatum))
+        m_pDatum->setText(*datum);
 }
 
 void CHerdbuch::UpdateDoeAverage(int nDoe)
@@ -291,6 +294,8 @@ void CHerdbuch::SumPoints()
 
 void CHerdbuch::OnPrint()
 {
+    if (!TakeDate(m_pDatum))
+        return;
     ReadControls();
     TIERDATEN animal;
     QString landesv;

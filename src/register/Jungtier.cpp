@@ -4,6 +4,7 @@
 #include "store/AnimalStore.h"
 #include "store/SettingsStore.h"
 #include "store/DateRules.h"
+#include "controls/DateField.h"
 #include "controls/Messages.h"
 #include "store/NumText.h"
 #include "store/TattooRules.h"
@@ -157,7 +158,7 @@ CJungtier::CJungtier(CVidovuzevDoc* pDoc, QWidget* parent) : CScreen(pDoc, paren
             m_pRechts->setCursorPosition(cursor);
         }
     });
-    connect(m_pWurfdatum, &QLineEdit::editingFinished, this, &CJungtier::OnDateKillFocus);
+    WatchDateField(m_pWurfdatum, [this] { OnDateKillFocus(); });
     for (QLineEdit* pEdit : {m_pWurfstaerke, m_pRammler, m_pHaesinnen, m_pRechts, m_pWurfdatum})
         connect(pEdit, &QLineEdit::textEdited, this, &CJungtier::RebuildYoungList);
     connect(m_pRasse, &QComboBox::currentIndexChanged, this, [this] {
@@ -386,9 +387,11 @@ void CJungtier::RebuildYoungList()
 void CJungtier::OnDateKillFocus()
 {
     ReadControls();
-    const QString normal = NormalizeDate(m_strWurfdatum);
-    const bool bChanged = normal != m_strWurfdatum;
-    m_strWurfdatum = normal;
+    const std::optional<QString> normal = TakeDate(m_pWurfdatum);
+    if (!normal)
+        return;
+    const bool bChanged = *normal != m_strWurfdatum;
+    m_strWurfdatum = *normal;
     ShowMembers();
     if (bChanged)
         RebuildYoungList();
@@ -464,7 +467,10 @@ bool CJungtier::Save()
         Messages().Info(this, QStringLiteral("Wurfstärke darf nicht 0 sein"));
         return false;
     }
-    const QString date = NormalizeDate(m_strWurfdatum);
+    const std::optional<QString> taken = TakeDate(m_pWurfdatum);
+    if (!taken)
+        return false;
+    const QString date = *taken;
     if (date.isEmpty()) {
         Messages().Info(this, QStringLiteral("Bitte geben Sie ein gültiges Wurfdatum ein."));
         return false;

@@ -57,10 +57,11 @@ QString NormalizeDate(const QString& typed)
     const int y = ToIntLeading(year);
     const int m = ToIntLeading(month);
     const int d = ToIntLeading(day);
-    if (y < 1970 || y > 3000 || m < 1 || m > 12 || d < 1 || d > 31)
+    if (y < 1970 || y > 3000)
         return {};
-    // Day 31 of a 30-day month is the first of the next, as the C library's mktime has it.
-    return FormatDate(QDate(y, m, 1).addDays(d - 1));
+    // A day past the month's end is no date, never the first days of the next month.
+    const QDate date(y, m, d);
+    return date.isValid() ? FormatDate(date) : QString();
 }
 
 QString BirthYearFilter(int year)

@@ -88,6 +88,12 @@ bool IsPointsNumber(const QString& text)
     return number.match(text).hasMatch();
 }
 
+bool IsTotalText(const QString& text)
+{
+    static const QRegularExpression grade(QStringLiteral("^\\s*\\d+([.,]\\d+)?\\s*/\\s*\\d+([.,]\\d+)?\\s*$"));
+    return IsPointsNumber(text) || grade.match(text).hasMatch();
+}
+
 QString FormatHundredths(int hundredths)
 {
     const QString sign = hundredths < 0 ? QStringLiteral("-") : QString();

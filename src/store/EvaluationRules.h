@@ -20,6 +20,9 @@ int PointsInHundredths(const QString& text);
 // Whether a point text is a number as points are typed: digits with at most one
 // decimal comma or point ("9", "9,5", "19.25"), blanks around it allowed.
 bool IsPointsNumber(const QString& text);
+// Whether a total text holds points: a number as points are typed, or two of them
+// parted by "/" as a grade is written on the form ("6/5"). Never letters alone ("abc").
+bool IsTotalText(const QString& text);
 
 // Hundredths as the total shows them, with a decimal point: one decimal where that is
 // exact (953 gives "95.3", 9400 gives "94.0"), else two (8995 gives "89.95").

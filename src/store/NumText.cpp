@@ -92,7 +92,8 @@ double ToAmount(const QString& text)
 
 std::optional<double> ParseGermanNumber(const QString& text)
 {
-    static const QRegularExpression german(QStringLiteral("^([+-]?)(\\d{1,3}(?:\\.\\d{3})+|\\d+)(?:,(\\d+))?$"));
+    // A first group that starts with a nought is no grouping: "0.500" is a half, never 500.
+    static const QRegularExpression german(QStringLiteral("^([+-]?)([1-9]\\d{0,2}(?:\\.\\d{3})+|\\d+)(?:,(\\d+))?$"));
     static const QRegularExpression point(QStringLiteral("^[+-]?\\d+\\.\\d+$"));
     const QString s = text.trimmed();
     const QRegularExpressionMatch m = german.match(s);

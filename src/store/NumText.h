@@ -19,7 +19,8 @@ double ToAmount(const QString& text);
 
 // A number as a German user types it: points between groups of three digits and a
 // decimal comma ("1.234,5", "50,5", "1360"); a decimal point alone is taken as well
-// ("50.5"). Blanks around it are ignored. No value for any other text ("12 kg", "1,2,3").
+// ("50.5"), also after a leading nought, which never starts a group ("0.500" is 0,5).
+// Blanks around it are ignored. No value for any other text ("12 kg", "1,2,3").
 std::optional<double> ParseGermanNumber(const QString& text);
 
 // A money amount as typed: digits with at most one decimal comma or point ("2,50",

@@ -1,0 +1,62 @@
+#include "controls/DateField.h"
+#include "controls/Messages.h"
+#include "store/DateRules.h"
+
+#include <QEvent>
+#include <QFocusEvent>
+#include <QLineEdit>
+
+namespace {
+
+class CDateLeaveFilter : public QObject
+{
+public:
+    CDateLeaveFilter(QLineEdit* pField, std::function<void()> onLeave)
+        : QObject(pField), m_onLeave(std::move(onLeave))
+    {
+        pField->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusOut) {
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+                m_onLeave();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_onLeave;
+};
+
+} // namespace
+
+void WatchDateField(QLineEdit* pField, std::function<void()> onLeave)
+{
+    new CDateLeaveFilter(pField, std::move(onLeave)); // dies with the field
+}
+
+std::optional<QString> TakeDate(QLineEdit* pField)
+{
+    const QString typed = pField->text();
+    if (typed.trimmed().isEmpty())
+        return QString();
+    const QString date = NormalizeDate(typed);
+    if (!date.isEmpty())
+        return date;
+    Messages().Info(pField->window(),
+                    QString::fromUtf8("„%1“ ist kein gültiges Datum. Bitte geben Sie Tag, Monat und Jahr eines Tages "
+                                      "von 1970 bis 3000 ein, z. B. 1.3.25 oder 01.03.2025.")
+                        .arg(typed));
+    // Back into the field once the message has closed, with the text ready to be typed over.
+    QMetaObject::invokeMethod(
+        pField,
+        [pField] {
+            pField->setFocus(Qt::OtherFocusReason);
+            pField->selectAll();
+        },
+        Qt::QueuedConnection);
+    return std::nullopt;
+}
