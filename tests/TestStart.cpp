@@ -49,8 +49,8 @@ int StartIn(CVidovuzevApp& app, const QString& progDir)
     CTestMessages messages;
     if (!app.InitInstance(progDir))
         return 2;
-    // The start screen tells of the library once it is painted.
-    QTest::qWaitFor([&] { return !messages.shown.isEmpty(); }, 10000);
+    // The start screen tells of the library once it is painted; the parent sees what came.
+    static_cast<void>(QTest::qWaitFor([&] { return !messages.shown.isEmpty(); }, 10000));
     const CScreen* pScreen = app.MainFrame()->Rechts()->CurrentScreen();
     QTextStream out(stdout);
     for (const QString& text : messages.shown)
