@@ -75,8 +75,7 @@ struct SFixture
 
 SFixture& Fixture()
 {
-    static SFixture fixture;
-    return fixture;
+    return AppFixture<SFixture>();
 }
 
 void BM_ExportImport1000(benchmark::State& state)

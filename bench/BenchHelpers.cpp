@@ -38,8 +38,7 @@ struct SFixture
 
 SFixture& Fixture()
 {
-    static SFixture fixture;
-    return fixture;
+    return AppFixture<SFixture>();
 }
 
 void QueryTableHelper(benchmark::State& state)

@@ -71,8 +71,7 @@ struct SFixture
 
 SFixture& Fixture()
 {
-    static SFixture fixture;
-    return fixture;
+    return AppFixture<SFixture>();
 }
 
 void FillListParents(benchmark::State& state)

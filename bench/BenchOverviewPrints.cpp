@@ -63,8 +63,7 @@ struct SFixture
 
 SFixture& Fixture()
 {
-    static SFixture fixture;
-    return fixture;
+    return AppFixture<SFixture>();
 }
 
 template <void (COverviewPrints::*Print)()>

@@ -43,8 +43,7 @@ struct SFixture
 
 SFixture& Fixture()
 {
-    static SFixture fixture;
-    return fixture;
+    return AppFixture<SFixture>();
 }
 
 void PedigreePageLoad(benchmark::State& state)

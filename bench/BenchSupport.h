@@ -7,6 +7,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <memory>
+#include <vector>
+
 // Answers the options dialog with a PDF file and never cancels.
 class CPdfUi : public CReportUi
 {
@@ -26,6 +29,27 @@ private:
     QString m_strFile;
 };
 
+// The fixtures made so far, newest last.
+inline std::vector<std::shared_ptr<void>>& Fixtures()
+{
+    static std::vector<std::shared_ptr<void>> fixtures;
+    return fixtures;
+}
+
+// The benchmarks' shared fixture, made at its first use. Its widgets and documents must
+// die before the application: a function's static would outlive it.
+template <class T>
+T& AppFixture()
+{
+    static T* pFixture = nullptr;
+    if (!pFixture) {
+        auto pMade = std::make_shared<T>();
+        pFixture = pMade.get();
+        Fixtures().push_back(std::move(pMade));
+    }
+    return *pFixture;
+}
+
 // Every benchmark runs inside an offscreen application, as the program's code expects one.
 inline int RunBenchmarks(int argc, char** argv)
 {
@@ -35,5 +59,7 @@ inline int RunBenchmarks(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    while (!Fixtures().empty())
+        Fixtures().pop_back();
     return 0;
 }

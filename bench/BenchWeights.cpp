@@ -53,8 +53,7 @@ struct SFixture
 
 SFixture& Fixture()
 {
-    static SFixture fixture;
-    return fixture;
+    return AppFixture<SFixture>();
 }
 
 // Showing the screen: the rows from the overview, the weights from the table, one repaint.

@@ -1,8 +1,11 @@
 // Start-up of the program: the document opens the first user's database or nothing starts.
 #include "TestSupport.h"
 #include "app/MainFrame.h"
+#include "app/Rechts.h"
 #include "app/VidovuzevApp.h"
+#include "kit/Screen.h"
 #include "kit/VidovuzevDoc.h"
+#include "controls/PictureLibrary.h"
 #include "db/Database.h"
 
 #include <QDir>
@@ -12,6 +15,8 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QSettings>
+#include <QTextStream>
 #include <QtTest>
 
 #include <memory>
@@ -30,7 +35,33 @@ private slots:
     void StateBeforeOffered();
     void StartsMaximisedWithTitle();
     void QtTextsAreGerman();
+    void DamagedPictureLibraryIsTold();
 };
+
+namespace {
+
+const char kStartIn[] = "--start-in";
+
+// The child of DamagedPictureLibraryIsTold: starts the program in progDir as main does and
+// prints the texts shown and the class of the screen on show, one a line.
+int StartIn(CVidovuzevApp& app, const QString& progDir)
+{
+    QTemporaryDir profile;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, profile.path());
+    CTestMessages messages;
+    if (!app.InitInstance(progDir))
+        return 2;
+    // The start screen tells of the library once it is painted; the parent sees what came.
+    static_cast<void>(QTest::qWaitFor([&] { return !messages.shown.isEmpty(); }, 10000));
+    const CScreen* pScreen = app.MainFrame()->Rechts()->CurrentScreen();
+    QTextStream out(stdout);
+    for (const QString& text : messages.shown)
+        out << text << '\n';
+    out << (pScreen && pScreen->isVisible() ? pScreen->metaObject()->className() : "") << '\n';
+    return 0;
+}
+
+} // namespace
 
 void TestStart::DatabaseMustOpen_data()
 {
@@ -177,10 +208,32 @@ void TestStart::QtTextsAreGerman()
     QVERIFY2(texts.contains(QString::fromUtf8("Einf&ügen")), qPrintable(texts.join('|')));
 }
 
+void TestStart::DamagedPictureLibraryIsTold()
+{
+    // Cut as a broken copy is: the loader would map the pictures beyond the file's end.
+    CTestProgramDir dir;
+    const QString library = dir.File(CPictureLibrary::FileName());
+    const QByteArray whole = ReadFile(library);
+    QVERIFY(whole.size() > 100000);
+    QVERIFY(QFile::remove(library));
+    QVERIFY(!WriteFile(library, whole.left(100000)).isNull());
+
+    // In a child process, so that a crash fails this test instead of ending the run.
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(), {QLatin1String(kStartIn), dir.Path()});
+    QVERIFY(child.waitForFinished(60000));
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(child.exitCode(), 0);
+    const QStringList lines = QString::fromUtf8(child.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines, QStringList({CPictureLibrary::LoadError(), QStringLiteral("CStartbild")}));
+}
+
 // The application object is the program's own, so the test builds it instead of QTEST_MAIN.
 int main(int argc, char* argv[])
 {
     CVidovuzevApp app(argc, argv);
+    if (argc == 3 && qstrcmp(argv[1], kStartIn) == 0)
+        return StartIn(app, QString::fromLocal8Bit(argv[2]));
     TestStart test;
     return QTest::qExec(&test, argc, argv);
 }

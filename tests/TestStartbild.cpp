@@ -69,6 +69,8 @@ private slots:
 
     void LibraryHoldsItsPicturesOnlyWhileLoaded();
     void LibraryExportsNothing();
+    void DamagedLibraryIsRefused_data();
+    void DamagedLibraryIsRefused();
 
     void StartScreenShows_data();
     void StartScreenShows();
@@ -239,6 +241,32 @@ void TestStartbild::LibraryExportsNothing()
     QVERIFY(RunTool(QStringLiteral("nm"), {QStringLiteral("-D"), kLibraryPath}).contains(QLatin1String("registerResource")));
     QCOMPARE(RunTool(QStringLiteral("nm"), {QStringLiteral("-D"), QStringLiteral("--defined-only"), kLibraryPath}),
              QString());
+}
+
+void TestStartbild::DamagedLibraryIsRefused_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("whole");
+    const QByteArray library = ReadFile(kLibraryPath);
+    QVERIFY(library.size() > 200000);
+    QTest::newRow("as built") << library << true;
+    QTest::newRow("empty") << QByteArray() << false;
+    QTest::newRow("text") << QByteArray("Dies ist keine Bibliothek.\n") << false;
+    // Cut in the file header, in the segment table, in a segment and in the section headers.
+    for (int length : {20, 100, 4096, 100000, int(library.size()) / 2, int(library.size()) - 1})
+        QTest::addRow("cut after %d bytes", length) << library.left(length) << false;
+}
+
+void TestStartbild::DamagedLibraryIsRefused()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, whole);
+    const QString path = m_pDb->Dir().File(CPictureLibrary::FileName());
+    QVERIFY(QFile::remove(path));
+    QVERIFY(!WriteFile(path, bytes).isNull());
+    QCOMPARE(CPictureLibrary::IsWholeElfFile(path), whole);
+    CPictureLibrary library;
+    QCOMPARE(library.Load(m_pDb->Dir().Path()), whole);
 }
 
 void TestStartbild::StartScreenShows_data()

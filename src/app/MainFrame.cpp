@@ -7,7 +7,6 @@
 #include "store/BreederStore.h"
 #include "db/DbError.h"
 #include "controls/Messages.h"
-#include "controls/MnemonicClaim.h"
 #include "controls/NextField.h"
 #include "store/NumText.h"
 #include "kit/VidovuzevDoc.h"
@@ -189,17 +188,17 @@ QIcon ToolIcon(int nId)
 } // namespace
 
 CMainFrame::CMainFrame(CVidovuzevDoc* pDoc, QWidget* parent, CRechts::ViewFactory factory)
-    : QMainWindow(parent), m_pDoc(pDoc)
+    : QMainWindow(parent)
+    , m_pDoc(pDoc)
+    , m_mnemonics([this](const QKeySequence& key) { return MenuOfMnemonic(key) != nullptr; },
+                  [this](const QKeySequence& key) {
+                      // The key press opens the menu instead of typing the letter.
+                      if (QAction* pMenu = MenuOfMnemonic(key))
+                          menuBar()->setActiveAction(pMenu);
+                      return true;
+                  })
 {
     setWindowTitle(QStringLiteral("Vidovuzev"));
-    m_pMnemonics = new CMnemonicClaim(
-        this, [this](const QKeySequence& key) { return MenuOfMnemonic(key) != nullptr; },
-        [this](const QKeySequence& key) {
-            // The key press opens the menu instead of typing the letter.
-            if (QAction* pMenu = MenuOfMnemonic(key))
-                menuBar()->setActiveAction(pMenu);
-            return true;
-        });
 
     m_pSplitter = new QSplitter(Qt::Horizontal, this);
     m_pOverview = new CVidovuzevUebersicht(pDoc);
@@ -545,7 +544,7 @@ bool CMainFrame::event(QEvent* event)
     // to the shortcuts, a button of the shown screen with the same letter would take
     // every other press even while the focus is in the overview.
     QWidget* pFocus = QApplication::focusWidget();
-    if (pFocus != this && m_pMnemonics->Claim(event, pFocus))
+    if (pFocus != this && m_mnemonics.Claim(event, pFocus))
         return true;
     // With no prompt of its own the message pane goes back to "Bereit".
     if (event->type() == QEvent::StatusTip) {

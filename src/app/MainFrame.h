@@ -1,12 +1,12 @@
 #pragma once
 
 #include "app/Rechts.h"
+#include "controls/MnemonicClaim.h"
 #include "kit/Navigation.h"
 
 #include <QHash>
 #include <QMainWindow>
 
-class CMnemonicClaim;
 class CVidovuzevDoc;
 class CVidovuzevUebersicht;
 class QAction;
@@ -124,5 +124,5 @@ private:
     QHash<int, QAction*> m_actions;
     // Alt-letters of the menus, taken from the shortcuts so that no button of the shown
     // screen shares them by turns.
-    CMnemonicClaim* m_pMnemonics = nullptr; // child
+    CMnemonicClaim m_mnemonics;
 };

@@ -3,8 +3,8 @@
 #include <QKeyEvent>
 #include <QWidget>
 
-CMnemonicClaim::CMnemonicClaim(QObject* parent, Finder find, Action activate)
-    : QObject(parent), m_find(std::move(find)), m_activate(std::move(activate))
+CMnemonicClaim::CMnemonicClaim(Finder find, Action activate)
+    : m_find(std::move(find)), m_activate(std::move(activate))
 {
 }
 

@@ -13,6 +13,8 @@ class QWidget;
 // Takes an Alt-letter away from the window's shortcuts: the ShortcutOverride is accepted,
 // so the key press goes to the focused control, where this filter hands it to the owner.
 // The screens (their buttons and labels) and the main frame (its menus) use it.
+// The owner holds it as a member without a parent: made as a child, it would send the
+// owner a ChildAdded event, and the owner's event() asks it, before it exists.
 class CMnemonicClaim : public QObject
 {
 public:
@@ -20,7 +22,7 @@ public:
     using Finder = std::function<bool(const QKeySequence&)>;
     using Action = std::function<bool(const QKeySequence&)>;
 
-    CMnemonicClaim(QObject* parent, Finder find, Action activate);
+    CMnemonicClaim(Finder find, Action activate);
 
     // For a ShortcutOverride of an Alt-letter that find accepts: accepts the event and
     // watches pFocus for the key press. True when claimed.

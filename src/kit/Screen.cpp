@@ -1,5 +1,4 @@
 #include "kit/Screen.h"
-#include "controls/MnemonicClaim.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -19,9 +18,8 @@ bool CanTake(const QWidget* pWidget)
 CScreen::CScreen(CVidovuzevDoc* pDoc, QWidget* parent)
     : CXFormView(parent)
     , m_pDoc(pDoc)
-    , m_pMnemonics(new CMnemonicClaim(
-          this, [this](const QKeySequence& key) { return MnemonicTarget(key) != nullptr; },
-          [this](const QKeySequence& key) { return ActivateMnemonic(key); }))
+    , m_mnemonics([this](const QKeySequence& key) { return MnemonicTarget(key) != nullptr; },
+                  [this](const QKeySequence& key) { return ActivateMnemonic(key); })
 {
 }
 
@@ -30,7 +28,7 @@ bool CScreen::event(QEvent* event)
     // The menu bar's mnemonics are shortcuts of the whole window and would take the
     // same Alt-letter; while the focus is in the screen its own buttons and labels win.
     QWidget* pFocus = QApplication::focusWidget();
-    if (pFocus && isAncestorOf(pFocus) && m_pMnemonics->Claim(event, pFocus))
+    if (pFocus && isAncestorOf(pFocus) && m_mnemonics.Claim(event, pFocus))
         return true;
     return CXFormView::event(event);
 }

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "controls/MnemonicClaim.h"
 #include "controls/UnsavedInput.h"
 #include "controls/XFormView.h"
 
-class CMnemonicClaim;
 class COverview;
 class CVidovuzevDoc;
 class QKeySequence;
@@ -47,5 +47,5 @@ private:
     bool ActivateMnemonic(const QKeySequence& pressed);
 
     COverview* m_pOverview = nullptr;
-    CMnemonicClaim* m_pMnemonics; // child
+    CMnemonicClaim m_mnemonics;
 };
