@@ -107,6 +107,14 @@ bool CEigenschaften::SelectAnimal(qint64 id, const QString& rechts, const QStrin
     return true;
 }
 
+std::optional<qint64> CEigenschaften::ShownAnimal() const
+{
+    // The picked id, not a look-up by the ears: those may hold typed, unsaved input.
+    if (m_pGrunddaten->m_nPageMode != 1 || m_pGrunddaten->m_nStoredId < 0)
+        return std::nullopt;
+    return m_pGrunddaten->m_nStoredId;
+}
+
 void CEigenschaften::SelectFirstTab()
 {
     m_pTab->SelectFirstTab();
