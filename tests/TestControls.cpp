@@ -3,6 +3,7 @@
 #include "controls/ClrButton.h"
 #include "controls/DateField.h"
 #include "controls/HyperLink.h"
+#include "controls/NextField.h"
 #include "controls/PreisEdit.h"
 #include "controls/QuickEdit.h"
 #include "controls/QuickList.h"
@@ -10,12 +11,14 @@
 #include "controls/XTabCtrl.h"
 
 #include <QApplication>
+#include <QButtonGroup>
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QDialog>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTest>
@@ -92,6 +95,9 @@ private slots:
     void TabCtrlSelectFirstTab();
 
     void HyperLinkOpening();
+
+    void FocusGoesToTheCheckedRadio_data();
+    void FocusGoesToTheCheckedRadio();
 
 private:
     CTestMessages m_messages;
@@ -614,4 +620,58 @@ void TestControls::TypedLengthForTypingOnly()
 }
 
 QTEST_MAIN(TestControls)
+void TestControls::FocusGoesToTheCheckedRadio_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("bButtonGroup"); // a QButtonGroup, else buttons exclusive by their parent
+    for (const bool bGroup : {true, false}) {
+        const char* kind = bGroup ? "button group" : "auto-exclusive";
+        for (const char* path : {"first field", "Enter", "pane switch"})
+            QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(path), QLatin1String(kind))))
+                << QString::fromLatin1(path) << bGroup;
+    }
+}
+
+// The radio the keyboard last left takes Tab until another gets the focus; after the
+// program checked another one, every way the program gives the focus goes to the checked one.
+void TestControls::FocusGoesToTheCheckedRadio()
+{
+    QFETCH(QString, path);
+    QFETCH(bool, bButtonGroup);
+    QWidget form;
+    auto* pLayout = new QVBoxLayout(&form);
+    auto* pBefore = new QLineEdit;
+    auto* pRadios = new QWidget;
+    auto* pRadioLayout = new QVBoxLayout(pRadios);
+    auto* pBuck = new QRadioButton(QStringLiteral("Rammler"));
+    auto* pDoe = new QRadioButton(QString::fromUtf8("Häsin"));
+    pRadioLayout->addWidget(pBuck);
+    pRadioLayout->addWidget(pDoe);
+    if (bButtonGroup) {
+        auto* pGroup = new QButtonGroup(&form);
+        pGroup->addButton(pBuck);
+        pGroup->addButton(pDoe);
+    }
+    pLayout->addWidget(pBefore);
+    pLayout->addWidget(pRadios);
+    pLayout->addWidget(new QLineEdit);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+
+    pDoe->setFocus(Qt::TabFocusReason);
+    QVERIFY(!(pBuck->focusPolicy() & Qt::TabFocus));
+    pBuck->setChecked(true);
+    pBefore->setFocus();
+
+    if (path == QLatin1String("first field"))
+        FocusFirstField(pRadios);
+    else if (path == QLatin1String("Enter"))
+        MoveToNextField(pBefore, &form);
+    else
+        GiveFocus(pDoe, Qt::OtherFocusReason);
+    QCOMPARE(QApplication::focusWidget(), pBuck);
+    QTest::keyClick(pBuck, Qt::Key_Down);
+    QVERIFY(pDoe->isChecked());
+}
+
 #include "TestControls.moc"

@@ -719,6 +719,14 @@ void TestEvaluations::CollectAndRemove()
                                          {"1,0", "K12", "101", kAlaska},
                                          {"1,0", "W7", "201", kWidder}}));
 
+    // The list's focus makes a row current; that alone chooses no animal to remove.
+    screen.show();
+    QVERIFY(QTest::qWaitForWindowActive(&screen));
+    screen.m_pTiere->setFocus(Qt::TabFocusReason);
+    QVERIFY(screen.m_pTiere->currentItem());
+    screen.findChild<QPushButton*>(QStringLiteral("1059"))->click();
+    QCOMPARE(rows().size(), 4);
+
     screen.m_pTiere->setCurrentItem(screen.m_pTiere->topLevelItem(1));
     screen.findChild<QPushButton*>(QStringLiteral("1059"))->click();
     QCOMPARE(rows().size(), 3);

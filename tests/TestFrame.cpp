@@ -5,6 +5,9 @@
 #include "app/Rechts.h"
 #include "app/Startbild.h"
 #include "app/Zuechter.h"
+#include "kit/AnimalCollector.h"
+#include "kit/AnimalPick.h"
+#include "kit/Screen.h"
 #include "kit/VidovuzevDoc.h"
 #include "controls/QuickList.h"
 #include "controls/XDialog.h"
@@ -28,6 +31,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSplitter>
 #include <QStatusBar>
@@ -40,6 +44,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <tuple>
 
 namespace {
 
@@ -143,6 +148,8 @@ private slots:
     void F6MovesBetweenPanes();
     void F10ActivatesMenuBar_data();
     void F10ActivatesMenuBar();
+    void ListFocusLoadsNoRow_data();
+    void ListFocusLoadsNoRow();
     void EnablingRules_data();
     void EnablingRules();
     void Documentation();
@@ -703,6 +710,81 @@ void TestFrame::F10ActivatesMenuBar()
     QTRY_VERIFY(!QApplication::activePopupWidget());
     QTest::keyClick(frame.menuBar(), Qt::Key_Escape);
     QTRY_COMPARE(QApplication::focusWidget(), pField);
+}
+
+void TestFrame::ListFocusLoadsNoRow_data()
+{
+    QTest::addColumn<int>("command");
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QStringList>("fields");
+    QTest::addColumn<QStringList>("shown");  // the fields' texts after the list got the focus
+    QTest::addColumn<QStringList>("chosen"); // after a click on the first row
+
+    QTest::newRow("Deckliste") << int(CMainFrame::ID_DECKLISTE) << "1014" << QStringList{"1207", "1031"}
+                               << QStringList{"", ""} << QStringList{"01.03.2010", "1. Deckakt"};
+    // The remark field shows the card added last, which no row stands for yet.
+    QTest::newRow("Stallkarte") << int(CMainFrame::ID_STALLKARTE) << "1014" << QStringList{"1012"}
+                                << QStringList{"scheu"} << QStringList{"ruhig"};
+}
+
+// A list that gets the focus makes its first row current; that alone loads nothing into
+// the form, or the next save would change that row's record. A click loads the row.
+void TestFrame::ListFocusLoadsNoRow()
+{
+    QFETCH(int, command);
+    QFETCH(QString, list);
+    QFETCH(QStringList, fields);
+    QFETCH(QStringList, shown);
+    QFETCH(QStringList, chosen);
+    m_pDb->Exec(QStringLiteral("UPDATE Einstellungen SET rasse='Rex' WHERE id=1"));
+    m_pDb->AddBreed(QStringLiteral("Rex"), QStringLiteral("Re"));
+    for (const auto& [id, doe, remark] : {std::tuple{1, 0, "ruhig"}, std::tuple{2, 1, "scheu"}}) {
+        m_pDb->AddAnimal({{QStringLiteral("id"), id}, {QStringLiteral("status"), QStringLiteral("E")},
+                          {QStringLiteral("geschlecht"), doe}, {QStringLiteral("rechts"), QStringLiteral("K12")},
+                          {QStringLiteral("links"), QString::number(id)}, {QStringLiteral("sortlinks"), id},
+                          {QStringLiteral("rasse"), QStringLiteral("Rex")},
+                          {QStringLiteral("kurzbemerk"), QString::fromLatin1(remark)}});
+    }
+    m_pDb->Exec(QStringLiteral("INSERT INTO Deckliste (ramid, hasid, datum, rasse, bemerkung) "
+                               "VALUES (1, 2, '2010-03-01', 'Rex', '1. Deckakt')"));
+
+    CMainFrame frame(&m_pDb->Doc());
+    frame.resize(1200, 800);
+    frame.show();
+    QVERIFY(QTest::qWaitForWindowActive(&frame));
+    frame.CommandAction(command)->trigger();
+    CScreen* pScreen = frame.Rechts()->CurrentScreen();
+    if (auto* pCollector = dynamic_cast<CAnimalCollector*>(pScreen)) {
+        for (const CAnimalPick& pick : frame.Overview()->Animals())
+            pCollector->TakeAnimal(pick);
+    }
+    auto* pList = pScreen->findChild<QTreeWidget*>(list);
+    QVERIFY(pList);
+    QVERIFY(pList->topLevelItemCount() > 0);
+    const auto texts = [&] {
+        QStringList result;
+        for (const QString& name : fields) {
+            QWidget* pField = pScreen->findChild<QWidget*>(name);
+            if (auto* pEdit = qobject_cast<QLineEdit*>(pField))
+                result << pEdit->text();
+            else if (auto* pText = qobject_cast<QPlainTextEdit*>(pField))
+                result << pText->toPlainText();
+            else
+                result << QStringLiteral("no field %1").arg(name);
+        }
+        return result;
+    };
+
+    // Tabbing from the form into the list.
+    pScreen->findChild<QWidget*>(fields.first())->setFocus();
+    pList->setFocus(Qt::TabFocusReason);
+    QCOMPARE(QApplication::focusWidget(), pList);
+    QVERIFY(pList->currentItem());
+    QCOMPARE(texts(), shown);
+
+    QTest::mouseClick(pList->viewport(), Qt::LeftButton, {}, pList->visualItemRect(pList->topLevelItem(0)).center());
+    QCOMPARE(texts(), chosen);
+    QCOMPARE(m_pMessages->shown, QStringList());
 }
 
 void TestFrame::EnablingRules_data()

@@ -11,6 +11,7 @@
 #include "register/VidovuzevUebersicht.h"
 #include "store/MatingStore.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QFile>
@@ -148,6 +149,7 @@ private slots:
     void FailedWritesKeepInput_data();
     void FailedWritesKeepInput();
     void RowIntoFields();
+    void OpenedFromMenuAddsANewMating();
     void MatingOfDeletedAnimal();
     void MatingToLitter_data();
     void MatingToLitter();
@@ -424,6 +426,41 @@ void TestMatings::RowIntoFields()
     QCOMPARE(f.Rows(), (QStringList{kJan10, kOct10}));
     QCOMPARE(f.screen->m_lbRammler->selectedItems().first()->text(), QStringLiteral("V1  111"));
     QCOMPARE(f.screen->m_pDeckdatum->text(), QStringLiteral("10.10.2010"));
+}
+
+// Opened from the menu the list gets the focus, which makes a row current: no mating is
+// loaded by that, so what the breeder types next is a new mating, not a change of an old one.
+void TestMatings::OpenedFromMenuAddsANewMating()
+{
+    SMatingFixture f;
+    f.rechts->ShowView(EScreen::Startbild);
+    f.frame->resize(1200, 800);
+    f.frame->show();
+    QVERIFY(QTest::qWaitForWindowActive(f.frame.get()));
+    f.frame->CommandAction(CMainFrame::ID_DECKLISTE)->trigger();
+    QCOMPARE(QApplication::focusWidget(), f.screen->m_listDeckliste);
+    QCOMPARE(f.screen->m_pDeckdatum->text(), QString());
+    QCOMPARE(f.screen->m_pBemerkung->toPlainText(), QString());
+    QCOMPARE(f.screen->m_lbRammler->selectedItems().size(), 0);
+    QCOMPARE(f.screen->m_lbHaesin->selectedItems().size(), 0);
+
+    // Nor is a mating chosen for deletion.
+    const int before = f.Count(QStringLiteral("1=1"));
+    f.Click("1025");
+    QCOMPARE(f.Count(QStringLiteral("1=1")), before);
+
+    f.Mark(f.screen->m_lbRammler, QStringLiteral("V1  111"));
+    f.Mark(f.screen->m_lbHaesin, QStringLiteral("M1  211"));
+    f.screen->m_pDeckdatum->setFocus();
+    QTest::keyClicks(f.screen->m_pDeckdatum, QStringLiteral("12.12.2010"));
+    f.screen->m_pBemerkung->setFocus();
+    QTest::keyClicks(f.screen->m_pBemerkung, QStringLiteral("Nachdeckung"));
+    f.Click("1024");
+    QCOMPARE(f.messages.shown, QStringList());
+    QCOMPARE(f.Count(QStringLiteral("1=1")), before + 1);
+    QCOMPARE(f.Count(QStringLiteral("ramid=1 AND hasid=3 AND datum='2010-12-12' AND bemerkung='Nachdeckung'")), 1);
+    QCOMPARE(f.Text(QStringLiteral("SELECT bemerkung FROM Deckliste WHERE datum='2009-09-15'")),
+             QStringLiteral("September 2009"));
 }
 
 // A mating whose buck is gone shows no name for it, marks no buck, and can still be deleted.

@@ -13,6 +13,7 @@
 #include <QDate>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QStyle>
 #include <QTest>
@@ -36,9 +37,14 @@ public:
         ++refreshed;
     }
 
+    // Typed input whose save is refused.
+    bool HasUnsavedInput() const override { return unsaved; }
+    bool SaveInput() override { return false; }
+
     QList<int> taken;
     int refreshed = 0;
     int breedChanged = 0;
+    bool unsaved = false;
 };
 
 // The screens that collect clicked animals: records the overview row of each pick.
@@ -152,6 +158,8 @@ private slots:
     void SelectAndClick_data();
     void SelectAndClick();
     void UnknownLeftEarLoadsById();
+    void RefusedPickKeepsTheShownAnimal_data();
+    void RefusedPickKeepsTheShownAnimal();
     void CommandPredicates();
     void FilterChangeRefreshesScreenOnShow();
 
@@ -432,6 +440,60 @@ void TestOverview::UnknownLeftEarLoadsById()
     panes.overview->List()->SetFocusedItem(0);
     QVERIFY(!pPage->m_bByStoredId);
     QCOMPARE(pPage->m_strLinks, QStringLiteral("4001"));
+}
+
+void TestOverview::RefusedPickKeepsTheShownAnimal_data()
+{
+    QTest::addColumn<int>("screen"); // the screen with the typed input
+    QTest::addColumn<int>("answer"); // to "Jetzt speichern?"
+    QTest::addColumn<int>("focused"); // the overview's row afterwards
+    QTest::newRow("sheet, Ja and the save refused") << 1 << 1 << 0;
+    QTest::newRow("sheet, Abbrechen") << 1 << -1 << 0;
+    // No animal is shown there: no row stays highlighted.
+    QTest::newRow("other screen, Ja and the save refused") << 2 << 1 << -1;
+    QTest::newRow("other screen, Abbrechen") << 2 << -1 << -1;
+}
+
+// The user keeps typed input instead of the clicked animal: the overview highlights what
+// the right pane shows, and a second click on the same animal asks again.
+void TestOverview::RefusedPickKeepsTheShownAnimal()
+{
+    QFETCH(int, screen);
+    QFETCH(int, answer);
+    QFETCH(int, focused);
+    SPanes panes(&m_pDb->Doc());
+    CGrunddaten* pPage = panes.Sheet()->m_pGrunddaten;
+    const qint64 first = panes.overview->Rows()[0].id;
+    const qint64 second = panes.overview->Rows()[1].id;
+    panes.Click(0);
+    QCOMPARE(pPage->m_nStoredId, first);
+    if (screen == 1) {
+        // Without the left ear the save is refused.
+        pPage->findChild<QLineEdit*>(QStringLiteral("1029"))->clear();
+    } else {
+        panes.rechts->ShowView(EScreen(screen));
+        panes.Fake(screen)->unsaved = true;
+    }
+
+    m_messages.shown.clear();
+    m_messages.answers = {answer};
+    panes.Click(1);
+    QCOMPARE(int(panes.rechts->CurrentView()), screen);
+    QCOMPARE(pPage->m_nStoredId, first);
+    QCOMPARE(panes.overview->FocusedRow(), focused);
+    const QString question = QString::fromUtf8("Die Änderungen wurden nicht gespeichert. Jetzt speichern?");
+    QCOMPARE(m_messages.shown.first(), question);
+    if (screen == 1)
+        QCOMPARE(pPage->findChild<QLineEdit*>(QStringLiteral("1029"))->text(), QString());
+
+    // The clicked animal again: asked again, and "Nein" shows it.
+    m_messages.shown.clear();
+    m_messages.answers = {0};
+    panes.Click(1);
+    QCOMPARE(m_messages.shown, QStringList{question});
+    QCOMPARE(int(panes.rechts->CurrentView()), 1);
+    QCOMPARE(pPage->m_nStoredId, second);
+    QCOMPARE(panes.overview->FocusedRow(), 1);
 }
 
 void TestOverview::CommandPredicates()

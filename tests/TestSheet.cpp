@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -39,6 +40,7 @@ private slots:
     void RepeatedTattoo();
     void StoredIdNeverMeetsItself();
     void NewParentAnimalFromMenu();
+    void NewAnimalFocusesTheCheckedSex();
     void ChangesOfAParentAnimal();
     void PagesLoadTheCurrentAnimal();
     void BadInput_data();
@@ -401,6 +403,29 @@ void TestSheet::NewParentAnimalFromMenu()
     QVERIFY(!m_pPage->m_pBtnLoeschen->isHidden());
     QVERIFY(m_pPage->m_pBtnElterntier->isHidden());
     QCOMPARE(m_nDialogs, 0);
+}
+
+// A doe chosen with the arrow keys leaves "Häsin" as the radio the keyboard reaches; the
+// next new animal checks "Rammler", and the focus must be there, or the arrow key changes
+// nothing and the next doe is stored as a buck.
+void TestSheet::NewAnimalFocusesTheCheckedSex()
+{
+    m_pSheet->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_pSheet.get()));
+    auto* pRammler = m_pPage->findChild<QRadioButton*>(QStringLiteral("1133"));
+    auto* pHaesin = m_pPage->findChild<QRadioButton*>(QStringLiteral("1134"));
+    const QStringList ears = {QStringLiteral("3023"), QStringLiteral("3024")};
+    for (const QString& links : ears) {
+        m_pSheet->NewParentAnimal();
+        QVERIFY(pRammler->isChecked());
+        QCOMPARE(QApplication::focusWidget(), pRammler);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+        QVERIFY(pHaesin->isChecked());
+        Edit("1029")->setText(links);
+        QVERIFY(m_pPage->OnSave());
+        QCoreApplication::processEvents();
+    }
+    QCOMPARE(m_pDb->Int(QStringLiteral("SELECT count(*) FROM Vidovuzev WHERE geschlecht=1")), 2);
 }
 
 void TestSheet::ChangesOfAParentAnimal()

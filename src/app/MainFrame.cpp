@@ -526,7 +526,7 @@ void CMainFrame::OnNextPane()
             }
         }
     }
-    pTarget->setFocus(Qt::OtherFocusReason);
+    GiveFocus(pTarget, Qt::OtherFocusReason);
 }
 
 QAction* CMainFrame::MenuOfMnemonic(const QKeySequence& pressed) const

@@ -73,11 +73,15 @@ CAnimalCollector* CRechts::CurrentCollector() const
 
 void CRechts::ShowAnimal(const CAnimalPick& pick)
 {
-    if (!ShowView(EScreen::Eigenschaften))
-        return;
-    if (auto* pSheet = qobject_cast<CEigenschaften*>(View(EScreen::Eigenschaften)))
-        pSheet->SelectAnimal(pick.id, pick.rechts, pick.links, pick.rasse,
-                             m_pOverview ? m_pOverview->ListMode() : EListMode::Elterntiere);
+    auto* pSheet = qobject_cast<CEigenschaften*>(View(EScreen::Eigenschaften));
+    const bool bShown = ShowView(EScreen::Eigenschaften)
+                        && (!pSheet
+                            || pSheet->SelectAnimal(pick.id, pick.rechts, pick.links, pick.rasse,
+                                                    m_pOverview ? m_pOverview->ListMode() : EListMode::Elterntiere));
+    // The user kept typed input: the overview must not highlight an animal that is not
+    // shown, or a click on that row would change nothing.
+    if (!bShown && m_pOverview)
+        m_pOverview->FocusAnimal(pSheet && m_current == EScreen::Eigenschaften ? pSheet->ShownAnimal() : std::nullopt);
 }
 
 void CRechts::OnAnimalSelected(const CAnimalPick& pick)

@@ -1,6 +1,8 @@
 #include "controls/NextField.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QButtonGroup>
 #include <QComboBox>
 #include <QCompleter>
 #include <QKeyEvent>
@@ -16,6 +18,22 @@ QWidget* FocusOwner(QWidget* pWidget)
     while (pWidget->focusProxy())
         pWidget = pWidget->focusProxy();
     return pWidget;
+}
+
+// The buttons that exclude each other with pButton, empty when it excludes none.
+QList<QAbstractButton*> ExclusiveGroup(const QAbstractButton* pButton)
+{
+    if (const QButtonGroup* pGroup = pButton->group())
+        return pGroup->exclusive() ? pGroup->buttons() : QList<QAbstractButton*>();
+    QList<QAbstractButton*> group;
+    if (pButton->autoExclusive() && pButton->parentWidget()) {
+        for (QAbstractButton* pOther :
+             pButton->parentWidget()->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly)) {
+            if (pOther->autoExclusive() && !pOther->group())
+                group << pOther;
+        }
+    }
+    return group;
 }
 
 bool IsEnter(const QEvent* event)
@@ -94,10 +112,25 @@ void MoveToNextField(QWidget* pFocus, QWidget* pRoot)
         if (pFocus->isAncestorOf(pNext) || FocusOwner(pNext) == pFocus)
             continue;
         if (pNext->isVisible() && pNext->isEnabled() && (pNext->focusPolicy() & Qt::TabFocus) == Qt::TabFocus) {
-            pNext->setFocus(Qt::TabFocusReason);
+            GiveFocus(pNext, Qt::TabFocusReason);
             return;
         }
     }
+}
+
+void GiveFocus(QWidget* pField, Qt::FocusReason reason)
+{
+    // Of a radio group only the button that last had the focus takes Tab; after the
+    // program checked another one, the arrow keys would start from the wrong button.
+    if (auto* pButton = qobject_cast<QAbstractButton*>(pField); pButton && pButton->isCheckable() && !pButton->isChecked()) {
+        for (QAbstractButton* pOther : ExclusiveGroup(pButton)) {
+            if (pOther->isChecked() && pOther->isVisible() && pOther->isEnabled()) {
+                pField = pOther;
+                break;
+            }
+        }
+    }
+    pField->setFocus(reason);
 }
 
 void WatchEnterInCombos(QWidget* pRoot)
@@ -115,7 +148,7 @@ void FocusFirstField(QWidget* pRoot)
         if (qobject_cast<QTabBar*>(pNext) || pNext->focusProxy())
             continue;
         if (pNext->isVisible() && pNext->isEnabled() && (pNext->focusPolicy() & Qt::TabFocus) == Qt::TabFocus) {
-            pNext->setFocus(Qt::TabFocusReason);
+            GiveFocus(pNext, Qt::TabFocusReason);
             return;
         }
     }

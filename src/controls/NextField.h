@@ -1,5 +1,7 @@
 #pragma once
 
+#include <Qt>
+
 class QWidget;
 
 // What Enter does in forms and dialogs: a multi-line edit takes a new line (not
@@ -17,3 +19,7 @@ void WatchEnterInCombos(QWidget* pRoot);
 // Gives the focus to the first field of pRoot that takes typing or a choice (tab bars
 // are skipped), as when a command opens a form for typing.
 void FocusFirstField(QWidget* pRoot);
+
+// Gives pField the focus; a radio button that is not checked hands it to the checked
+// button of its group, so the arrow keys move on from the choice shown.
+void GiveFocus(QWidget* pField, Qt::FocusReason reason);

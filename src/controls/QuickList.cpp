@@ -214,6 +214,8 @@ void CQuickList::SetFocusedItem(int nItem)
     if (nItem < 0 || nItem >= GetItemCount()) {
         selectionModel()->clearSelection();
         selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+        // The row focused before is reported again when the user comes back to it.
+        m_nLastReported = -1;
         return;
     }
     const QModelIndex index = m_pModel->index(nItem, 0);

@@ -37,6 +37,9 @@ public:
     // Refills list, combos and counts for what is shown, without Refilled: for the
     // screen on show, which refreshes itself.
     virtual void Refill() = 0;
+    // Focuses the animal's row without a pick; none, or an animal not listed, leaves no
+    // row focused. After a refused pick the list shows what the right pane shows.
+    virtual void FocusAnimal(std::optional<qint64> id) = 0;
 
 signals:
     // The list was refilled; the screen on show refreshes itself.

@@ -1,4 +1,5 @@
 #include "records/Bewertungsliste.h"
+#include "controls/ChosenRow.h"
 
 #include "kit/PrintJob.h"
 #include "kit/VidovuzevDoc.h"
@@ -66,7 +67,7 @@ void CBewertungsliste::TakeAnimal(const CAnimalPick& pick)
 
 void CBewertungsliste::OnRemove()
 {
-    delete m_pTiere->currentItem(); // an item is no widget: the list lets it go
+    delete ChosenItem(m_pTiere); // an item is no widget: the list lets it go
 }
 
 void CBewertungsliste::OnPrint()

@@ -1,4 +1,5 @@
 #include "records/Deckliste.h"
+#include "controls/ChosenRow.h"
 #include "controls/DateField.h"
 #include "controls/FormWidgets.h"
 #include "kit/FailedRead.h"
@@ -122,7 +123,7 @@ CDeckliste::CDeckliste(CVidovuzevDoc* pDoc, QWidget* parent) : CScreen(pDoc, par
     connect(m_pFilter, &QButtonGroup::idClicked, this, &CDeckliste::FillMatingList);
     for (QListWidget* pList : {m_lbRammler, m_lbHaesin})
         connect(pList, &QListWidget::itemSelectionChanged, this, &CDeckliste::OnParentSelChange);
-    connect(m_listDeckliste, &QTreeWidget::currentItemChanged, this, &CDeckliste::OnMatingItemChanged);
+    connect(m_listDeckliste, &QTreeWidget::itemSelectionChanged, this, &CDeckliste::OnMatingItemChanged);
     connect(pAdd, &QPushButton::clicked, this, &CDeckliste::OnAddMating);
     connect(pDelete, &QPushButton::clicked, this, &CDeckliste::OnDeleteMating);
     connect(pToLitter, &QPushButton::clicked, this, &CDeckliste::OnMatingToLitter);
@@ -269,7 +270,7 @@ void CDeckliste::OnMatingItemChanged()
 {
     if (m_bUpdating)
         return;
-    const QTreeWidgetItem* pItem = m_listDeckliste->currentItem();
+    const QTreeWidgetItem* pItem = ChosenItem(m_listDeckliste);
     if (!pItem)
         return;
     ReadControls();
@@ -322,7 +323,7 @@ bool CDeckliste::OnAddMating()
 bool CDeckliste::OnDeleteMating()
 {
     ReadControls();
-    const QTreeWidgetItem* pItem = m_listDeckliste->currentItem();
+    const QTreeWidgetItem* pItem = ChosenItem(m_listDeckliste);
     if (!pItem)
         return false;
     try {

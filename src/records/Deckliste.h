@@ -32,7 +32,7 @@ public:
     void FillMatingList();
     // True when the mating was stored (added, or its remark replaced).
     bool OnAddMating();
-    // True when the focused mating was deleted.
+    // True when the chosen mating was deleted.
     bool OnDeleteMating();
     void OnMatingToLitter();
     void OnPrintMatingList();

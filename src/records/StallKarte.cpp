@@ -1,4 +1,5 @@
 #include "records/StallKarte.h"
+#include "controls/ChosenRow.h"
 #include "store/HutchCardStore.h"
 
 #include "controls/Messages.h"
@@ -85,7 +86,7 @@ CStallKarte::CStallKarte(CVidovuzevDoc* pDoc, QWidget* parent)
     layout->addWidget(title);
     layout->addLayout(body, 1);
 
-    connect(m_listTiere, &QTreeWidget::currentItemChanged, this, &CStallKarte::OnClickList);
+    connect(m_listTiere, &QTreeWidget::itemSelectionChanged, this, &CStallKarte::OnClickList);
     connect(m_listTiere, &QTreeWidget::itemClicked, this, &CStallKarte::OnClickList);
     connect(m_editBemerkung, &QPlainTextEdit::textChanged, this, &CStallKarte::OnChangeBemerkung);
     connect(m_pBtnEntfernen, &QPushButton::clicked, this, &CStallKarte::OnRemove);
@@ -109,9 +110,10 @@ void CStallKarte::ReadControls()
     m_nFormat = std::max(0, m_pFormat->checkedId());
 }
 
-int CStallKarte::FocusedCard() const
+int CStallKarte::ChosenCard() const
 {
-    return m_listTiere->currentItem() ? m_listTiere->indexOfTopLevelItem(m_listTiere->currentItem()) : -1;
+    QTreeWidgetItem* pItem = ChosenItem(m_listTiere);
+    return pItem ? m_listTiere->indexOfTopLevelItem(pItem) : -1;
 }
 
 void CStallKarte::TakeAnimal(const CAnimalPick& pick)
@@ -134,7 +136,7 @@ void CStallKarte::TakeAnimal(const CAnimalPick& pick)
 void CStallKarte::OnClickList()
 {
     ReadControls();
-    const int nCard = FocusedCard();
+    const int nCard = ChosenCard();
     if (nCard < 0)
         return;
     m_strBemerkung = m_aBemerkungen[nCard];
@@ -146,14 +148,14 @@ void CStallKarte::OnChangeBemerkung()
     if (m_bShowing)
         return;
     ReadControls();
-    const int nCard = FocusedCard();
+    const int nCard = ChosenCard();
     if (nCard >= 0)
         m_aBemerkungen[nCard] = m_strBemerkung;
 }
 
 void CStallKarte::OnRemove()
 {
-    const int nCard = FocusedCard();
+    const int nCard = ChosenCard();
     if (nCard < 0)
         return;
     delete m_listTiere->takeTopLevelItem(nCard);

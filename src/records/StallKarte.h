@@ -47,7 +47,7 @@ public:
     QPushButton* m_pBtnEntfernen;
 
 private:
-    int FocusedCard() const;
+    int ChosenCard() const;
 
     QButtonGroup* m_pFormat;
     bool m_bShowing = false;        // the field is being filled, not typed into

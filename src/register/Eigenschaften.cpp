@@ -110,6 +110,14 @@ bool CEigenschaften::SelectAnimal(qint64 id, const QString& rechts, const QStrin
     return true;
 }
 
+std::optional<qint64> CEigenschaften::ShownAnimal() const
+{
+    // The picked id, not a look-up by the ears: those may hold typed, unsaved input.
+    if (m_pGrunddaten->m_nPageMode != 1 || m_pGrunddaten->m_nStoredId < 0)
+        return std::nullopt;
+    return m_pGrunddaten->m_nStoredId;
+}
+
 void CEigenschaften::ReturnToFirstTab()
 {
     // The page left is asked like on a change of tab; Abbrechen stays on it with the input.

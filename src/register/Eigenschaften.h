@@ -3,6 +3,8 @@
 #include "kit/Screen.h"
 #include "store/AnimalStatus.h"
 
+#include <optional>
+
 class CAbstammung;
 class CBewertung;
 class CGrunddaten;
@@ -24,6 +26,8 @@ public:
     // Loads the animal picked in the overview's list mode: row id, ears and breed. False
     // when the user kept unsaved input of the animal shown (Abbrechen).
     bool SelectAnimal(qint64 id, const QString& rechts, const QString& links, const QString& rasse, EListMode mode);
+    // The stored animal the sheet shows; none while a new one is entered.
+    std::optional<qint64> ShownAnimal() const;
     // After an overview refill: the first tab, once the page left was asked for its input.
     void ReturnToFirstTab();
     // Tabs 1 to 4 and the delete button follow bEnable; the move button is shown

@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -379,6 +380,20 @@ QVector<CAnimalPick> CVidovuzevUebersicht::Litter(const CAnimalPick& pick) const
     for (int i = first; i < m_rows.size() && m_rows[i].IsAnimalRow(); ++i)
         litter.append(*PickOfRow(i));
     return litter;
+}
+
+void CVidovuzevUebersicht::FocusAnimal(std::optional<qint64> id)
+{
+    int nRow = -1;
+    for (int i = 0; id && i < m_rows.size(); ++i) {
+        if (m_rows[i].id == *id && m_rows[i].IsAnimalRow()) {
+            nRow = i;
+            break;
+        }
+    }
+    // A pick now would ask about the unsaved input again.
+    const QSignalBlocker quiet(m_list);
+    m_list->SetFocusedItem(nRow);
 }
 
 std::optional<CAnimalPick> CVidovuzevUebersicht::FocusedAnimal() const

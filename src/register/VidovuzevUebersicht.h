@@ -46,6 +46,7 @@ public:
     // Refills list, combos and counts for what is shown, without Refilled: for the
     // screen on show, which refreshes itself.
     void Refill() override;
+    void FocusAnimal(std::optional<qint64> id) override;
 
     // Data exchange between the members and the controls.
     void ShowMembers();
