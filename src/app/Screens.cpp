@@ -2,7 +2,6 @@
 #include "app/Einstellungen.h"
 #include "app/ProgNotizen.h"
 #include "app/Zuechter.h"
-#include "app/PlaceholderView.h"
 #include "app/Startbild.h"
 #include "records/AnmeldeBogen.h"
 #include "records/Abgabebeleg.h"
@@ -28,11 +27,6 @@ template <class T>
 CScreen* Make(CVidovuzevDoc* pDoc, const QString&, QWidget* parent)
 {
     return new T(pDoc, parent);
-}
-
-CScreen* Placeholder(CVidovuzevDoc* pDoc, const QString& name, QWidget* parent)
-{
-    return new CPlaceholderView(pDoc, name, parent);
 }
 
 } // namespace
