@@ -74,7 +74,9 @@ CEigenschaften::CEigenschaften(CVidovuzevDoc* pDoc, QWidget* parent)
         return !pPage || pPage->ConfirmLeave(this);
     });
     connect(m_pAbstammung, &CAbstammung::LoadAnimalRequested, this,
-            [this](const QString& rechts, const QString& links, const QString& rasse) {
+            // Copies: the signal's texts live in the pedigree page, which the answer to
+            // the question may save and reload.
+            [this](QString rechts, QString links, QString rasse) {
                 if (!ConfirmLeave())
                     return;
                 m_pGrunddaten->Pick(-1, rechts, links, rasse, false);
