@@ -1,5 +1,6 @@
 #include "controls/DateField.h"
 #include "controls/Messages.h"
+#include "controls/NextField.h"
 #include "store/DateRules.h"
 
 #include <QEvent>
@@ -50,13 +51,6 @@ std::optional<QString> TakeDate(QLineEdit* pField)
                     QString::fromUtf8("„%1“ ist kein gültiges Datum. Bitte geben Sie Tag, Monat und Jahr eines Tages "
                                       "von 1970 bis 3000 ein, z. B. 1.3.25 oder 01.03.2025.")
                         .arg(typed));
-    // Back into the field once the message has closed, with the text ready to be typed over.
-    QMetaObject::invokeMethod(
-        pField,
-        [pField] {
-            pField->setFocus(Qt::OtherFocusReason);
-            pField->selectAll();
-        },
-        Qt::QueuedConnection);
+    ReturnAfterRefusal(pField);
     return std::nullopt;
 }

@@ -153,3 +153,14 @@ void FocusFirstField(QWidget* pRoot)
         }
     }
 }
+
+void ReturnAfterRefusal(QLineEdit* pField)
+{
+    QMetaObject::invokeMethod(
+        pField,
+        [pField] {
+            pField->setFocus(Qt::OtherFocusReason);
+            pField->selectAll();
+        },
+        Qt::QueuedConnection);
+}

@@ -2,6 +2,7 @@
 
 #include <Qt>
 
+class QLineEdit;
 class QWidget;
 
 // What Enter does in forms and dialogs: a multi-line edit takes a new line (not
@@ -23,3 +24,7 @@ void FocusFirstField(QWidget* pRoot);
 // Gives pField the focus; a radio button that is not checked hands it to the checked
 // button of its group, so the arrow keys move on from the choice shown.
 void GiveFocus(QWidget* pField, Qt::FocusReason reason);
+
+// After a refused value: pField takes the focus back once the message has closed and
+// the focus change that led out of the field is over, its text selected for typing over.
+void ReturnAfterRefusal(QLineEdit* pField);

@@ -4,6 +4,7 @@
 #include "kit/VidovuzevDoc.h"
 #include "controls/DateField.h"
 #include "controls/Messages.h"
+#include "controls/NextField.h"
 #include "controls/TypedLength.h"
 #include "db/DbError.h"
 #include "db/Transaction.h"
@@ -336,14 +337,7 @@ bool CBewertung::CheckPoints(QLineEdit* pField)
     else
         Messages().Info(this, QString::fromUtf8("„%1“ ist keine Punktzahl. Bitte geben Sie die Punkte als Zahl ein, z. B. 9,5.")
                                   .arg(text));
-    // Back into the field once the message has closed, with the text ready to be typed over.
-    QMetaObject::invokeMethod(
-        pField,
-        [pField] {
-            pField->setFocus(Qt::OtherFocusReason);
-            pField->selectAll();
-        },
-        Qt::QueuedConnection);
+    ReturnAfterRefusal(pField);
     return false;
 }
 
