@@ -16,7 +16,6 @@
 #include <QCheckBox>
 #include <QDate>
 #include <QEvent>
-#include <QFocusEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHash>
@@ -45,7 +44,7 @@ CAbstNachweis::CAbstNachweis(CVidovuzevDoc* pDoc, qint64 nTierId, QWidget* paren
     m_pDatum = new QLineEdit;
     m_pDatum->setObjectName(QStringLiteral("1207"));
     CTypedLength::Limit(m_pDatum, 10);
-    m_pDatum->installEventFilter(this);
+    WatchDateField(m_pDatum, [this] { OnDateKillFocus(); });
     m_pOrt = new QLineEdit;
     m_pOrt->setObjectName(QStringLiteral("1208"));
     CTypedLength::Limit(m_pOrt, 25);
@@ -156,17 +155,6 @@ void CAbstNachweis::Print()
     job.Declare(std::move(variables));
     if (job.StartPrint(this, CPrintJob::LabelProject, false) && job.PrintPages(1))
         job.EndPrint(this);
-}
-
-bool CAbstNachweis::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == m_pDatum && event->type() == QEvent::FocusOut) {
-        // Another window or a menu taking the focus is no leaving of the field.
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
-            OnDateKillFocus();
-    }
-    return CDocDialog::eventFilter(watched, event);
 }
 
 void CAbstNachweis::ShowMembers()

@@ -30,9 +30,6 @@ public:
     QString m_strOrt;
     bool m_bStammfarbe = false;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void ShowMembers();
     void ReadControls();

@@ -133,8 +133,9 @@ CAbstammung::CAbstammung(CVidovuzevDoc* pDoc, QWidget* parent)
     CTypedLength::Limit(m_pKurzbemerk, kKurzbemerkLimit);
 
     for (QWidget* pField : std::initializer_list<QWidget*>{m_pRechts, m_pLinks, m_pRasse, m_pFarbe, m_pZuechter,
-                                                           m_pGeburt, m_pWurf, m_pKurzbemerk})
+                                                           m_pWurf, m_pKurzbemerk})
         pField->installEventFilter(this);
+    WatchDateField(m_pGeburt, [this] { OnDateKillFocus(); });
 
     m_pSave = new QPushButton(QStringLiteral("Speichern"));
     m_pSave->setObjectName(QStringLiteral("1024"));
@@ -371,11 +372,7 @@ bool CAbstammung::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     if (event->type() == QEvent::FocusOut && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
-        if (watched == m_pGeburt) {
-            // Another window taking the focus is no leaving of the field.
-            if (static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason)
-                OnDateKillFocus();
-        } else if (watched == m_pRechts || watched == m_pLinks || watched == m_pRasse) {
+        if (watched == m_pRechts || watched == m_pLinks || watched == m_pRasse) {
             OnEarKillFocus();
         } else if (watched == m_pWurf || watched == m_pKurzbemerk || watched == m_pFarbe || watched == m_pZuechter) {
             StorePosition();

@@ -160,7 +160,9 @@ CAngora::CAngora(CVidovuzevDoc* pDoc, QWidget* parent)
     m_dates = {pVon, pBis, pAm};
     m_scores = QVector<QLineEdit*>(pScores, pScores + 7) << pBewges;
     m_recalculating = {pSchur[0], pSchur[1], pSchur[2], pJwe[3], pWrz[3], pEjwe, pEwrz, pGjwe, pGwrz};
-    for (const auto* list : {&m_dates, &m_scores, &m_recalculating}) {
+    for (QLineEdit* pField : m_dates)
+        WatchDateField(pField, [this, pField] { OnKillFocusDate(pField); });
+    for (const auto* list : {&m_scores, &m_recalculating}) {
         for (QLineEdit* pField : *list)
             pField->installEventFilter(this);
     }
@@ -502,11 +504,7 @@ bool CAngora::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::FocusOut && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
         auto* pField = qobject_cast<QLineEdit*>(watched);
-        if (m_dates.contains(pField)) {
-            // Another window taking the focus is no leaving of the field.
-            if (static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason)
-                OnKillFocusDate(pField);
-        } else if (m_scores.contains(pField)) {
+        if (m_scores.contains(pField)) {
             OnKillFocusScore(pField);
         } else if (m_recalculating.contains(pField)) {
             Recalculate();

@@ -175,7 +175,7 @@ CBewertung::CBewertung(CVidovuzevDoc* pDoc, QWidget* parent)
     pGrid->addWidget(m_pGesamtpkt, row, 4);
     pGrid->addWidget(Rule(QFrame::VLine), 0, 3, row + 1, 1);
     pGrid->setColumnStretch(1, 1);
-    m_pDatum->installEventFilter(this);
+    WatchDateField(m_pDatum, [this] { OnKillFocusDate(); });
 
     auto* pEntry = new QHBoxLayout;
     pEntry->addLayout(pLeft, 2);
@@ -446,18 +446,13 @@ bool CBewertung::eventFilter(QObject* watched, QEvent* event)
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
         // Switching to another window or opening a menu is no leaving of the field.
         const bool bLeft = reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
-        if (watched == m_pDatum) {
-            if (bLeft)
-                OnKillFocusDate();
-        } else {
-            const auto leave = [&](QLineEdit* pField, QString& strPoints) {
-                if (watched == pField && (HoldsPoints(pField) || (bLeft && CheckPoints(pField))))
-                    OnKillFocusPoints(strPoints);
-            };
-            for (int i = 0; i < kPositions; ++i)
-                leave(m_pPkt[i], m_strPkt[i]);
-            leave(m_pGesamtpkt, m_strGesamtpkt);
-        }
+        const auto leave = [&](QLineEdit* pField, QString& strPoints) {
+            if (watched == pField && (HoldsPoints(pField) || (bLeft && CheckPoints(pField))))
+                OnKillFocusPoints(strPoints);
+        };
+        for (int i = 0; i < kPositions; ++i)
+            leave(m_pPkt[i], m_strPkt[i]);
+        leave(m_pGesamtpkt, m_strGesamtpkt);
     }
     return CDocDialog::eventFilter(watched, event);
 }
