@@ -20,3 +20,15 @@ QLineEdit* NewEdit(const char* id, int nMaxLength)
     CTypedLength::Limit(pEdit, nMaxLength);
     return pEdit;
 }
+
+void KeepInCapitals(QLineEdit* pEdit)
+{
+    QObject::connect(pEdit, &QLineEdit::textEdited, pEdit, [pEdit] {
+        const QString text = pEdit->text();
+        if (text == text.toUpper())
+            return;
+        const int cursor = pEdit->cursorPosition();
+        pEdit->setText(text.toUpper());
+        pEdit->setCursorPosition(cursor);
+    });
+}

@@ -1,4 +1,5 @@
 #include "records/Koerschein.h"
+#include "controls/FormWidgets.h"
 #include "controls/TypedLength.h"
 #include "kit/FailedRead.h"
 #include "store/AnimalStore.h"
@@ -109,13 +110,7 @@ CKoerschein::CKoerschein(CVidovuzevDoc* pDoc, QWidget* parent)
         box->setMinimumWidth(box->fontMetrics().horizontalAdvance(QLatin1Char('x')) * 32);
     m_pDatum = Edit("1207", 10, 10);
     m_pRechts = Edit("1028", 6, 6);
-    connect(m_pRechts, &QLineEdit::textEdited, this, [this] {
-        // The text as the length limit left it, not as the signal carries it.
-        const QString text = m_pRechts->text();
-        const int cursor = m_pRechts->cursorPosition();
-        m_pRechts->setText(text.toUpper());
-        m_pRechts->setCursorPosition(cursor);
-    });
+    KeepInCapitals(m_pRechts);
     m_pLinks = Edit("1029", 6, 6, true);
 
     auto* animal = new QFormLayout;

@@ -1,4 +1,5 @@
 #include "register/Abstammung.h"
+#include "controls/FormWidgets.h"
 #include "controls/InputSnapshot.h"
 #include "kit/FailedRead.h"
 #include "store/AnimalSaver.h"
@@ -96,13 +97,7 @@ CAbstammung::CAbstammung(CVidovuzevDoc* pDoc, QWidget* parent)
     m_pRechts = new QLineEdit;
     m_pRechts->setObjectName(QStringLiteral("1126"));
     CTypedLength::Limit(m_pRechts, 6);
-    connect(m_pRechts, &QLineEdit::textEdited, this, [this] {
-        // The text as the length limit left it, not as the signal carries it.
-        const QString text = m_pRechts->text();
-        const int cursor = m_pRechts->cursorPosition();
-        m_pRechts->setText(text.toUpper());
-        m_pRechts->setCursorPosition(cursor);
-    });
+    KeepInCapitals(m_pRechts);
     m_pLinks = new QLineEdit;
     m_pLinks->setObjectName(QStringLiteral("1127"));
     CTypedLength::Limit(m_pLinks, 6);

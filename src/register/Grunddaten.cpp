@@ -1,6 +1,7 @@
 #include "Grunddaten.h"
 #include "kit/FailedRead.h"
 
+#include "controls/FormWidgets.h"
 #include "controls/Messages.h"
 #include "store/NumText.h"
 #include "store/PictureFiles.h"
@@ -101,13 +102,7 @@ CGrunddaten::CGrunddaten(QWidget* parent, CVidovuzevDoc* pDoc)
 
     // Seven characters: a six-character tattoo may carry the "A" of a repeated tattoo.
     m_pRechts = Edit(7, "1028");
-    connect(m_pRechts, &QLineEdit::textEdited, this, [this] {
-        // The text as the length limit left it, not as the signal carries it.
-        const QString text = m_pRechts->text();
-        const int cursor = m_pRechts->cursorPosition();
-        m_pRechts->setText(text.toUpper());
-        m_pRechts->setCursorPosition(cursor);
-    });
+    KeepInCapitals(m_pRechts);
     m_pLinks = Edit(6, "1029");
     auto* ears = new QGroupBox(QStringLiteral("Kennzeichnung"));
     auto* earsForm = new QFormLayout(ears);

@@ -7,6 +7,7 @@
 
 #include "kit/PrintJob.h"
 #include "kit/VidovuzevDoc.h"
+#include "controls/FormWidgets.h"
 #include "controls/DateField.h"
 #include "controls/Messages.h"
 #include "controls/TypedLength.h"
@@ -36,13 +37,7 @@ QLineEdit* Edit(const char* id, int nMaxLength, EInput input = Free)
     if (input == Digits) {
         edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
     } else if (input == Upper) {
-        QObject::connect(edit, &QLineEdit::textEdited, edit, [edit] {
-            // The text as the length limit left it, not as the signal carries it.
-            const QString text = edit->text();
-            const int cursor = edit->cursorPosition();
-            edit->setText(text.toUpper());
-            edit->setCursorPosition(cursor);
-        });
+        KeepInCapitals(edit);
     }
     return edit;
 }

@@ -4,6 +4,7 @@
 #include "store/AnimalStore.h"
 #include "store/SettingsStore.h"
 #include "store/DateRules.h"
+#include "controls/FormWidgets.h"
 #include "controls/DateField.h"
 #include "controls/Messages.h"
 #include "store/NumText.h"
@@ -33,13 +34,10 @@
 
 namespace {
 
-QLineEdit* NewEdit(const char* id, int maxLength, const char* digitsPattern = nullptr)
+QLineEdit* NewDigitsEdit(const char* id, int maxLength, const char* digitsPattern)
 {
-    auto* pEdit = new QLineEdit;
-    pEdit->setObjectName(QString::fromLatin1(id));
-    CTypedLength::Limit(pEdit, maxLength);
-    if (digitsPattern)
-        pEdit->setValidator(new QRegularExpressionValidator(QRegularExpression(QString::fromLatin1(digitsPattern)), pEdit));
+    QLineEdit* pEdit = NewEdit(id, maxLength);
+    pEdit->setValidator(new QRegularExpressionValidator(QRegularExpression(QString::fromLatin1(digitsPattern)), pEdit));
     return pEdit;
 }
 
@@ -63,9 +61,9 @@ CJungtier::CJungtier(CVidovuzevDoc* pDoc, QWidget* parent) : CScreen(pDoc, paren
     // --- the litter ---
     m_pWurfdatum = NewEdit("1207", 10);
     m_pRechts = NewEdit("1127", 6);
-    m_pWurfstaerke = NewEdit("1122", 2, "[0-9]{0,2}");
-    m_pRammler = NewEdit("1123", 2, "[0-9]{0,2}");
-    m_pHaesinnen = NewEdit("1124", 2, "[0-9]{0,2}");
+    m_pWurfstaerke = NewDigitsEdit("1122", 2, "[0-9]{0,2}");
+    m_pRammler = NewDigitsEdit("1123", 2, "[0-9]{0,2}");
+    m_pHaesinnen = NewDigitsEdit("1124", 2, "[0-9]{0,2}");
     for (QLineEdit* pEdit : {m_pWurfstaerke, m_pRammler, m_pHaesinnen})
         pEdit->setMaximumWidth(50);
 
@@ -98,7 +96,7 @@ CJungtier::CJungtier(CVidovuzevDoc* pDoc, QWidget* parent) : CScreen(pDoc, paren
     // --- the young animals ---
     m_pYoung = new QListWidget;
     m_pYoung->setObjectName(QStringLiteral("1158"));
-    m_pLinks = NewEdit("1029", 6, "[0-9]{0,6}");
+    m_pLinks = NewDigitsEdit("1029", 6, "[0-9]{0,6}");
     m_pFarbe = NewCombo("1030");
     m_pFarbe->setEditable(true);
     m_pFarbe->setInsertPolicy(QComboBox::NoInsert);
@@ -148,16 +146,7 @@ CJungtier::CJungtier(CVidovuzevDoc* pDoc, QWidget* parent) : CScreen(pDoc, paren
     // moves nothing above it.
     pLayout->addStretch(1);
 
-    connect(m_pRechts, &QLineEdit::textEdited, this, [this] {
-        // The text as the length limit left it, not as the signal carries it.
-        const QString text = m_pRechts->text();
-        // The club mark is kept in capitals, as typed.
-        if (text != text.toUpper()) {
-            const int cursor = m_pRechts->cursorPosition();
-            m_pRechts->setText(text.toUpper());
-            m_pRechts->setCursorPosition(cursor);
-        }
-    });
+    KeepInCapitals(m_pRechts);
     WatchDateField(m_pWurfdatum, [this] { OnDateKillFocus(); });
     for (QLineEdit* pEdit : {m_pWurfstaerke, m_pRammler, m_pHaesinnen, m_pRechts, m_pWurfdatum})
         connect(pEdit, &QLineEdit::textEdited, this, &CJungtier::RebuildYoungList);
