@@ -36,6 +36,7 @@
 #include <QSplitter>
 #include <QStatusBar>
 #include <QStatusTipEvent>
+#include <QTabBar>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
@@ -157,6 +158,8 @@ private slots:
     void PrintCommands();
     void ImpossibleDateRefused_data();
     void ImpossibleDateRefused();
+    void LeavingAfterARefusal_data();
+    void LeavingAfterARefusal();
 
 private:
     // Two Rex parents (the buck 3012 "grau" with a line colour and an ancestor as father, the
@@ -988,6 +991,187 @@ void TestFrame::ImpossibleDateRefused()
     LeaveByTab(pField);
     QCOMPARE(pField->text(), QStringLiteral("01.03.2025"));
     QCOMPARE(m_pMessages->shown.size(), 1);
+}
+
+namespace {
+
+constexpr int kNoQuestion = -2;
+
+} // namespace
+
+void TestFrame::LeavingAfterARefusal_data()
+{
+    QTest::addColumn<QString>("place");        // a right-pane screen by number, or a page of the sheet
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");        // a text the field refuses
+    QTest::addColumn<QStringList>("filled");   // "field=text" typed before, so the save gets as far as the field
+    QTest::addColumn<QString>("leave");        // "menu": the address book chosen; "keys": the same by F10, A, E; "tab": "Grunddaten"
+    QTest::addColumn<int>("answer");           // to the question about unsaved input, or kNoQuestion
+
+    const QString date = QStringLiteral("31.02.2025");
+    const struct
+    {
+        const char* name;
+        const char* place;
+        const char* field;
+        QString typed;
+        QStringList filled;
+        const char* leave;
+    } asking[] = {
+        {"Deckliste: Deckdatum", "8", "1207", date, {}, "keys"},
+        {"Jungtiere: Wurfdatum", "10", "1207", date, {QStringLiteral("1122=6")}, "menu"},
+        {"Einnahmen / Ausgaben: Datum", "16", "1207", date, {}, "menu"},
+        {"Grunddaten: Geboren am", "Grunddaten", "1207", date, {}, "menu"},
+        {"Abstammung: Geboren am", "Abstammung", "1207", date, {}, "tab"},
+        {"Bewertungen: Datum", "Bewertung", "1207", date, {}, "tab"},
+        {"Bewertungen: Gesamtpunkte", "Bewertung", "1004", QStringLiteral("abc"), {}, "tab"},
+        {"Herdbuch: Datum", "Herdbuch", "1207", date, {}, "tab"},
+    };
+    const struct
+    {
+        const char* name;
+        int answer;
+    } answers[] = {{"Ja", 1}, {"Nein", 0}, {"Abbrechen", -1}};
+    for (const auto& row : asking) {
+        for (const auto& answer : answers) {
+            QTest::addRow("%s, %s", row.name, answer.name) << QString::fromLatin1(row.place) << QString::fromLatin1(row.field)
+                                                           << row.typed << row.filled << QString::fromLatin1(row.leave)
+                                                           << answer.answer;
+        }
+    }
+    // Screens with nothing to store keep the text while hidden and check it when it is used.
+    const QStringList none;
+    QTest::newRow("Schecken-Anmeldung: Deckdatum") << "5" << "1073" << date << none << "menu" << kNoQuestion;
+    QTest::newRow("Impfliste: Datum") << "6" << "1207" << date << none << "keys" << kNoQuestion;
+    QTest::newRow("Anmeldebogen: Preis") << "11" << "1062" << "12,5,3" << none << "menu" << kNoQuestion;
+    QTest::newRow("Zuchtmeldung: Deckdatum") << "12" << "1207" << date << none << "menu" << kNoQuestion;
+    QTest::newRow("Impfzeugnis: Impfdatum") << "13" << "1207" << date << none << "menu" << kNoQuestion;
+    QTest::newRow("Körschein: Körung am") << "17" << "1207" << date << none << "keys" << kNoQuestion;
+    QTest::newRow("Abgabebeleg: Impfdatum") << "20" << "1207" << date << none << "menu" << kNoQuestion;
+}
+
+// A refused value in a field, then the screen left through the menu or the sheet's page
+// through its tab: the leaving is decided by the question about unsaved input, never by
+// the field, and the keyboard never stays with a field out of sight.
+void TestFrame::LeavingAfterARefusal()
+{
+    QFETCH(QString, place);
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(QStringList, filled);
+    QFETCH(QString, leave);
+    QFETCH(int, answer);
+    AddHerd();
+    CVidovuzevDoc& doc = m_pDb->Doc();
+    CMainFrame frame(&doc);
+    frame.resize(1200, 800);
+    frame.show();
+    QVERIFY(QTest::qWaitForWindowActive(&frame));
+    auto* pSheet = qobject_cast<CEigenschaften*>(frame.Rechts()->View(EScreen::Eigenschaften));
+    QVERIFY(pSheet);
+    QTabBar* pTabs = pSheet->m_pTab->tabBar();
+
+    bool bScreen = false;
+    const int nScreen = place.toInt(&bScreen);
+    const EScreen screen = bScreen ? EScreen(nScreen) : EScreen::Eigenschaften;
+    int page = -1;
+    if (bScreen) {
+        frame.Rechts()->ShowView(screen);
+    } else {
+        frame.Rechts()->ShowView(EScreen::Eigenschaften);
+        QVERIFY(pSheet->SelectAnimal(10, QStringLiteral("K12"), QStringLiteral("3012"), QStringLiteral("Rex"),
+                                     EListMode::Elterntiere));
+        const QStringList pages{QStringLiteral("Grunddaten"), QStringLiteral("Abstammung"), QStringLiteral("Bewertung"),
+                                QStringLiteral("Notizen"), QStringLiteral("Herdbuch")};
+        page = pages.indexOf(place);
+        QVERIFY(page >= 0);
+        QTest::mouseClick(pTabs, Qt::LeftButton, {}, pTabs->tabRect(page).center());
+        QCOMPARE(pSheet->m_pTab->currentIndex(), page);
+        QCoreApplication::processEvents(); // the page takes its animal
+    }
+    QWidget* pRoot = page >= 0 ? pSheet->m_pTab->widget(page) : frame.Rechts()->View(screen);
+    const auto type = [pRoot](const QString& name, const QString& text) {
+        auto* pEdit = pRoot->findChild<QLineEdit*>(name);
+        if (!pEdit || !pEdit->isVisible())
+            return static_cast<QLineEdit*>(nullptr);
+        pEdit->setFocus(Qt::MouseFocusReason);
+        pEdit->selectAll();
+        QTest::keyClicks(pEdit, text);
+        return pEdit->text() == text ? pEdit : nullptr;
+    };
+    for (const QString& pair : filled)
+        QVERIFY2(type(pair.section(QLatin1Char('='), 0, 0), pair.section(QLatin1Char('='), 1)), qPrintable(pair));
+    QLineEdit* pField = type(field, typed);
+    QVERIFY2(pField, qPrintable(field));
+    QVERIFY(pField->hasFocus());
+    const QString before = Dump(doc);
+    m_pMessages->shown.clear();
+    if (answer != kNoQuestion)
+        m_pMessages->answers = {answer};
+
+    const bool bByTab = leave == QLatin1String("tab");
+    if (bByTab) {
+        QTest::mouseClick(pTabs, Qt::LeftButton, {}, pTabs->tabRect(0).center());
+    } else if (leave == QLatin1String("keys")) {
+        // The menu bar takes the keyboard from the field, which is no leaving of it.
+        QTest::keyClick(pField, Qt::Key_F10);
+        QTRY_VERIFY(frame.menuBar()->hasFocus());
+        QCOMPARE(m_pMessages->shown, QStringList());
+        QTest::keyClick(frame.menuBar(), Qt::Key_A);
+        QMenu* pMenu = nullptr;
+        QTRY_VERIFY((pMenu = qobject_cast<QMenu*>(QApplication::activePopupWidget())));
+        QTest::keyClick(pMenu, Qt::Key_E);
+    } else {
+        frame.CommandAction(CMainFrame::ID_ZUECHTER)->trigger();
+    }
+    QTest::qWait(50); // what was queued for the field has run
+
+    const bool bStays = answer == 1 || answer == -1;
+    QStringList expected;
+    if (answer != kNoQuestion)
+        expected << kLeaveQuestion;
+    if (answer == 1) {
+        // The save refuses the value as the field does.
+        QCOMPARE(m_pMessages->shown.size(), 2);
+        QVERIFY2(m_pMessages->shown.at(1).startsWith(QString::fromUtf8("„%1“ ist kein").arg(typed)),
+                 qPrintable(m_pMessages->shown.at(1)));
+        expected << m_pMessages->shown.at(1);
+    }
+    QCOMPARE(m_pMessages->shown, expected);
+    QCOMPARE(Dump(doc), before);
+
+    // One screen and one page on show, the keyboard on a widget in sight.
+    int nShown = 0;
+    for (int n = 1; n <= 21; ++n)
+        nShown += frame.Rechts()->View(EScreen(n))->isVisible() ? 1 : 0;
+    QCOMPARE(nShown, 1);
+    const EScreen shownScreen = bByTab || bStays ? (bScreen ? screen : EScreen::Eigenschaften) : EScreen::Zuechter;
+    QCOMPARE(frame.Rechts()->CurrentView(), shownScreen);
+    QVERIFY(frame.Rechts()->View(shownScreen)->isVisible());
+    if (bByTab) {
+        const int shownPage = bStays ? page : 0;
+        QCOMPARE(pSheet->m_pTab->currentIndex(), shownPage);
+        for (int i = 0; i < pSheet->m_pTab->count(); ++i)
+            QCOMPARE(pSheet->m_pTab->widget(i)->isVisible(), i == shownPage);
+    }
+    // The widget that takes the keys while the window is active (offscreen, a closed menu
+    // hands the activation back late).
+    QWidget* pFocus = frame.focusWidget();
+    QVERIFY2(!pFocus || pFocus->isVisible(),
+             qPrintable(pFocus ? pFocus->metaObject()->className() + QLatin1Char(' ') + pFocus->objectName() : QString()));
+    if (bStays) {
+        QCOMPARE(pFocus, static_cast<QWidget*>(pField));
+        QCOMPARE(pField->text(), typed);
+        return;
+    }
+    if (answer == kNoQuestion)
+        QCOMPARE(pField->text(), typed);
+
+    // The next command goes through without a word about the value left behind.
+    frame.CommandAction(CMainFrame::ID_NOTIZEN)->trigger();
+    QTest::qWait(50);
+    QCOMPARE(frame.Rechts()->CurrentView(), EScreen::Notizen);
+    QCOMPARE(m_pMessages->shown, expected);
 }
 
 QTEST_MAIN(TestFrame)

@@ -152,6 +152,7 @@ void TestHerdbook::init()
     m_pSheet->SetOverview(m_pOverview.get());
     m_pSheet->RefreshView();
     m_pPage = m_pSheet->m_pHerdbuch;
+    m_pSheet->m_pTab->setCurrentWidget(m_pPage); // what is typed is typed on show
     m_pPage->m_nTierId = kBuck;
     m_pPage->LoadRecord();
 }

@@ -150,6 +150,8 @@ private slots:
     void FailedWritesKeepInput();
     void RowIntoFields();
     void OpenedFromMenuAddsANewMating();
+    void LeavingAsksForTheTypedMating_data();
+    void LeavingAsksForTheTypedMating();
     void MatingOfDeletedAnimal();
     void MatingToLitter_data();
     void MatingToLitter();
@@ -463,6 +465,84 @@ void TestMatings::OpenedFromMenuAddsANewMating()
              QStringLiteral("September 2009"));
 }
 
+void TestMatings::LeavingAsksForTheTypedMating_data()
+{
+    QTest::addColumn<int>("row");         // the list row chosen first, -1 for none
+    QTest::addColumn<QString>("doe");     // marked before typing
+    QTest::addColumn<QString>("date");    // typed; a null text types nothing
+    QTest::addColumn<QString>("remark");
+    QTest::addColumn<int>("answer");      // to the question, if it comes
+    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<bool>("bStays");
+    QTest::addColumn<QString>("stored");  // the condition of the matings typed, counted after
+
+    const QString question = QString::fromUtf8("Die Änderungen wurden nicht gespeichert. Jetzt speichern?");
+    const QString typed = QStringLiteral("datum='2011-02-01' AND bemerkung='Nachdeckung'");
+    QTest::newRow("Ja adds it") << -1 << "M1  211" << "01.02.2011" << "Nachdeckung" << 1 << QStringList{question} << false
+                                << typed + QStringLiteral(" AND ramid=1 AND hasid=3");
+    QTest::newRow("Nein drops it") << -1 << "M1  211" << "01.02.2011" << "Nachdeckung" << 0 << QStringList{question}
+                                   << false << typed;
+    QTest::newRow("Abbrechen stays") << -1 << "M1  211" << "01.02.2011" << "Nachdeckung" << -1 << QStringList{question}
+                                     << true << typed;
+    QTest::newRow("Ja checks as adding does")
+        << -1 << "" << "01.02.2011" << "Nachdeckung" << 1
+        << QStringList{question, QString::fromUtf8("Bitte wählen Sie die Häsin aus.")} << true << typed;
+    QTest::newRow("a remark alone") << -1 << "" << QString() << "Nachdeckung" << 0 << QStringList{question} << false
+                                    << QStringLiteral("bemerkung='Nachdeckung'");
+    QTest::newRow("chosen row unchanged") << 2 << "" << QString() << QString() << 1 << QStringList() << false
+                                          << QStringLiteral("bemerkung='Januar 2010'");
+    QTest::newRow("chosen row, remark changed")
+        << 2 << "" << QString() << "Nachdeckung" << 1 << QStringList{question} << false
+        << QStringLiteral("ramid=2 AND hasid=3 AND datum='2010-01-31' AND bemerkung='Nachdeckung'");
+}
+
+// A mating typed and not added yet is asked for before the screen is left, as typed input
+// is everywhere; a row chosen from the list and left as it was is no input.
+void TestMatings::LeavingAsksForTheTypedMating()
+{
+    QFETCH(int, row);
+    QFETCH(QString, doe);
+    QFETCH(QString, date);
+    QFETCH(QString, remark);
+    QFETCH(int, answer);
+    QFETCH(QStringList, shown);
+    QFETCH(bool, bStays);
+    QFETCH(QString, stored);
+    SMatingFixture f;
+    const int before = f.Count(QStringLiteral("1=1"));
+    const int storedBefore = f.Count(stored);
+    if (row >= 0)
+        f.FocusRow(row);
+    f.Mark(f.screen->m_lbRammler, row >= 0 ? f.screen->m_lbRammler->currentItem()->text() : QStringLiteral("V1  111"));
+    if (!doe.isEmpty())
+        f.Mark(f.screen->m_lbHaesin, doe);
+    if (!date.isNull())
+        f.screen->m_pDeckdatum->setText(date);
+    if (!remark.isNull())
+        f.screen->m_pBemerkung->setPlainText(remark);
+    const QString shownDate = f.screen->m_pDeckdatum->text();
+    f.messages.answers = {answer};
+
+    QCOMPARE(f.rechts->ShowView(EScreen::Zuechter), !bStays);
+    QCOMPARE(f.messages.shown, shown);
+    QCOMPARE(f.rechts->CurrentView(), bStays ? EScreen::Deckliste : EScreen::Zuechter);
+    const bool bAdded = answer == 1 && !bStays && !shown.isEmpty();
+    QCOMPARE(f.Count(QStringLiteral("1=1")), before + (bAdded && row < 0 ? 1 : 0));
+    QCOMPARE(f.Count(stored), bAdded ? 1 : storedBefore);
+    if (bStays) {
+        QCOMPARE(f.screen->m_pDeckdatum->text(), shownDate);
+        QCOMPARE(f.screen->m_pBemerkung->toPlainText(), remark);
+        return;
+    }
+    // Shown again, the screen starts with empty fields and asks nothing when left.
+    f.messages.shown.clear();
+    QVERIFY(f.rechts->ShowView(EScreen::Deckliste));
+    QCOMPARE(f.screen->m_pDeckdatum->text(), QString());
+    QCOMPARE(f.screen->m_pBemerkung->toPlainText(), QString());
+    QVERIFY(f.rechts->ShowView(EScreen::Zuechter));
+    QCOMPARE(f.messages.shown, QStringList());
+}
+
 // A mating whose buck is gone shows no name for it, marks no buck, and can still be deleted.
 void TestMatings::MatingOfDeletedAnimal()
 {
@@ -503,7 +583,13 @@ void TestMatings::MatingToLitter()
     f.Mark(f.screen->m_lbRammler, QStringLiteral("V2  112"));
     f.Mark(f.screen->m_lbHaesin, QStringLiteral("M2  212"));
     f.TypeEntry(mating, QString());
+    // The typed mating is not lost on the way: Ja stores it.
+    f.messages.answers = {1};
     f.Click("1026");
+    QCOMPARE(f.messages.shown, QStringList{QString::fromUtf8("Die Änderungen wurden nicht gespeichert. Jetzt speichern?")});
+    QCOMPARE(f.Count(QStringLiteral("ramid=2 AND hasid=4 AND datum=?"),
+                     {QDate::fromString(mating, QStringLiteral("dd.MM.yyyy")).toString(Qt::ISODate)}),
+             1);
     QCOMPARE(f.rechts->CurrentView(), EScreen::Jungtiere);
     QCOMPARE(f.overview->ListMode(), EListMode::Jungtiere);
     auto* pJungtier = qobject_cast<CJungtier*>(f.rechts->View(EScreen::Jungtiere));
@@ -511,6 +597,14 @@ void TestMatings::MatingToLitter()
     QCOMPARE(pJungtier->m_pRasse->currentText(), kRex);
     QCOMPARE(pJungtier->m_pVater->currentText(), QStringLiteral("V2  112"));
     QCOMPARE(pJungtier->m_pMutter->currentText(), QStringLiteral("M2  212"));
+    QCOMPARE(f.messages.shown.size(), 1);
+
+    // A mating chosen from the list is no input to ask for.
+    f.messages.shown.clear();
+    f.rechts->ShowView(EScreen::Deckliste);
+    f.FocusRow(0);
+    f.Click("1026");
+    QCOMPARE(f.rechts->CurrentView(), EScreen::Jungtiere);
     QCOMPARE(f.messages.shown, QStringList());
 
     // Without a date nothing happens.

@@ -25,6 +25,9 @@ CRechts::CRechts(CVidovuzevDoc* pDoc, COverview* pOverview, QWidget* parent, Vie
     for (const CScreenInfo& info : Screens()) {
         auto* pPage = new QScrollArea;
         pPage->setFrameShape(QFrame::NoFrame);
+        // A click on a tab or the background keeps the keyboard in its field: the frame
+        // around a screen is no field, and taking the focus would count as leaving one.
+        pPage->setFocusPolicy(Qt::NoFocus);
         pPage->setWidgetResizable(true);
         CScreen* pView = factory(info, pDoc, pPage);
         pView->setObjectName(QStringLiteral("view%1").arg(static_cast<int>(info.screen)));

@@ -13,22 +13,20 @@ class CDateLeaveFilter : public QObject
 {
 public:
     CDateLeaveFilter(QLineEdit* pField, std::function<void()> onLeave)
-        : QObject(pField), m_onLeave(std::move(onLeave))
+        : QObject(pField), m_pField(pField), m_onLeave(std::move(onLeave))
     {
         pField->installEventFilter(this);
     }
 
     bool eventFilter(QObject*, QEvent* event) override
     {
-        if (event->type() == QEvent::FocusOut) {
-            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-                m_onLeave();
-        }
+        if (event->type() == QEvent::FocusOut && LeavesForAnotherField(m_pField, static_cast<QFocusEvent*>(event)))
+            m_onLeave();
         return false;
     }
 
 private:
+    QLineEdit* m_pField; // the parent
     std::function<void()> m_onLeave;
 };
 

@@ -5,6 +5,7 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QCompleter>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTabBar>
@@ -154,11 +155,37 @@ void FocusFirstField(QWidget* pRoot)
     }
 }
 
+namespace {
+
+// Not hidden with its screen or page. Whether the window itself is shown does not count:
+// a screen hidden in the right pane is hidden as a child of it.
+bool IsOnShow(const QWidget* pField)
+{
+    return pField->isWindow() || pField->isVisibleTo(pField->window());
+}
+
+} // namespace
+
+bool LeavesForAnotherField(const QWidget* pField, const QFocusEvent* event)
+{
+    switch (event->reason()) {
+    case Qt::ActiveWindowFocusReason:
+    case Qt::PopupFocusReason:
+    case Qt::MenuBarFocusReason:
+        return false;
+    default:
+        // A field hidden with its screen or page is hidden before it loses the focus.
+        return IsOnShow(pField);
+    }
+}
+
 void ReturnAfterRefusal(QLineEdit* pField)
 {
     QMetaObject::invokeMethod(
         pField,
         [pField] {
+            if (!IsOnShow(pField) || !pField->isEnabled())
+                return;
             pField->setFocus(Qt::OtherFocusReason);
             pField->selectAll();
         },

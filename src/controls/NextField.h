@@ -2,6 +2,7 @@
 
 #include <Qt>
 
+class QFocusEvent;
 class QLineEdit;
 class QWidget;
 
@@ -25,6 +26,13 @@ void FocusFirstField(QWidget* pRoot);
 // button of its group, so the arrow keys move on from the choice shown.
 void GiveFocus(QWidget* pField, Qt::FocusReason reason);
 
+// True when the focus leaves pField for another field of its form, the moment to check
+// what was typed. Another window or a menu taking the focus is no leaving, and neither
+// is the field going out of sight with its screen or page: that leaving is decided by
+// the screen's question about unsaved input, and the text stays as typed.
+bool LeavesForAnotherField(const QWidget* pField, const QFocusEvent* event);
+
 // After a refused value: pField takes the focus back once the message has closed and
 // the focus change that led out of the field is over, its text selected for typing over.
+// A field no longer on show by then is left alone, or the keys would go into it unseen.
 void ReturnAfterRefusal(QLineEdit* pField);

@@ -1,5 +1,6 @@
 #include "controls/PreisEdit.h"
 #include "controls/Messages.h"
+#include "controls/NextField.h"
 #include "store/NumText.h"
 
 #include <QKeyEvent>
@@ -25,21 +26,13 @@ void CPreisEdit::keyPressEvent(QKeyEvent* event)
 void CPreisEdit::focusOutEvent(QFocusEvent* event)
 {
     QLineEdit::focusOutEvent(event);
-    // Switching to another window or opening a menu is no leaving of the field.
-    if (event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason)
+    if (!LeavesForAnotherField(this, event))
         return;
     if (!ReadAmount(text())) {
         Messages().Error(this, QString::fromUtf8("„%1“ ist kein Betrag. Bitte geben Sie ihn mit "
                                                  "Dezimalkomma ein, zum Beispiel 2,50.").arg(text()));
-        // Back once the focus change is done, so the next keys correct this amount
-        // instead of landing in another field.
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                if (isVisible() && isEnabled())
-                    setFocus(Qt::OtherFocusReason);
-            },
-            Qt::QueuedConnection);
+        // The next keys correct this amount instead of landing in another field.
+        ReturnAfterRefusal(this);
         return;
     }
     setText(AmountTextOf(text()));

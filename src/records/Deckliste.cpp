@@ -128,6 +128,7 @@ CDeckliste::CDeckliste(CVidovuzevDoc* pDoc, QWidget* parent) : CScreen(pDoc, par
     connect(pDelete, &QPushButton::clicked, this, &CDeckliste::OnDeleteMating);
     connect(pToLitter, &QPushButton::clicked, this, &CDeckliste::OnMatingToLitter);
     connect(pPrint, &QPushButton::clicked, this, &CDeckliste::OnPrintMatingList);
+    MarkEntryShown();
 }
 
 // --- data exchange ---
@@ -156,6 +157,7 @@ void CDeckliste::RefreshView()
     m_strDeckdatum.clear();
     m_strBemerkung.clear();
     ShowMembers();
+    MarkEntryShown();
     if (!Overview())
         return;
     // The buck and doe lists are the overview's parent animals. Its refill refreshes
@@ -216,6 +218,24 @@ void CDeckliste::FillMatingList()
     m_strDeckdatum.clear();
     m_strBemerkung.clear();
     ShowMembers();
+    MarkEntryShown();
+}
+
+bool CDeckliste::HasUnsavedInput() const
+{
+    return EntryTexts() != m_shownEntry;
+}
+
+void CDeckliste::DiscardInput()
+{
+    m_pDeckdatum->setText(m_shownEntry.value(0));
+    m_pBemerkung->setPlainText(m_shownEntry.value(1));
+    ReadControls();
+}
+
+QStringList CDeckliste::EntryTexts() const
+{
+    return {m_pDeckdatum->text(), m_pBemerkung->toPlainText()};
 }
 
 QString CDeckliste::SelectedText(const QListWidget* pList)
@@ -281,6 +301,7 @@ void CDeckliste::OnMatingItemChanged()
     SelectEqual(m_lbHaesin, pItem->text(2));
     m_bUpdating = false;
     ShowMembers();
+    MarkEntryShown();
 }
 
 bool CDeckliste::OnAddMating()

@@ -3,6 +3,7 @@
 #include "kit/Screen.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -24,6 +25,12 @@ public:
     explicit CDeckliste(CVidovuzevDoc* pDoc, QWidget* parent = nullptr);
 
     void RefreshView() override;
+    // A date or remark typed and not added yet; a row loaded by a click and left as it
+    // was is no input.
+    bool HasUnsavedInput() const override;
+    // Adds the mating as "Paarung hinzufügen" does, with its checks.
+    bool SaveInput() override { return OnAddMating(); }
+    void DiscardInput() override;
 
     // Data exchange between the members and the controls.
     void ShowMembers();
@@ -58,6 +65,10 @@ private:
     // The id of the animal behind the selected entry, taken from the overview's row.
     static std::optional<qint64> SelectedId(const QListWidget* pList);
     static void SelectEqual(QListWidget* pList, const QString& text);
+    QStringList EntryTexts() const;
+    void MarkEntryShown() { m_shownEntry = EntryTexts(); }
 
     bool m_bUpdating = false; // lists being filled: no selection handler runs
+    // The date and remark as last shown (empty, or a chosen row), to tell typed input from them.
+    QStringList m_shownEntry;
 };

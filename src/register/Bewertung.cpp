@@ -443,11 +443,10 @@ void CBewertung::reject()
 bool CBewertung::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::FocusOut) {
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        // Switching to another window or opening a menu is no leaving of the field.
-        const bool bLeft = reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
+        const auto* pFocusOut = static_cast<QFocusEvent*>(event);
         const auto leave = [&](QLineEdit* pField, QString& strPoints) {
-            if (watched == pField && (HoldsPoints(pField) || (bLeft && CheckPoints(pField))))
+            if (watched == pField
+                && (HoldsPoints(pField) || (LeavesForAnotherField(pField, pFocusOut) && CheckPoints(pField))))
                 OnKillFocusPoints(strPoints);
         };
         for (int i = 0; i < kPositions; ++i)
