@@ -158,8 +158,8 @@ private slots:
     void PrintCommands();
     void ImpossibleDateRefused_data();
     void ImpossibleDateRefused();
-    void LeavingAfterARefusal_data();
-    void LeavingAfterARefusal();
+    void LeavingAfterTyping_data();
+    void LeavingAfterTyping();
 
 private:
     // Two Rex parents (the buck 3012 "grau" with a line colour and an ancestor as father, the
@@ -997,13 +997,23 @@ namespace {
 
 constexpr int kNoQuestion = -2;
 
+QString TextOf(const QWidget* pField)
+{
+    if (const auto* pEdit = qobject_cast<const QLineEdit*>(pField))
+        return pEdit->text();
+    if (const auto* pText = qobject_cast<const QPlainTextEdit*>(pField))
+        return pText->toPlainText();
+    return QStringLiteral("no field");
+}
+
 } // namespace
 
-void TestFrame::LeavingAfterARefusal_data()
+void TestFrame::LeavingAfterTyping_data()
 {
     QTest::addColumn<QString>("place");        // a right-pane screen by number, or a page of the sheet
     QTest::addColumn<QString>("field");
-    QTest::addColumn<QString>("typed");        // a text the field refuses
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("bRefused");        // the field refuses what was typed
     QTest::addColumn<QStringList>("filled");   // "field=text" typed before, so the save gets as far as the field
     QTest::addColumn<QString>("leave");        // "menu": the address book chosen; "keys": the same by F10, A, E; "tab": "Grunddaten"
     QTest::addColumn<int>("answer");           // to the question about unsaved input, or kNoQuestion
@@ -1015,17 +1025,20 @@ void TestFrame::LeavingAfterARefusal_data()
         const char* place;
         const char* field;
         QString typed;
+        bool bRefused;
         QStringList filled;
         const char* leave;
     } asking[] = {
-        {"Deckliste: Deckdatum", "8", "1207", date, {}, "keys"},
-        {"Jungtiere: Wurfdatum", "10", "1207", date, {QStringLiteral("1122=6")}, "menu"},
-        {"Einnahmen / Ausgaben: Datum", "16", "1207", date, {}, "menu"},
-        {"Grunddaten: Geboren am", "Grunddaten", "1207", date, {}, "menu"},
-        {"Abstammung: Geboren am", "Abstammung", "1207", date, {}, "tab"},
-        {"Bewertungen: Datum", "Bewertung", "1207", date, {}, "tab"},
-        {"Bewertungen: Gesamtpunkte", "Bewertung", "1004", QStringLiteral("abc"), {}, "tab"},
-        {"Herdbuch: Datum", "Herdbuch", "1207", date, {}, "tab"},
+        {"Deckliste: Deckdatum", "8", "1207", date, true, {}, "keys"},
+        {"Jungtiere: Wurfdatum", "10", "1207", date, true, {QStringLiteral("1122=6")}, "menu"},
+        {"Einnahmen / Ausgaben: Datum", "16", "1207", date, true, {}, "menu"},
+        {"Grunddaten: Geboren am", "Grunddaten", "1207", date, true, {}, "menu"},
+        {"Abstammung: Geboren am", "Abstammung", "1207", date, true, {}, "tab"},
+        {"Bewertungen: Datum", "Bewertung", "1207", date, true, {}, "tab"},
+        {"Bewertungen: Gesamtpunkte", "Bewertung", "1004", QStringLiteral("abc"), true, {}, "tab"},
+        {"Herdbuch: Datum", "Herdbuch", "1207", date, true, {}, "tab"},
+        // Reloaded after Nein, the page puts the focus on its "Speichern".
+        {"Bilder/Notizen: Notiz", "Notizen", "1041", QStringLiteral("Nachtrag"), false, {}, "tab"},
     };
     const struct
     {
@@ -1035,29 +1048,30 @@ void TestFrame::LeavingAfterARefusal_data()
     for (const auto& row : asking) {
         for (const auto& answer : answers) {
             QTest::addRow("%s, %s", row.name, answer.name) << QString::fromLatin1(row.place) << QString::fromLatin1(row.field)
-                                                           << row.typed << row.filled << QString::fromLatin1(row.leave)
-                                                           << answer.answer;
+                                                           << row.typed << row.bRefused << row.filled
+                                                           << QString::fromLatin1(row.leave) << answer.answer;
         }
     }
     // Screens with nothing to store keep the text while hidden and check it when it is used.
     const QStringList none;
-    QTest::newRow("Schecken-Anmeldung: Deckdatum") << "5" << "1073" << date << none << "menu" << kNoQuestion;
-    QTest::newRow("Impfliste: Datum") << "6" << "1207" << date << none << "keys" << kNoQuestion;
-    QTest::newRow("Anmeldebogen: Preis") << "11" << "1062" << "12,5,3" << none << "menu" << kNoQuestion;
-    QTest::newRow("Zuchtmeldung: Deckdatum") << "12" << "1207" << date << none << "menu" << kNoQuestion;
-    QTest::newRow("Impfzeugnis: Impfdatum") << "13" << "1207" << date << none << "menu" << kNoQuestion;
-    QTest::newRow("Körschein: Körung am") << "17" << "1207" << date << none << "keys" << kNoQuestion;
-    QTest::newRow("Abgabebeleg: Impfdatum") << "20" << "1207" << date << none << "menu" << kNoQuestion;
+    QTest::newRow("Schecken-Anmeldung: Deckdatum") << "5" << "1073" << date << true << none << "menu" << kNoQuestion;
+    QTest::newRow("Impfliste: Datum") << "6" << "1207" << date << true << none << "keys" << kNoQuestion;
+    QTest::newRow("Anmeldebogen: Preis") << "11" << "1062" << "12,5,3" << true << none << "menu" << kNoQuestion;
+    QTest::newRow("Zuchtmeldung: Deckdatum") << "12" << "1207" << date << true << none << "menu" << kNoQuestion;
+    QTest::newRow("Impfzeugnis: Impfdatum") << "13" << "1207" << date << true << none << "menu" << kNoQuestion;
+    QTest::newRow("Körschein: Körung am") << "17" << "1207" << date << true << none << "keys" << kNoQuestion;
+    QTest::newRow("Abgabebeleg: Impfdatum") << "20" << "1207" << date << true << none << "menu" << kNoQuestion;
 }
 
-// A refused value in a field, then the screen left through the menu or the sheet's page
+// Typed input, refused or not, then the screen left through the menu or the sheet's page
 // through its tab: the leaving is decided by the question about unsaved input, never by
-// the field, and the keyboard never stays with a field out of sight.
-void TestFrame::LeavingAfterARefusal()
+// the field, and the keyboard never stays with a widget out of sight.
+void TestFrame::LeavingAfterTyping()
 {
     QFETCH(QString, place);
     QFETCH(QString, field);
     QFETCH(QString, typed);
+    QFETCH(bool, bRefused);
     QFETCH(QStringList, filled);
     QFETCH(QString, leave);
     QFETCH(int, answer);
@@ -1091,17 +1105,17 @@ void TestFrame::LeavingAfterARefusal()
     }
     QWidget* pRoot = page >= 0 ? pSheet->m_pTab->widget(page) : frame.Rechts()->View(screen);
     const auto type = [pRoot](const QString& name, const QString& text) {
-        auto* pEdit = pRoot->findChild<QLineEdit*>(name);
+        auto* pEdit = pRoot->findChild<QWidget*>(name);
         if (!pEdit || !pEdit->isVisible())
-            return static_cast<QLineEdit*>(nullptr);
+            return static_cast<QWidget*>(nullptr);
         pEdit->setFocus(Qt::MouseFocusReason);
-        pEdit->selectAll();
+        QTest::keyClick(pEdit, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(pEdit, text);
-        return pEdit->text() == text ? pEdit : nullptr;
+        return TextOf(pEdit) == text ? pEdit : nullptr;
     };
     for (const QString& pair : filled)
         QVERIFY2(type(pair.section(QLatin1Char('='), 0, 0), pair.section(QLatin1Char('='), 1)), qPrintable(pair));
-    QLineEdit* pField = type(field, typed);
+    QWidget* pField = type(field, typed);
     QVERIFY2(pField, qPrintable(field));
     QVERIFY(pField->hasFocus());
     const QString before = Dump(doc);
@@ -1126,46 +1140,44 @@ void TestFrame::LeavingAfterARefusal()
     }
     QTest::qWait(50); // what was queued for the field has run
 
-    const bool bStays = answer == 1 || answer == -1;
-    QStringList expected;
-    if (answer != kNoQuestion)
-        expected << kLeaveQuestion;
-    if (answer == 1) {
-        // The save refuses the value as the field does.
-        QCOMPARE(m_pMessages->shown.size(), 2);
-        QVERIFY2(m_pMessages->shown.at(1).startsWith(QString::fromUtf8("„%1“ ist kein").arg(typed)),
-                 qPrintable(m_pMessages->shown.at(1)));
-        expected << m_pMessages->shown.at(1);
-    }
-    QCOMPARE(m_pMessages->shown, expected);
-    QCOMPARE(Dump(doc), before);
-
-    // One screen and one page on show, the keyboard on a widget in sight.
+    // One screen and one page on show, the keys going to a widget in sight (offscreen, a
+    // closed menu hands the activation back to the window late: ask the window).
+    const bool bStays = answer == -1 || (answer == 1 && bRefused);
     int nShown = 0;
     for (int n = 1; n <= 21; ++n)
         nShown += frame.Rechts()->View(EScreen(n))->isVisible() ? 1 : 0;
     QCOMPARE(nShown, 1);
-    const EScreen shownScreen = bByTab || bStays ? (bScreen ? screen : EScreen::Eigenschaften) : EScreen::Zuechter;
+    const EScreen shownScreen = bByTab || bStays ? screen : EScreen::Zuechter;
     QCOMPARE(frame.Rechts()->CurrentView(), shownScreen);
-    QVERIFY(frame.Rechts()->View(shownScreen)->isVisible());
     if (bByTab) {
         const int shownPage = bStays ? page : 0;
         QCOMPARE(pSheet->m_pTab->currentIndex(), shownPage);
         for (int i = 0; i < pSheet->m_pTab->count(); ++i)
             QCOMPARE(pSheet->m_pTab->widget(i)->isVisible(), i == shownPage);
     }
-    // The widget that takes the keys while the window is active (offscreen, a closed menu
-    // hands the activation back late).
     QWidget* pFocus = frame.focusWidget();
     QVERIFY2(!pFocus || pFocus->isVisible(),
              qPrintable(pFocus ? pFocus->metaObject()->className() + QLatin1Char(' ') + pFocus->objectName() : QString()));
+
+    // At most the question and the save's refusal of the value, which the field gives as it does on leaving.
+    QStringList expected;
+    if (answer != kNoQuestion)
+        expected << kLeaveQuestion;
+    if (answer == 1 && bRefused) {
+        QCOMPARE(m_pMessages->shown.size(), 2);
+        QVERIFY2(m_pMessages->shown.at(1).startsWith(QString::fromUtf8("„%1“ ist kein").arg(typed)),
+                 qPrintable(m_pMessages->shown.at(1)));
+        expected << m_pMessages->shown.at(1);
+    }
+    QCOMPARE(m_pMessages->shown, expected);
+    QCOMPARE(Dump(doc) == before, !(answer == 1 && !bRefused));
     if (bStays) {
-        QCOMPARE(pFocus, static_cast<QWidget*>(pField));
-        QCOMPARE(pField->text(), typed);
+        QCOMPARE(pFocus, pField);
+        QCOMPARE(TextOf(pField), typed);
         return;
     }
-    if (answer == kNoQuestion)
-        QCOMPARE(pField->text(), typed);
+    if (answer == kNoQuestion || answer == 1)
+        QCOMPARE(TextOf(pField), typed);
 
     // The next command goes through without a word about the value left behind.
     frame.CommandAction(CMainFrame::ID_NOTIZEN)->trigger();

@@ -13,6 +13,13 @@
 
 namespace {
 
+// Not hidden with its screen or page. Whether the window itself is shown does not count:
+// a screen hidden in the right pane is hidden as a child of it.
+bool IsOnShow(const QWidget* pField)
+{
+    return pField->isWindow() || pField->isVisibleTo(pField->window());
+}
+
 // The control that takes the focus for pWidget: a combo box's own edit hands it to the box.
 QWidget* FocusOwner(QWidget* pWidget)
 {
@@ -119,8 +126,10 @@ void MoveToNextField(QWidget* pFocus, QWidget* pRoot)
     }
 }
 
-void GiveFocus(QWidget* pField, Qt::FocusReason reason)
+bool GiveFocus(QWidget* pField, Qt::FocusReason reason)
 {
+    if (!IsOnShow(pField))
+        return false;
     // Of a radio group only the button that last had the focus takes Tab; after the
     // program checked another one, the arrow keys would start from the wrong button.
     if (auto* pButton = qobject_cast<QAbstractButton*>(pField); pButton && pButton->isCheckable() && !pButton->isChecked()) {
@@ -132,6 +141,7 @@ void GiveFocus(QWidget* pField, Qt::FocusReason reason)
         }
     }
     pField->setFocus(reason);
+    return true;
 }
 
 void WatchEnterInCombos(QWidget* pRoot)
@@ -155,17 +165,6 @@ void FocusFirstField(QWidget* pRoot)
     }
 }
 
-namespace {
-
-// Not hidden with its screen or page. Whether the window itself is shown does not count:
-// a screen hidden in the right pane is hidden as a child of it.
-bool IsOnShow(const QWidget* pField)
-{
-    return pField->isWindow() || pField->isVisibleTo(pField->window());
-}
-
-} // namespace
-
 bool LeavesForAnotherField(const QWidget* pField, const QFocusEvent* event)
 {
     switch (event->reason()) {
@@ -184,10 +183,8 @@ void ReturnAfterRefusal(QLineEdit* pField)
     QMetaObject::invokeMethod(
         pField,
         [pField] {
-            if (!IsOnShow(pField) || !pField->isEnabled())
-                return;
-            pField->setFocus(Qt::OtherFocusReason);
-            pField->selectAll();
+            if (pField->isEnabled() && GiveFocus(pField, Qt::OtherFocusReason))
+                pField->selectAll();
         },
         Qt::QueuedConnection);
 }

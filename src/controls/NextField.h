@@ -23,8 +23,9 @@ void WatchEnterInCombos(QWidget* pRoot);
 void FocusFirstField(QWidget* pRoot);
 
 // Gives pField the focus; a radio button that is not checked hands it to the checked
-// button of its group, so the arrow keys move on from the choice shown.
-void GiveFocus(QWidget* pField, Qt::FocusReason reason);
+// button of its group, so the arrow keys move on from the choice shown. A widget hidden
+// with its screen or page gets nothing, or the keys would go into it unseen; false then.
+bool GiveFocus(QWidget* pField, Qt::FocusReason reason);
 
 // True when the focus leaves pField for another field of its form, the moment to check
 // what was typed. Another window or a menu taking the focus is no leaving, and neither
@@ -33,6 +34,6 @@ void GiveFocus(QWidget* pField, Qt::FocusReason reason);
 bool LeavesForAnotherField(const QWidget* pField, const QFocusEvent* event);
 
 // After a refused value: pField takes the focus back once the message has closed and
-// the focus change that led out of the field is over, its text selected for typing over.
-// A field no longer on show by then is left alone, or the keys would go into it unseen.
+// the focus change that led out of the field is over, its text selected for typing over
+// (through GiveFocus: not when it is out of sight by then).
 void ReturnAfterRefusal(QLineEdit* pField);

@@ -3,6 +3,7 @@
 #include "kit/VidovuzevDoc.h"
 #include "controls/BildZoom.h"
 #include "controls/Messages.h"
+#include "controls/NextField.h"
 #include "controls/PzlButton.h"
 #include "controls/TypedLength.h"
 #include "db/Transaction.h"
@@ -94,7 +95,7 @@ void CNotizen::LoadNotes()
     m_strVerkaufzuechter = notes.verkaufzüchter;
 
     ShowMembers();
-    m_pBtnSpeichern->setFocus();
+    GiveFocus(m_pBtnSpeichern, Qt::OtherFocusReason);
     RefreshPictures();
     MarkUnchanged();
 }
