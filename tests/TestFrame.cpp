@@ -109,6 +109,16 @@ void PickAnimal(CMainFrame& frame, const QString& links)
     QFAIL(qPrintable(QStringLiteral("no row ") + links));
 }
 
+// The text a one-line or multi-line field holds.
+QString TextOf(const QWidget* pField)
+{
+    if (const auto* pEdit = qobject_cast<const QLineEdit*>(pField))
+        return pEdit->text();
+    if (const auto* pText = qobject_cast<const QPlainTextEdit*>(pField))
+        return pText->toPlainText();
+    return QStringLiteral("no field");
+}
+
 // Records what the documentation command asks the desktop to open.
 class CUrlRecorder : public QObject
 {
@@ -766,15 +776,8 @@ void TestFrame::ListFocusLoadsNoRow()
     QVERIFY(pList->topLevelItemCount() > 0);
     const auto texts = [&] {
         QStringList result;
-        for (const QString& name : fields) {
-            QWidget* pField = pScreen->findChild<QWidget*>(name);
-            if (auto* pEdit = qobject_cast<QLineEdit*>(pField))
-                result << pEdit->text();
-            else if (auto* pText = qobject_cast<QPlainTextEdit*>(pField))
-                result << pText->toPlainText();
-            else
-                result << QStringLiteral("no field %1").arg(name);
-        }
+        for (const QString& name : fields)
+            result << TextOf(pScreen->findChild<QWidget*>(name));
         return result;
     };
 
@@ -996,15 +999,6 @@ void TestFrame::ImpossibleDateRefused()
 namespace {
 
 constexpr int kNoQuestion = -2;
-
-QString TextOf(const QWidget* pField)
-{
-    if (const auto* pEdit = qobject_cast<const QLineEdit*>(pField))
-        return pEdit->text();
-    if (const auto* pText = qobject_cast<const QPlainTextEdit*>(pField))
-        return pText->toPlainText();
-    return QStringLiteral("no field");
-}
 
 } // namespace
 
